@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/game.h"
+
+// The rules: placing marks, the computer's snapshot of the board, the log and the result.
+
+// Appends one line to the log.
+void AddLog(Game &game, const QString &text);
+
+// Logs "Building Field..." and copies the owner codes of the occupied cells into Field.
+void BuildField(Game &game);
+
+// Field's nine digits in row order, read as one decimal number (leading zeros drop out).
+qint32 FieldNumber(const Game &game);
+
+// Both write the mark shown in lblCurrent and nothing else: not Field, not lblCurrent.
+void ComputerMark(Game &game, Button &button);
+void PersonMark(Game &game, Button &button);
+
+// The mark of the first complete line in the fixed order, whose three cells turn red;
+// "Nobody" for a full board without a line; "" while the game is open. Reads captions only.
+QString CheckWinner(Game &game);

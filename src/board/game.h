@@ -1,0 +1,50 @@
+#pragma once
+
+#include "board/texts.h"
+#include "controls/controls.h"
+
+#include <array>
+
+// Who placed a mark. Free appears only in Field; the cells keep the code of their last mark.
+namespace Owner {
+constexpr qint32 Free = 0;
+constexpr qint32 Computer = 1;
+constexpr qint32 Person = 2;
+} // namespace Owner
+
+// Nine values of a 3 x 3 board, stored row by row.
+template <typename T>
+struct Grid
+{
+    // R and C run 1..3
+    T &operator()(int r, int c) { return cells[(r - 1) * 3 + (c - 1)]; }
+    const T &operator()(int r, int c) const { return cells[(r - 1) * 3 + (c - 1)]; }
+
+    std::array<T, 9> cells{};
+};
+
+// Everything one game window reads and writes: the controls the rules work on, and the values
+// that live as long as the window. The position itself is the cells' captions and tags.
+class Game
+{
+public:
+    Game();
+    Q_DISABLE_COPY_MOVE(Game)
+
+    Button btn11, btn12, btn13;
+    Button btn21, btn22, btn23;
+    Button btn31, btn32, btn33;
+    Label lblCurrent{Texts::markX}; // the mark written next
+    Label lblStatus;                 // the result; not empty once the game has ended
+    Memo memAI;                      // the computer's account of its moves
+    ScrollBar scMind{3};             // the computer's level, 0..3
+    Option rdHVsH;
+    Option rdHVSC{true};
+    Option chckHumanStarts;
+
+    // Owner codes of the cells as the last BuildField saw them; the computer reads only this.
+    Grid<qint32> Field;
+    // CellButtons(R, C) is btnRC.
+    Grid<Button *> CellButtons;
+    QString PlayMode;
+};

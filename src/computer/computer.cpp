@@ -1,0 +1,252 @@
+#include "computer/computer.h"
+
+#include "board/board.h"
+
+namespace {
+
+int level(const Game &game) { return game.scMind.position(); }
+
+struct Cell
+{
+    int r;
+    int c;
+};
+using Line = std::array<Cell, 3>;
+
+constexpr Line row(int r) { return {{{r, 1}, {r, 2}, {r, 3}}}; }
+constexpr Line column(int c) { return {{{1, c}, {2, c}, {3, c}}}; }
+constexpr Line diagonal{{{1, 1}, {2, 2}, {3, 3}}};
+constexpr Line antiDiagonal{{{1, 3}, {2, 2}, {3, 1}}};
+
+qint32 owner(const Game &game, Cell cell) { return game.Field(cell.r, cell.c); }
+bool isFree(const Game &game, Cell cell) { return owner(game, cell) == Owner::Free; }
+
+qint32 sum(const Game &game, const Line &line)
+{
+    return owner(game, line[0]) + owner(game, line[1]) + owner(game, line[2]);
+}
+
+void mark(Game &game, Cell cell)
+{
+    ComputerMark(game, *game.CellButtons(cell.r, cell.c));
+}
+
+// Logs what `where` says of the line's first free cell and marks it; false when the line is full.
+template <typename Where>
+bool markFirstFree(Game &game, const Line &line, Where where)
+{
+    for (Cell cell : line) {
+        if (isFree(game, cell)) {
+            AddLog(game, where(cell));
+            mark(game, cell);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Visits the cells in reading order, logging each before it is tried, and marks the first free one.
+template <typename Visited>
+bool markFirstFreeCell(Game &game, Visited visited)
+{
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            AddLog(game, visited(r, c));
+            if (isFree(game, {r, c})) {
+                mark(game, {r, c});
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void writeResult(Game &game)
+{
+    const QString winner = CheckWinner(game);
+    if (!winner.isEmpty())
+        game.lblStatus.setCaption(winner + Texts::hasWon);
+}
+
+// Two computer marks and a free cell, in the order a row or a column is matched against them.
+struct Completion
+{
+    std::array<qint32, 3> owners;
+    int play; // position of the free cell in the line, 1..3
+};
+constexpr std::array<Completion, 3> completions{{
+    {{Owner::Computer, Owner::Computer, Owner::Free}, 3},
+    {{Owner::Computer, Owner::Free, Owner::Computer}, 2},
+    {{Owner::Free, Owner::Computer, Owner::Computer}, 1},
+}};
+
+const Completion *completionOf(const Game &game, const Line &line)
+{
+    for (const Completion &completion : completions) {
+        if (owner(game, line[0]) == completion.owners[0] && owner(game, line[1]) == completion.owners[1]
+            && owner(game, line[2]) == completion.owners[2])
+            return &completion;
+    }
+    return nullptr;
+}
+
+// A corner of the Cross strategy and the corner facing it, with the step's own log texts.
+struct CrossStep
+{
+    Cell corner;
+    Cell opposite;
+    const QString &start;
+    const QString &play;
+    const QString &cancel;
+};
+
+} // namespace
+
+bool LowLevelChoice(Game &game)
+{
+    return markFirstFreeCell(game, Texts::lowLevelChoice);
+}
+
+bool SpecialStrategy(Game &game)
+{
+    AddLog(game, Texts::startSpecial);
+    if (level(game) < 3)
+        return false;
+
+    for (int r = 1; r <= 3; ++r) {
+        if (const Completion *completion = completionOf(game, row(r))) {
+            const int c = completion->play;
+            AddLog(game, c == 3 ? Texts::specialPlayableInRowEnd(r) : Texts::specialPlayable(r, c));
+            mark(game, {r, c});
+            return true;
+        }
+    }
+    for (int c = 1; c <= 3; ++c) {
+        if (const Completion *completion = completionOf(game, column(c))) {
+            const int r = completion->play;
+            AddLog(game, Texts::specialPlayable(r, c));
+            mark(game, {r, c});
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DefenceStrategy(Game &game)
+{
+    AddLog(game, Texts::startDefence);
+    if (level(game) < 2)
+        return false;
+
+    // Owner codes 0, 1 and 2 sum to 4 only as two marks of a person and a free cell, or as one
+    // mark of a person and two of the computer; the latter has no cell left to defend.
+    constexpr qint32 leak = 2 * Owner::Person;
+
+    for (int r = 1; r <= 3; ++r) {
+        AddLog(game, Texts::checkingRow(r));
+        if (sum(game, row(r)) == leak) {
+            AddLog(game, Texts::leakIn(r));
+            if (markFirstFree(game, row(r), [](Cell cell) { return Texts::defendIn(cell.c); }))
+                return true;
+        }
+    }
+    for (int c = 1; c <= 3; ++c) {
+        AddLog(game, Texts::checkingColumn(c));
+        if (sum(game, column(c)) == leak) {
+            AddLog(game, Texts::leakIn(c));
+            if (markFirstFree(game, column(c), [](Cell cell) { return Texts::defendIn(cell.r); }))
+                return true;
+        }
+    }
+    const auto defendCell = [](Cell cell) { return Texts::defendIn(cell.r, cell.c); };
+    AddLog(game, Texts::checkingDiagonal);
+    if (sum(game, diagonal) == leak) {
+        AddLog(game, Texts::leakInDiagonal);
+        if (markFirstFree(game, diagonal, defendCell))
+            return true;
+    }
+    // The anti-diagonal has no leak line of its own.
+    AddLog(game, Texts::checkingAntiDiagonal);
+    if (sum(game, antiDiagonal) == leak && markFirstFree(game, antiDiagonal, defendCell))
+        return true;
+
+    AddLog(game, Texts::noDefence);
+    return false;
+}
+
+bool CrossStrategy(Game &game)
+{
+    AddLog(game, Texts::startCross);
+    if (level(game) < 2)
+        return false;
+
+    // The last step's cancel line is the strategy's failure line.
+    const std::array<CrossStep, 4> steps{{
+        {{1, 3}, {3, 1}, Texts::cross1Start, Texts::cross1Play, Texts::cross1Cancel},
+        {{3, 1}, {1, 3}, Texts::cross2Start, Texts::cross2Play, Texts::cross2Cancel},
+        {{3, 3}, {1, 1}, Texts::cross3Start, Texts::cross3Play, Texts::cross3Cancel},
+        {{1, 1}, {3, 3}, Texts::cross4Start, Texts::cross4Play, Texts::crossFailed},
+    }};
+    for (const CrossStep &step : steps) {
+        AddLog(game, step.start);
+        // A person's mark in the opposite corner spoils the diagonal.
+        if (isFree(game, step.corner) && owner(game, step.opposite) != Owner::Person) {
+            AddLog(game, step.play);
+            mark(game, step.corner);
+            return true;
+        }
+        AddLog(game, step.cancel);
+    }
+    return false;
+}
+
+bool HorizontalStrategy(Game &game)
+{
+    AddLog(game, Texts::startHorizontal);
+    for (int r = 1; r <= 3; ++r) {
+        // At most 1: an empty row, or a single computer mark.
+        if (sum(game, row(r)) <= Owner::Computer)
+            return markFirstFree(game, row(r), [r](Cell) { return Texts::playHorizontal(r); });
+    }
+    AddLog(game, Texts::horizontalFailed);
+    return false;
+}
+
+bool VerticalStrategy(Game &game)
+{
+    AddLog(game, Texts::startVertical);
+    for (int c = 1; c <= 3; ++c) {
+        // Exactly 1: a single computer mark; an empty column does not count.
+        if (sum(game, column(c)) == Owner::Computer)
+            return markFirstFree(game, column(c), [c](Cell) { return Texts::playVertical(c); });
+    }
+    AddLog(game, Texts::verticalFailed);
+    return false;
+}
+
+bool NonsenseStrategy(Game &game)
+{
+    if (!markFirstFreeCell(game, Texts::nonsense))
+        return false;
+    writeResult(game);
+    return true;
+}
+
+void ComputerMove(Game &game)
+{
+    if (level(game) == 1 && LowLevelChoice(game))
+        return;
+    if (SpecialStrategy(game) || DefenceStrategy(game))
+        return;
+    if (isFree(game, {2, 2})) {
+        mark(game, {2, 2});
+        return;
+    }
+    // The centre's owner is read from the cell itself, not from Field.
+    const bool computerHoldsCentre = game.btn22.tag() == Owner::Computer;
+    if (computerHoldsCentre ? CrossStrategy(game) : HorizontalStrategy(game))
+        return;
+    if (HorizontalStrategy(game) || VerticalStrategy(game) || NonsenseStrategy(game))
+        return;
+    writeResult(game);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "board/board.h"
+
+#include <QString>
+
+// Boards as nine characters in reading order (11, 12, 13, 21, ... 33):
+//   '.' a free cell, 'X' or 'O' a person's mark, 'x' or 'o' the computer's mark.
+// Free cells keep whatever tag they had, as after a new game.
+inline void setBoard(Game &game, const QString &board)
+{
+    Q_ASSERT(board.size() == 9);
+    for (qsizetype i = 0; i < 9; ++i) {
+        Button &cell = *game.CellButtons.cells[i];
+        const QChar c = board[i];
+        if (c == u'.') {
+            cell.setCaption({});
+            continue;
+        }
+        cell.setCaption(c.toUpper());
+        cell.setTag(c.isUpper() ? Owner::Person : Owner::Computer);
+    }
+}
+
+inline QString boardOf(const Game &game)
+{
+    QString board;
+    for (const Button *cell : game.CellButtons.cells) {
+        const QString caption = cell->caption();
+        if (caption.isEmpty())
+            board += u'.';
+        else
+            board += cell->tag() == Owner::Computer ? caption.toLower() : caption;
+    }
+    return board;
+}
+
+// The cells whose caption is red, by name ("13 22 31"), in reading order.
+inline QString redCellsOf(const Game &game)
+{
+    QStringList names;
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            if (game.CellButtons(r, c)->fontColour() == Colour::clRed)
+                names << QString::number(r * 10 + c);
+        }
+    }
+    return names.join(u' ');
+}
+
+// The position the computer is about to answer: the board, its snapshot, the level, an empty log.
+inline void preparePosition(Game &game, const QString &board, int level, const QString &next = QStringLiteral("O"))
+{
+    setBoard(game, board);
+    BuildField(game);
+    game.memAI.clear();
+    game.scMind.setPosition(level);
+    game.lblCurrent.setCaption(next);
+}
