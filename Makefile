@@ -7,7 +7,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test screenshot clean
 
 all: build
 
@@ -21,7 +21,12 @@ build: configure
 	@cmake --build $(BUILD) --parallel $(JOBS)
 
 run: build
-	@echo "The window is not built yet: the rules and the computer player are."
+	@$(BUILD)/src/quoxel
+
+# The README's picture of the window, taken under a virtual X server.
+screenshot: build
+	@tools/install-deps screenshot
+	@tools/screenshot $(BUILD)/src/quoxel doc/quoxel.png
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure --parallel $(JOBS)

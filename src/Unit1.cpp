@@ -1,0 +1,353 @@
+#include "Unit1.h"
+
+#include "board/board.h"
+#include "computer/computer.h"
+#include "config.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+QColor toQColor(Colour colour)
+{
+    return QColor::fromRgb(0xff000000u | static_cast<quint32>(colour));
+}
+
+void setColour(QWidget *widget, QPalette::ColorRole role, Colour colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, toQColor(colour));
+    widget->setPalette(palette);
+}
+
+// The window's fonts by pixel height; the first family installed is used.
+QFont gameFont(int pixels, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// The layout was drawn for a narrower font than most systems have: where a text would be clipped
+// by its control, its letters move closer together until it fits, so that no control has to move.
+void fitText(QWidget *widget)
+{
+    QFont font = widget->font();
+    const int length = qMax(1, widget->property("text").toString().size());
+    for (int excess = widget->sizeHint().width() - widget->width(); excess > 0;
+         excess = widget->sizeHint().width() - widget->width()) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() - qMax(0.1, qreal(excess) / length));
+        widget->setFont(font);
+    }
+}
+
+// Creates a control at its place in the layout, relative to its parent, in pixels.
+template <typename Widget>
+Widget *place(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(QLatin1StringView(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// What the logic writes is what the widget shows ...
+void bind(Label &label, QLabel *widget)
+{
+    widget->setText(label.caption());
+    QObject::connect(&label, &Label::captionChanged, widget, &QLabel::setText);
+}
+
+void bind(Button &button, QPushButton *widget)
+{
+    widget->setText(button.caption());
+    setColour(widget, QPalette::ButtonText, button.fontColour());
+    QObject::connect(&button, &Button::captionChanged, widget, &QPushButton::setText);
+    QObject::connect(&button, &Button::fontColourChanged, widget,
+                     [widget](Colour colour) { setColour(widget, QPalette::ButtonText, colour); });
+}
+
+void bind(Memo &memo, QPlainTextEdit *widget)
+{
+    widget->setPlainText(memo.lines().join(u'\n'));
+    QObject::connect(&memo, &Memo::lineAdded, widget, &QPlainTextEdit::appendPlainText);
+    QObject::connect(&memo, &Memo::cleared, widget, &QPlainTextEdit::clear);
+}
+
+// ... and what a person changes is what the logic reads.
+void bind(ScrollBar &scrollBar, QScrollBar *widget)
+{
+    widget->setValue(scrollBar.position());
+    QObject::connect(widget, &QScrollBar::valueChanged, &scrollBar, &ScrollBar::setPosition);
+    QObject::connect(&scrollBar, &ScrollBar::positionChanged, widget, &QScrollBar::setValue);
+}
+
+void bind(Option &option, QAbstractButton *widget)
+{
+    widget->setChecked(option.isChecked());
+    QObject::connect(widget, &QAbstractButton::toggled, &option, &Option::setChecked);
+    QObject::connect(&option, &Option::checkedChanged, widget, &QAbstractButton::setChecked);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    createControls();
+    bindControls();
+    connectHandlers();
+    FormCreate();
+}
+
+void TForm1::createControls()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quoxel"));
+    setWindowIcon(QIcon(QStringLiteral(":/quoxel-32.png")));
+    // The client area of a 574 x 507 window with a 4-pixel frame and a 30-pixel title bar.
+    setFixedSize(566, 473);
+    move(277, 191);
+    setFont(gameFont(11, false));
+    setAutoFillBackground(true);
+    setColour(this, QPalette::Window, Colour::clWhite);
+
+    const QFont large = gameFont(32, true);
+
+    imgTitle = place<QLabel>(this, "imgTitle", 128, 0, 593, 81);
+    imgTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgTitle->setPixmap(QPixmap(QStringLiteral(":/title.png")));
+
+    Panel1 = place<QWidget>(this, "Panel1", 16, 88, 225, 201);
+    Panel1->setAutoFillBackground(true);
+    setColour(Panel1, QPalette::Window, Colour::clBlue);
+    QPushButton **cells[3][3] = {{&btn11, &btn12, &btn13}, {&btn21, &btn22, &btn23}, {&btn31, &btn32, &btn33}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const QByteArray name = "btn" + QByteArray::number((r + 1) * 10 + c + 1);
+            QPushButton *cell = place<QPushButton>(Panel1, name.constData(), 8 + 72 * c, 8 + 64 * r, 65, 57);
+            cell->setFont(large);
+            *cells[r][c] = cell;
+        }
+    }
+
+    gbPlaymode = place<QGroupBox>(this, "gbPlaymode", 264, 88, 265, 201);
+    gbPlaymode->setTitle(QStringLiteral("Spiel"));
+    rdHVsH = place<QRadioButton>(gbPlaymode, "rdHVsH", 24, 24, 121, 25);
+    rdHVsH->setText(QStringLiteral("Human VS Human"));
+    rdHVSC = place<QRadioButton>(gbPlaymode, "rdHVSC", 24, 48, 97, 33);
+    rdHVSC->setText(QStringLiteral("Human VS CPU"));
+    chckHumanStarts = place<QCheckBox>(gbPlaymode, "chckHumanStarts", 152, 24, 89, 25);
+    chckHumanStarts->setText(QStringLiteral("CPU starts"));
+    lblKILevel = place<QLabel>(gbPlaymode, "lblKILevel", 120, 88, 29, 13);
+    lblKILevel->setText(QStringLiteral("Level:"));
+    scMind = new QScrollBar(Qt::Horizontal, gbPlaymode);
+    scMind->setObjectName(QStringLiteral("scMind"));
+    scMind->setGeometry(48, 120, 185, 17);
+    scMind->setRange(0, 3);
+    scMind->setSingleStep(1);
+    scMind->setPageStep(1);
+    scMind->setFocusPolicy(Qt::StrongFocus);
+    scMind->setInvertedControls(false); // Left lowers the level, Right raises it
+    Label1 = place<QLabel>(gbPlaymode, "Label1", 48, 104, 23, 13);
+    Label1->setText(QStringLiteral("Easy"));
+    Label2 = place<QLabel>(gbPlaymode, "Label2", 192, 104, 23, 13);
+    Label2->setText(QStringLiteral("Hard"));
+    btnReset = place<QPushButton>(gbPlaymode, "btnReset", 72, 152, 129, 33);
+    btnReset->setText(QStringLiteral("Reset"));
+
+    lblStatus = place<QLabel>(this, "lblStatus", 8, 320, 521, 37);
+    lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblStatus->setFont(large);
+    setColour(lblStatus, QPalette::WindowText, Colour::clRed);
+    bllAmZug = place<QLabel>(this, "bllAmZug", 208, 368, 80, 37);
+    bllAmZug->setText(QStringLiteral("Next:"));
+    bllAmZug->setFont(large);
+    lblCurrent = place<QLabel>(this, "lblCurrent", 296, 368, 23, 37);
+    lblCurrent->setFont(large);
+    setColour(lblCurrent, QPalette::WindowText, Colour::clBlack);
+
+    Label3 = place<QLabel>(this, "Label3", 216, 416, 101, 13);
+    Label3->setText(QStringLiteral(QUOXEL_WEB_ADDRESS));
+    Label3->setFont(gameFont(11, true));
+    setColour(Label3, QPalette::WindowText, Colour::clMaroon);
+    Label4 = place<QLabel>(this, "Label4", 200, 432, 129, 13);
+    Label4->setText(QStringLiteral(QUOXEL_CONTACT_EMAIL));
+    setColour(Label4, QPalette::WindowText, Colour::clTeal);
+
+    for (QWidget *widget : std::initializer_list<QWidget *>{rdHVsH, rdHVSC, chckHumanStarts, lblKILevel, Label1,
+                                                             Label2, bllAmZug, Label3, Label4})
+        fitText(widget);
+
+    memAI = place<QPlainTextEdit>(this, "memAI", 16, 448, 513, 25);
+    memAI->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memAI->setTabChangesFocus(true);
+
+    setTabOrder(memAI, rdHVsH);
+    setTabOrder(rdHVsH, rdHVSC);
+    setTabOrder(rdHVSC, chckHumanStarts);
+    setTabOrder(chckHumanStarts, btnReset);
+    setTabOrder(btnReset, scMind);
+    setTabOrder(scMind, btn11);
+    setTabOrder(btn11, btn12);
+    setTabOrder(btn12, btn13);
+    setTabOrder(btn13, btn21);
+    setTabOrder(btn21, btn22);
+    setTabOrder(btn22, btn23);
+    setTabOrder(btn23, btn31);
+    setTabOrder(btn31, btn32);
+    setTabOrder(btn32, btn33);
+}
+
+void TForm1::bindControls()
+{
+    bind(game.btn11, btn11);
+    bind(game.btn12, btn12);
+    bind(game.btn13, btn13);
+    bind(game.btn21, btn21);
+    bind(game.btn22, btn22);
+    bind(game.btn23, btn23);
+    bind(game.btn31, btn31);
+    bind(game.btn32, btn32);
+    bind(game.btn33, btn33);
+    bind(game.lblCurrent, lblCurrent);
+    bind(game.lblStatus, lblStatus);
+    bind(game.memAI, memAI);
+    bind(game.scMind, scMind);
+    bind(game.rdHVsH, rdHVsH);
+    bind(game.rdHVSC, rdHVSC);
+    bind(game.chckHumanStarts, chckHumanStarts);
+}
+
+void TForm1::connectHandlers()
+{
+    connect(btn11, &QPushButton::clicked, this, &TForm1::btn11Click);
+    connect(btn12, &QPushButton::clicked, this, &TForm1::btn12Click);
+    connect(btn13, &QPushButton::clicked, this, &TForm1::btn13Click);
+    connect(btn21, &QPushButton::clicked, this, &TForm1::btn21Click);
+    connect(btn22, &QPushButton::clicked, this, &TForm1::btn22Click);
+    connect(btn23, &QPushButton::clicked, this, &TForm1::btn23Click);
+    connect(btn31, &QPushButton::clicked, this, &TForm1::btn31Click);
+    connect(btn32, &QPushButton::clicked, this, &TForm1::btn32Click);
+    connect(btn33, &QPushButton::clicked, this, &TForm1::btn33Click);
+    connect(btnReset, &QPushButton::clicked, this, &TForm1::btnResetClick);
+    // A click ticks a radio button or the check box before its handler runs.
+    connect(rdHVSC, &QRadioButton::clicked, this, &TForm1::rdHVSCClick);
+    connect(rdHVsH, &QRadioButton::clicked, this, &TForm1::rdHVsHClick);
+    connect(chckHumanStarts, &QCheckBox::clicked, this, &TForm1::chckHumanStartsClick);
+}
+
+// CellButtons is filled with the game itself.
+void TForm1::FormCreate()
+{
+    game.PlayMode = Texts::humanVsCpu;
+    NewGame();
+}
+
+void TForm1::btn11Click() { HumanMove(game.btn11); }
+void TForm1::btn12Click() { HumanMove(game.btn12); }
+void TForm1::btn13Click() { HumanMove(game.btn13); }
+void TForm1::btn21Click() { HumanMove(game.btn21); }
+void TForm1::btn22Click() { HumanMove(game.btn22); }
+void TForm1::btn23Click() { HumanMove(game.btn23); }
+void TForm1::btn31Click() { HumanMove(game.btn31); }
+void TForm1::btn32Click() { HumanMove(game.btn32); }
+void TForm1::btn33Click() { HumanMove(game.btn33); }
+
+void TForm1::btnResetClick()
+{
+    NewGame();
+}
+
+// The mode changes at once; the board in play goes on under it.
+void TForm1::rdHVSCClick()
+{
+    if (game.rdHVSC.isChecked())
+        game.PlayMode = Texts::humanVsCpu;
+}
+
+void TForm1::rdHVsHClick()
+{
+    if (game.rdHVsH.isChecked())
+        game.PlayMode = Texts::humanVsHuman;
+}
+
+void TForm1::chckHumanStartsClick()
+{
+    showMessage(Texts::newGameStarts);
+    NewGame();
+}
+
+// lblCurrent is left as it is: a game starts with the mark the last one ended on.
+void TForm1::NewGame()
+{
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            game.Field(r, c) = Owner::Free;
+            game.CellButtons(r, c)->setFontColour(Colour::clBlack);
+        }
+    }
+    game.lblStatus.setCaption({});
+    for (Button *cell : game.CellButtons.cells)
+        cell->setCaption({}); // tags stay
+    if (game.chckHumanStarts.isChecked()) {
+        ComputerMove(game);
+        toggleCurrent();
+    }
+    // Emptied last, so the account of the computer's opening move does not remain.
+    game.memAI.clear();
+}
+
+void TForm1::HumanMove(Button &button)
+{
+    // An occupied cell is reported as such even after the end of the game.
+    if (!button.caption().isEmpty()) {
+        showMessage(Texts::fieldOccupied);
+        return;
+    }
+    if (!game.lblStatus.caption().isEmpty()) {
+        showMessage(Texts::gameEnded);
+        return;
+    }
+    PersonMark(game, button);
+    toggleCurrent();
+
+    if (game.PlayMode == Texts::humanVsHuman) {
+        if (const QString winner = CheckWinner(game); !winner.isEmpty())
+            game.lblStatus.setCaption(winner + Texts::hasWonTogether);
+        // Field is not rebuilt between two people: the number is what the last snapshot left.
+        AddLog(game, Texts::analyse(FieldNumber(game)));
+        return;
+    }
+
+    BuildField(game);
+    // The first side to complete a line wins: the computer does not answer a winning move.
+    const QString beforeReply = CheckWinner(game);
+    if (beforeReply.isEmpty() || beforeReply == Texts::nobody)
+        ComputerMove(game);
+    if (const QString winner = CheckWinner(game); !winner.isEmpty())
+        game.lblStatus.setCaption(winner + Texts::hasWon);
+    toggleCurrent();
+    // The snapshot the computer reasoned on, without its reply.
+    AddLog(game, Texts::anylse(FieldNumber(game)));
+}
+
+void TForm1::toggleCurrent()
+{
+    game.lblCurrent.setCaption(game.lblCurrent.caption() == Texts::markX ? Texts::markO : Texts::markX);
+}
+
+void TForm1::showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, this);
+    box.exec();
+}

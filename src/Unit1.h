@@ -1,0 +1,79 @@
+#pragma once
+
+#include "board/game.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+// The game's one window: the board, the options, the result, the next mark and the log.
+// Its widgets show the controls of `game`, and what a person changes in them goes back there.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    const Game &state() const { return game; }
+
+private:
+    void createControls();
+    void bindControls();
+    void connectHandlers();
+
+    void FormCreate();
+    void btn11Click();
+    void btn12Click();
+    void btn13Click();
+    void btn21Click();
+    void btn22Click();
+    void btn23Click();
+    void btn31Click();
+    void btn32Click();
+    void btn33Click();
+    void btnResetClick();
+    void rdHVSCClick();
+    void rdHVsHClick();
+    void chckHumanStartsClick();
+
+    void NewGame();
+    void HumanMove(Button &button);
+    void toggleCurrent();
+    void showMessage(const QString &text);
+
+    Game game;
+
+    QLabel *lblCurrent = nullptr;
+    QLabel *lblStatus = nullptr;
+    QLabel *bllAmZug = nullptr;
+    QPlainTextEdit *memAI = nullptr;
+    QLabel *imgTitle = nullptr;
+    QGroupBox *gbPlaymode = nullptr;
+    QRadioButton *rdHVsH = nullptr;
+    QRadioButton *rdHVSC = nullptr;
+    QCheckBox *chckHumanStarts = nullptr;
+    QWidget *Panel1 = nullptr;
+    QPushButton *btn11 = nullptr;
+    QPushButton *btn12 = nullptr;
+    QPushButton *btn13 = nullptr;
+    QPushButton *btn21 = nullptr;
+    QPushButton *btn22 = nullptr;
+    QPushButton *btn23 = nullptr;
+    QPushButton *btn31 = nullptr;
+    QPushButton *btn32 = nullptr;
+    QPushButton *btn33 = nullptr;
+    QPushButton *btnReset = nullptr;
+    QScrollBar *scMind = nullptr;
+    QLabel *lblKILevel = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+};

@@ -1,0 +1,542 @@
+#include "config.h"
+#include "window.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <memory>
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithAnEmptyGameAgainstTheComputer();
+    void controlsStandWhereTheLayoutPutsThem_data();
+    void controlsStandWhereTheLayoutPutsThem();
+    void controlsLookAsDesigned_data();
+    void controlsLookAsDesigned();
+    void windowIsFixedWithItsPictures();
+    void tabVisitsTheControlsInLayoutOrder();
+
+    void personAgainstComputerPlaysAWholeGame();
+    void twoPeopleAlternateMarks();
+    void refusedClickChangesNothing_data();
+    void refusedClickChangesNothing();
+    void cpuStartsOpensANewGameWithTheComputersMark_data();
+    void cpuStartsOpensANewGameWithTheComputersMark();
+    void fullBoardWithoutLineIsNobodysWin_data();
+    void fullBoardWithoutLineIsNobodysWin();
+    void computerDoesNotAnswerAWinningMove();
+    void modeSwitchKeepsTheBoard();
+    void resetClearsBoardButKeepsNextMark();
+    void sliderArrowLowersTheLevel();
+    void winningLineIsPaintedRed();
+    void statusIsCentredWhateverItsLength_data();
+    void statusIsCentredWhateverItsLength();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+namespace {
+
+// A picture's plainly red pixels: their count and the columns they span.
+struct RedInk
+{
+    int count = 0;
+    int left = INT_MAX;
+    int right = -1;
+};
+
+RedInk redInk(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    RedInk ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 200 && pixel.green() < 90 && pixel.blue() < 90) {
+                ++ink.count;
+                ink.left = qMin(ink.left, x);
+                ink.right = qMax(ink.right, x);
+            }
+        }
+    }
+    return ink;
+}
+
+// Everything a person can see change in a game.
+QStringList everythingShown(const TForm1 &form)
+{
+    return QStringList{boardShown(form), redCellsShown(form), statusShown(form), nextShown(form)} + logShown(form);
+}
+
+void tickCpuStarts(const TForm1 &form)
+{
+    const MessageBoxSeen box = answerMessageBox([&] { click(control<QCheckBox>(form, "chckHumanStarts")); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, QStringLiteral("A new game will be started!"));
+}
+
+const QStringList defenceChecksAll{
+    "~ Starting defence~",
+    "Checking Strategy 1 for leaks",
+    "Checking Strategy 2 for leaks",
+    "Checking Strategy 3 for leaks",
+    "Checking Row 1 for leaks",
+    "Checking Row 2 for leaks",
+    "Checking Row 3 for leaks",
+    "Checking Strategy 11-22-33 for leaks",
+    "Checking Strategy 13-22-33 for leaks",
+    "~ No need of defence ~",
+};
+
+} // namespace
+
+void TestWindow::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestWindow::cleanup()
+{
+    form.reset();
+}
+
+void TestWindow::startsWithAnEmptyGameAgainstTheComputer()
+{
+    QCOMPARE(form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quoxel"));
+    QCOMPARE(boardShown(*form), QStringLiteral("........."));
+    QCOMPARE(statusShown(*form), QString());
+    QCOMPARE(nextShown(*form), QStringLiteral("X"));
+    QCOMPARE(logShown(*form), QStringList());
+    QVERIFY(control<QRadioButton>(*form, "rdHVSC")->isChecked());
+    QVERIFY(!control<QRadioButton>(*form, "rdHVsH")->isChecked());
+    QVERIFY(!control<QCheckBox>(*form, "chckHumanStarts")->isChecked());
+    QCOMPARE(control<QScrollBar>(*form, "scMind")->value(), 3);
+    QCOMPARE(form->state().PlayMode, QStringLiteral("HumanVSCpu"));
+    QCOMPARE(redCellsShown(*form), QString());
+}
+
+void TestWindow::controlsStandWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+
+    const auto row = [](const char *name, const char *parent, int left, int top, int width, int height) {
+        QTest::newRow(name) << QString(name) << QString(parent) << QRect(left, top, width, height);
+    };
+    row("imgTitle", "Form1", 128, 0, 593, 81);
+    row("Panel1", "Form1", 16, 88, 225, 201);
+    row("btn11", "Panel1", 8, 8, 65, 57);
+    row("btn12", "Panel1", 80, 8, 65, 57);
+    row("btn13", "Panel1", 152, 8, 65, 57);
+    row("btn21", "Panel1", 8, 72, 65, 57);
+    row("btn22", "Panel1", 80, 72, 65, 57);
+    row("btn23", "Panel1", 152, 72, 65, 57);
+    row("btn31", "Panel1", 8, 136, 65, 57);
+    row("btn32", "Panel1", 80, 136, 65, 57);
+    row("btn33", "Panel1", 152, 136, 65, 57);
+    row("gbPlaymode", "Form1", 264, 88, 265, 201);
+    row("rdHVsH", "gbPlaymode", 24, 24, 121, 25);
+    row("rdHVSC", "gbPlaymode", 24, 48, 97, 33);
+    row("chckHumanStarts", "gbPlaymode", 152, 24, 89, 25);
+    row("lblKILevel", "gbPlaymode", 120, 88, 29, 13);
+    row("scMind", "gbPlaymode", 48, 120, 185, 17);
+    row("Label1", "gbPlaymode", 48, 104, 23, 13);
+    row("Label2", "gbPlaymode", 192, 104, 23, 13);
+    row("btnReset", "gbPlaymode", 72, 152, 129, 33);
+    row("lblStatus", "Form1", 8, 320, 521, 37);
+    row("bllAmZug", "Form1", 208, 368, 80, 37);
+    row("lblCurrent", "Form1", 296, 368, 23, 37);
+    row("Label3", "Form1", 216, 416, 101, 13);
+    row("Label4", "Form1", 200, 432, 129, 13);
+    row("memAI", "Form1", 16, 448, 513, 25);
+}
+
+void TestWindow::controlsStandWhereTheLayoutPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+
+    const QWidget *widget = control(*form, name.toLatin1().constData());
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), geometry);
+    QVERIFY(widget->isVisible());
+    // A text that does not fit its control would be cut off.
+    const bool hasText = (qobject_cast<const QLabel *>(widget) && name != "imgTitle" && name != "lblStatus")
+        || qobject_cast<const QRadioButton *>(widget) || qobject_cast<const QCheckBox *>(widget);
+    if (hasText)
+        QVERIFY2(widget->sizeHint().width() <= geometry.width(), qPrintable(QString::number(widget->sizeHint().width())));
+}
+
+void TestWindow::controlsLookAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor plain = QApplication::palette().color(QPalette::WindowText);
+    QTest::newRow("group") << "gbPlaymode" << "Spiel" << 11 << false << plain;
+    QTest::newRow("two people") << "rdHVsH" << "Human VS Human" << 11 << false << plain;
+    QTest::newRow("against the computer") << "rdHVSC" << "Human VS CPU" << 11 << false << plain;
+    QTest::newRow("computer first") << "chckHumanStarts" << "CPU starts" << 11 << false << plain;
+    QTest::newRow("level") << "lblKILevel" << "Level:" << 11 << false << plain;
+    QTest::newRow("easy end") << "Label1" << "Easy" << 11 << false << plain;
+    QTest::newRow("hard end") << "Label2" << "Hard" << 11 << false << plain;
+    QTest::newRow("reset") << "btnReset" << "Reset" << 11 << false << plain;
+    QTest::newRow("status") << "lblStatus" << "" << 32 << true << QColor(Qt::red);
+    QTest::newRow("next") << "bllAmZug" << "Next:" << 32 << true << plain;
+    QTest::newRow("next mark") << "lblCurrent" << "X" << 32 << true << QColor(Qt::black);
+    QTest::newRow("web address") << "Label3" << QUOXEL_WEB_ADDRESS << 11 << true << QColor(0x80, 0, 0);
+    QTest::newRow("e-mail address") << "Label4" << QUOXEL_CONTACT_EMAIL << 11 << false << QColor(0, 0x80, 0x80);
+    QTest::newRow("cell") << "btn22" << "" << 32 << true << QColor(Qt::black);
+    QTest::newRow("log") << "memAI" << "" << 11 << false << QApplication::palette().color(QPalette::Text);
+}
+
+void TestWindow::controlsLookAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+
+    const QWidget *widget = control(*form, name.toLatin1().constData());
+    const QVariant shown = widget->property(qobject_cast<const QGroupBox *>(widget) ? "title" : "text");
+    if (shown.isValid())
+        QCOMPARE(shown.toString(), text);
+    QCOMPARE(widget->font().pixelSize(), pixels);
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(widget->palette().color(widget->foregroundRole()), colour);
+}
+
+void TestWindow::windowIsFixedWithItsPictures()
+{
+    QCOMPARE(form->size(), QSize(566, 473));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QCOMPARE(form->pos(), QPoint(277, 191));
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(control(*form, "Panel1")->palette().color(QPalette::Window), QColor(Qt::blue));
+    QVERIFY(control(*form, "Panel1")->autoFillBackground());
+
+    auto *title = control<QLabel>(*form, "imgTitle");
+    const QPixmap picture = title->pixmap();
+    QCOMPARE(picture.size(), QSize(318, 88));
+    QVERIFY(!picture.hasAlphaChannel());
+    QCOMPARE(title->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    // The picture's white ground and blue lettering, from its top-left corner.
+    const QImage shown = title->grab().toImage();
+    QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(shown.pixelColor(100, 40), picture.toImage().pixelColor(100, 40));
+
+    QVERIFY(!form->windowIcon().isNull());
+    QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
+}
+
+void TestWindow::tabVisitsTheControlsInLayoutOrder()
+{
+    const QStringList order{"memAI", "rdHVsH", "rdHVSC", "chckHumanStarts", "btnReset", "scMind", "btn11", "btn12",
+                            "btn13", "btn21", "btn22", "btn23", "btn31", "btn32", "btn33"};
+    QStringList visited;
+    QWidget *widget = control(*form, "memAI");
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && order.contains(widget->objectName()))
+            visited << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != control(*form, "memAI"));
+    QCOMPARE(visited, order);
+}
+
+// The person takes the centre and then plays into the computer's defence, and the computer's
+// account is read back line by line from the log box.
+void TestWindow::personAgainstComputerPlaysAWholeGame()
+{
+    clickCells(*form, {22});
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    QCOMPARE(logShown(*form), (QStringList{"Building Field...", "~ Starting Specialstragety ~"} + defenceChecksAll
+                               + QStringList{"~ Starting stragety \"Horizontal\" ~",
+                                             "Playing stragety \"Horizontal\" in 1", "Anylse: 20000"}));
+    QCOMPARE(nextShown(*form), QStringLiteral("X"));
+    QCOMPARE(form->state().btn11.tag(), 1);
+    QCOMPARE(form->state().btn22.tag(), 2);
+
+    clickCells(*form, {33});
+    QCOMPARE(boardShown(*form), QStringLiteral("OO..X...X"));
+    QCOMPARE(logShown(*form).last(), QStringLiteral("Anylse: 100020002"));
+
+    clickCells(*form, {13});
+    QCOMPARE(boardShown(*form), QStringLiteral("OOX.XO..X"));
+    QCOMPARE(logShown(*form).mid(logShown(*form).indexOf("Anylse: 100020002") + 1),
+             (QStringList{"Building Field...", "~ Starting Specialstragety ~", "~ Starting defence~",
+                          "Checking Strategy 1 for leaks", "Leak in Row1 found", "Checking Strategy 2 for leaks",
+                          "Checking Strategy 3 for leaks", "Checking Row 1 for leaks", "Checking Row 2 for leaks",
+                          "Checking Row 3 for leaks", "Leak in Row3 found", "Possibility to defend in: 2",
+                          "Anylse: 112020002"}));
+    QCOMPARE(statusShown(*form), QString());
+
+    clickCells(*form, {31});
+    QCOMPARE(boardShown(*form), QStringLiteral("OOX.XOX.X"));
+    QCOMPARE(statusShown(*form), QStringLiteral("X has won"));
+    QCOMPARE(redCellsShown(*form), QStringLiteral("13 22 31"));
+    QCOMPARE(nextShown(*form), QStringLiteral("X"));
+    QCOMPARE(logShown(*form).mid(logShown(*form).indexOf("Anylse: 112020002") + 1),
+             (QStringList{"Building Field...", "Anylse: 112021202"}));
+}
+
+void TestWindow::twoPeopleAlternateMarks()
+{
+    click(control(*form, "rdHVsH"));
+    QCOMPARE(form->state().PlayMode, QStringLiteral("HumanVSHuman"));
+    QVERIFY(!control<QRadioButton>(*form, "rdHVSC")->isChecked());
+
+    clickCells(*form, {11, 21, 12, 22});
+    QCOMPARE(boardShown(*form), QStringLiteral("XX.OO...."));
+    QCOMPARE(statusShown(*form), QString());
+    clickCells(*form, {13});
+    QCOMPARE(boardShown(*form), QStringLiteral("XXXOO...."));
+    QCOMPARE(statusShown(*form), QStringLiteral("X has won!"));
+    QCOMPARE(redCellsShown(*form), QStringLiteral("11 12 13"));
+    QCOMPARE(nextShown(*form), QStringLiteral("O"));
+    // Field is not rebuilt between two people, so every move reads the fresh game's snapshot.
+    QCOMPARE(logShown(*form), QStringList(5, "Analyse: 0"));
+    for (int cell : {11, 12, 13, 21, 22})
+        QCOMPARE(form->state().CellButtons(cell / 10, cell % 10)->tag(), 2);
+}
+
+void TestWindow::refusedClickChangesNothing_data()
+{
+    QTest::addColumn<bool>("twoPeople");
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("own mark") << false << QList<int>{22} << 22 << "Fild is already occupied!";
+    QTest::newRow("computer's mark") << false << QList<int>{22} << 11 << "Fild is already occupied!";
+    QTest::newRow("free cell after the end") << true << QList<int>{11, 21, 12, 22, 13} << 33 << "The game has ended!";
+    QTest::newRow("occupied cell after the end") << true << QList<int>{11, 21, 12, 22, 13} << 21
+                                                 << "Fild is already occupied!";
+    QTest::newRow("after a win against the computer") << false << QList<int>{22, 33, 13, 31} << 32
+                                                      << "The game has ended!";
+}
+
+void TestWindow::refusedClickChangesNothing()
+{
+    QFETCH(bool, twoPeople);
+    QFETCH(QList<int>, moves);
+    QFETCH(int, cell);
+    QFETCH(QString, message);
+
+    if (twoPeople)
+        click(control(*form, "rdHVsH"));
+    for (int move : moves)
+        clickCells(*form, {move});
+    const QStringList before = everythingShown(*form);
+    const qint32 tag = form->state().CellButtons(cell / 10, cell % 10)->tag();
+
+    const MessageBoxSeen box = answerMessageBox([&] { clickCells(*form, {cell}); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.title, QString());
+    QCOMPARE(box.buttons, 1);
+    QVERIFY(box.modal);
+    QCOMPARE(everythingShown(*form), before);
+    QCOMPARE(form->state().CellButtons(cell / 10, cell % 10)->tag(), tag);
+}
+
+void TestWindow::cpuStartsOpensANewGameWithTheComputersMark_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<int>("cell");
+
+    QTest::newRow("level 3 takes the centre") << 3 << "....X...." << 22;
+    QTest::newRow("level 2 takes the centre") << 2 << "....X...." << 22;
+    QTest::newRow("level 1 takes the first cell") << 1 << "X........" << 11;
+    QTest::newRow("level 0 takes the centre") << 0 << "....X...." << 22;
+}
+
+void TestWindow::cpuStartsOpensANewGameWithTheComputersMark()
+{
+    QFETCH(int, level);
+    QFETCH(QString, board);
+    QFETCH(int, cell);
+
+    clickCells(*form, {11}); // a game in progress is dropped
+    setLevel(*form, level);
+    tickCpuStarts(*form);
+    QVERIFY(control<QCheckBox>(*form, "chckHumanStarts")->isChecked());
+    QCOMPARE(boardShown(*form), board);
+    QCOMPARE(form->state().CellButtons(cell / 10, cell % 10)->tag(), 1);
+    QCOMPARE(nextShown(*form), QStringLiteral("O"));
+    QCOMPARE(logShown(*form), QStringList());
+    QCOMPARE(statusShown(*form), QString());
+
+    // Unticking it starts a new game as well, now with the person first.
+    const MessageBoxSeen box = answerMessageBox([&] { click(control(*form, "chckHumanStarts")); });
+    QCOMPARE(box.text, QStringLiteral("A new game will be started!"));
+    QCOMPARE(boardShown(*form), QStringLiteral("........."));
+    QCOMPARE(nextShown(*form), QStringLiteral("O"));
+}
+
+void TestWindow::fullBoardWithoutLineIsNobodysWin_data()
+{
+    QTest::addColumn<bool>("cpuStarts");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<QString>("board");
+
+    QTest::newRow("person fills the last cell") << false << 1 << QList<int>{22, 12, 21, 31, 33} << "OXOXXOXOX";
+    QTest::newRow("computer fills the last cell") << true << 3 << QList<int>{11, 31, 23, 32} << "OXXXXOOOX";
+}
+
+void TestWindow::fullBoardWithoutLineIsNobodysWin()
+{
+    QFETCH(bool, cpuStarts);
+    QFETCH(int, level);
+    QFETCH(QList<int>, moves);
+    QFETCH(QString, board);
+
+    setLevel(*form, level);
+    if (cpuStarts)
+        tickCpuStarts(*form);
+    for (int move : moves) {
+        QCOMPARE(statusShown(*form), QString());
+        clickCells(*form, {move});
+    }
+    QCOMPARE(boardShown(*form), board);
+    QCOMPARE(statusShown(*form), QStringLiteral("Nobody has won"));
+    QCOMPARE(redCellsShown(*form), QString());
+}
+
+// The first side to complete a line wins. Here the computer holds 11 and 12 with 13 free when the
+// person completes row 3: it must not complete row 1 and be named the winner of a lost game.
+void TestWindow::computerDoesNotAnswerAWinningMove()
+{
+    setLevel(*form, 0);
+    tickCpuStarts(*form);
+    clickCells(*form, {31, 32});
+    QCOMPARE(boardShown(*form), QStringLiteral("XX..X.OO."));
+    setLevel(*form, 3);
+    const QStringList logBefore = logShown(*form);
+
+    clickCells(*form, {33});
+    QCOMPARE(boardShown(*form), QStringLiteral("XX..X.OOO"));
+    QCOMPARE(statusShown(*form), QStringLiteral("O has won"));
+    QCOMPARE(redCellsShown(*form), QStringLiteral("31 32 33"));
+    QCOMPARE(nextShown(*form), QStringLiteral("O"));
+    QCOMPARE(logShown(*form), (logBefore + QStringList{"Building Field...", "Anylse: 110010222"}));
+}
+
+void TestWindow::modeSwitchKeepsTheBoard()
+{
+    clickCells(*form, {22});
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    click(control(*form, "rdHVsH"));
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+
+    clickCells(*form, {33, 13});
+    QCOMPARE(boardShown(*form), QStringLiteral("O.O.X...X"));
+    QCOMPARE(form->state().btn13.tag(), 2);
+    // The number is the snapshot the computer last took.
+    QCOMPARE(logShown(*form).last(), QStringLiteral("Analyse: 20000"));
+
+    click(control(*form, "rdHVSC"));
+    QCOMPARE(form->state().PlayMode, QStringLiteral("HumanVSCpu"));
+    // Marks placed between two people carry a person's owner code: column 2 is a threat now.
+    clickCells(*form, {12});
+    QCOMPARE(boardShown(*form), QStringLiteral("OXO.X..OX"));
+    QCOMPARE(logShown(*form).last(), QStringLiteral("Anylse: 122020002"));
+}
+
+void TestWindow::resetClearsBoardButKeepsNextMark()
+{
+    click(control(*form, "rdHVsH"));
+    clickCells(*form, {11});
+    QCOMPARE(nextShown(*form), QStringLiteral("O"));
+    click(control(*form, "btnReset"));
+    QCOMPARE(boardShown(*form), QStringLiteral("........."));
+    QCOMPARE(logShown(*form), QStringList());
+    QCOMPARE(nextShown(*form), QStringLiteral("O"));
+    clickCells(*form, {22});
+    QCOMPARE(boardShown(*form), QStringLiteral("....O...."));
+
+    clickCells(*form, {11, 23, 12, 32, 13});
+    QCOMPARE(statusShown(*form), QStringLiteral("X has won!"));
+    click(control(*form, "btnReset"));
+    QCOMPARE(statusShown(*form), QString());
+    QCOMPARE(redCellsShown(*form), QString());
+}
+
+void TestWindow::sliderArrowLowersTheLevel()
+{
+    auto *slider = control<QScrollBar>(*form, "scMind");
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(4, slider->height() / 2));
+    QCOMPARE(slider->value(), 2);
+    QCOMPARE(form->state().scMind.position(), 2);
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(form->state().scMind.position(), 3);
+    QTest::keyClick(slider, Qt::Key_Left);
+    QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(form->state().scMind.position(), 1);
+
+    clickCells(*form, {22});
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    QCOMPARE(logShown(*form).mid(1, 1), QStringList{"Low Lewel Choice: 1-1"});
+}
+
+void TestWindow::winningLineIsPaintedRed()
+{
+    click(control(*form, "rdHVsH"));
+    clickCells(*form, {13, 11, 22, 12, 31});
+    QCOMPARE(statusShown(*form), QStringLiteral("X has won!"));
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            const int cell = r * 10 + c;
+            const bool onLine = cell == 13 || cell == 22 || cell == 31;
+            QVERIFY2((redInk(cellAt(*form, r, c)).count > 20) == onLine, qPrintable(QString::number(cell)));
+        }
+    }
+    click(control(*form, "btnReset"));
+    QCOMPARE(redInk(cellAt(*form, 1, 3)).count, 0);
+}
+
+void TestWindow::statusIsCentredWhateverItsLength_data()
+{
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("short") << QList<int>{11, 21, 12, 22, 13} << "X has won!";
+    QTest::newRow("long") << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33} << "Nobody has won!";
+}
+
+void TestWindow::statusIsCentredWhateverItsLength()
+{
+    QFETCH(QList<int>, moves);
+    QFETCH(QString, status);
+
+    click(control(*form, "rdHVsH"));
+    for (int move : moves)
+        clickCells(*form, {move});
+    QCOMPARE(statusShown(*form), status);
+    const RedInk ink = redInk(control(*form, "lblStatus"));
+    QVERIFY(ink.count > 100);
+    const int width = control(*form, "lblStatus")->width();
+    QVERIFY2(qAbs((ink.left + ink.right) / 2 - width / 2) <= 2,
+             qPrintable(QStringLiteral("ink from %1 to %2").arg(ink.left).arg(ink.right)));
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
