@@ -31,7 +31,8 @@ void setColour(QWidget *widget, QPalette::ColorRole role, Colour colour)
 QFont gameFont(int pixels, bool bold)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -43,7 +44,7 @@ QFont gameFont(int pixels, bool bold)
 void fitText(QWidget *widget)
 {
     QFont font = widget->font();
-    const int length = qMax(1, widget->property("text").toString().size());
+    const qreal length = qreal(qMax<qsizetype>(1, widget->property("text").toString().size()));
     for (int excess = widget->sizeHint().width() - widget->width(); excess > 0;
          excess = widget->sizeHint().width() - widget->width()) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() - qMax(0.1, qreal(excess) / length));
@@ -184,8 +185,8 @@ void TForm1::createControls()
     Label4->setText(QStringLiteral(QUOXEL_CONTACT_EMAIL));
     setColour(Label4, QPalette::WindowText, Colour::clTeal);
 
-    for (QWidget *widget : std::initializer_list<QWidget *>{rdHVsH, rdHVSC, chckHumanStarts, lblKILevel, Label1,
-                                                             Label2, bllAmZug, Label3, Label4})
+    for (QWidget *widget : std::initializer_list<QWidget *>{rdHVsH, rdHVSC, chckHumanStarts, lblKILevel, Label1, Label2,
+                                                            bllAmZug, Label3, Label4})
         fitText(widget);
 
     memAI = place<QPlainTextEdit>(this, "memAI", 16, 448, 513, 25);
@@ -253,15 +254,42 @@ void TForm1::FormCreate()
     NewGame();
 }
 
-void TForm1::btn11Click() { HumanMove(game.btn11); }
-void TForm1::btn12Click() { HumanMove(game.btn12); }
-void TForm1::btn13Click() { HumanMove(game.btn13); }
-void TForm1::btn21Click() { HumanMove(game.btn21); }
-void TForm1::btn22Click() { HumanMove(game.btn22); }
-void TForm1::btn23Click() { HumanMove(game.btn23); }
-void TForm1::btn31Click() { HumanMove(game.btn31); }
-void TForm1::btn32Click() { HumanMove(game.btn32); }
-void TForm1::btn33Click() { HumanMove(game.btn33); }
+void TForm1::btn11Click()
+{
+    HumanMove(game.btn11);
+}
+void TForm1::btn12Click()
+{
+    HumanMove(game.btn12);
+}
+void TForm1::btn13Click()
+{
+    HumanMove(game.btn13);
+}
+void TForm1::btn21Click()
+{
+    HumanMove(game.btn21);
+}
+void TForm1::btn22Click()
+{
+    HumanMove(game.btn22);
+}
+void TForm1::btn23Click()
+{
+    HumanMove(game.btn23);
+}
+void TForm1::btn31Click()
+{
+    HumanMove(game.btn31);
+}
+void TForm1::btn32Click()
+{
+    HumanMove(game.btn32);
+}
+void TForm1::btn33Click()
+{
+    HumanMove(game.btn33);
+}
 
 void TForm1::btnResetClick()
 {

@@ -24,6 +24,7 @@ void TestBoard::checkWinnerFindsFirstCompleteLine_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("red");
 
+    // clang-format off
     QTest::newRow("empty board is open") << "........." << "" << "";
     QTest::newRow("mixed row is no line") << "XOX......" << "" << "";
     QTest::newRow("row 1") << "XXX.O.O.." << "X" << "11 12 13";
@@ -40,6 +41,7 @@ void TestBoard::checkWinnerFindsFirstCompleteLine_data()
     QTest::newRow("two rows: the upper one wins") << "XXX...OOO" << "X" << "11 12 13";
     QTest::newRow("column 3 comes before the diagonal") << "O.O.OO..O" << "O" << "13 23 33";
     QTest::newRow("row 3 comes before column 1") << "X..X..XXX" << "X" << "31 32 33";
+    // clang-format on
 }
 
 void TestBoard::checkWinnerFindsFirstCompleteLine()
@@ -71,6 +73,7 @@ void TestBoard::buildFieldCopiesOwnersOfOccupiedCells_data()
     QTest::addColumn<qint32>("staleTag");
     QTest::addColumn<qint32>("number");
 
+    // clang-format off
     QTest::newRow("fresh game is 0") << "........." << 0 << 0;
     QTest::newRow("free cells ignore stale person tags") << "........." << 2 << 0;
     QTest::newRow("free cells ignore stale computer tags") << "X.......x" << 1 << 200000001;
@@ -78,6 +81,7 @@ void TestBoard::buildFieldCopiesOwnersOfOccupiedCells_data()
     QTest::newRow("person in 11, computer in 22") << "X...o...." << 0 << 200010000;
     QTest::newRow("computer row 1") << "oox......" << 0 << 111000000;
     QTest::newRow("largest number") << "XOXOXOXOX" << 0 << 222222222;
+    // clang-format on
 }
 
 void TestBoard::buildFieldCopiesOwnersOfOccupiedCells()
@@ -108,10 +112,12 @@ void TestBoard::marksWriteNextMarkAndTheirOwnerOnly_data()
     QTest::addColumn<QString>("next");
     QTest::addColumn<qint32>("tag");
 
+    // clang-format off
     QTest::newRow("computer writes X") << true << "X" << 1;
     QTest::newRow("computer writes O") << true << "O" << 1;
     QTest::newRow("person writes X") << false << "X" << 2;
     QTest::newRow("person writes O") << false << "O" << 2;
+    // clang-format on
 }
 
 void TestBoard::marksWriteNextMarkAndTheirOwnerOnly()

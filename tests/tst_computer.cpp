@@ -152,13 +152,14 @@ void TestComputer::defenceStrategy_data()
             "Checking Row 1 for leaks", "Leak in Row1 found", "Possibility to defend in: 3"});
     addRow("column 3 blocked in 13", ".o..oX..X", 2, true, ".oo.oX..X",
            {start, "Checking Strategy 1 for leaks", "Checking Strategy 2 for leaks", "Checking Strategy 3 for leaks",
-            "Checking Row 1 for leaks", "Checking Row 2 for leaks", "Checking Row 3 for leaks",
-            "Leak in Row3 found", "Possibility to defend in: 1"});
+            "Checking Row 1 for leaks", "Checking Row 2 for leaks", "Checking Row 3 for leaks", "Leak in Row3 found",
+            "Possibility to defend in: 1"});
     addRow("computer centre makes column 2 sum 5", ".X..o..X.", 2, false, ".X..o..X.", defenceChecksAll);
     addRow("diagonal blocked in 33", "X...X....", 2, true, "X...X...o",
            {start, "Checking Strategy 1 for leaks", "Checking Strategy 2 for leaks", "Checking Strategy 3 for leaks",
             "Checking Row 1 for leaks", "Checking Row 2 for leaks", "Checking Row 3 for leaks",
-            "Checking Strategy 11-22-33 for leaks", "Leak in Stragety 11-22-33 found!", "Possibility to defend in: 3-3"});
+            "Checking Strategy 11-22-33 for leaks", "Leak in Stragety 11-22-33 found!",
+            "Possibility to defend in: 3-3"});
     addRow("full diagonal summing to 4 is passed", "X...o...o", 2, false, "X...o...o",
            {start, "Checking Strategy 1 for leaks", "Checking Strategy 2 for leaks", "Checking Strategy 3 for leaks",
             "Checking Row 1 for leaks", "Checking Row 2 for leaks", "Checking Row 3 for leaks",
@@ -190,7 +191,8 @@ void TestComputer::crossStrategy_data()
     addColumns();
     addRow("below level 2 only announces", "....o....", 1, false, "....o....", {start});
     addRow("13 first", "....o....", 2, true, "..o.o....", {start, start1, "Playing Stragety 13-22-31"});
-    addRow("computer in the opposite corner", "....o.o..", 3, true, "..o.o.o..", {start, start1, "Playing Stragety 13-22-31"});
+    addRow("computer in the opposite corner", "....o.o..", 3, true, "..o.o.o..",
+           {start, start1, "Playing Stragety 13-22-31"});
     addRow("31 when the computer holds 13", "..o.o....", 2, true, "..o.o.o..",
            {start, start1, cancel1, start2, "Playing Stragety 31-13-13"});
     addRow("a person opposite cancels, 33 logs 11-22-33", "....o.X..", 2, true, "....o.X.o",
@@ -207,9 +209,12 @@ void TestComputer::horizontalStrategy_data()
     const QString failed = "~ Stragety \"Horizontal\" failed ~";
     addColumns();
     addRow("a person's mark in every row", "X...X...X", 3, false, "X...X...X", {start, failed});
-    addRow("row with one computer mark", "o...X....", 3, true, "oo..X....", {start, "Playing stragety \"Horizontal\" in 1"});
-    addRow("first free cell of an empty row", ".X.o.....", 2, true, ".X.oo....", {start, "Playing stragety \"Horizontal\" in 2"});
-    addRow("two computer marks are too many", "oo.X.....", 3, true, "oo.X..o..", {start, "Playing stragety \"Horizontal\" in 3"});
+    addRow("row with one computer mark", "o...X....", 3, true, "oo..X....",
+           {start, "Playing stragety \"Horizontal\" in 1"});
+    addRow("first free cell of an empty row", ".X.o.....", 2, true, ".X.oo....",
+           {start, "Playing stragety \"Horizontal\" in 2"});
+    addRow("two computer marks are too many", "oo.X.....", 3, true, "oo.X..o..",
+           {start, "Playing stragety \"Horizontal\" in 3"});
     addRow("level does not matter", "X..o.....", 0, true, "X..oo....", {start, "Playing stragety \"Horizontal\" in 2"});
 }
 
@@ -220,9 +225,12 @@ void TestComputer::verticalStrategy_data()
     addColumns();
     addRow("an empty column does not count", "XX.......", 3, false, "XX.......", {start, failed});
     addRow("empty board", ".........", 3, false, ".........", {start, failed});
-    addRow("single computer mark in 21", "...o.....", 3, true, "o..o.....", {start, "Playing Stragety \"Vertical\" in 1"});
-    addRow("first free cell from the top", "X...o....", 0, true, "Xo..o....", {start, "Playing Stragety \"Vertical\" in 2"});
-    addRow("computer mark at the top", "X.oX.....", 2, true, "X.oX.o...", {start, "Playing Stragety \"Vertical\" in 3"});
+    addRow("single computer mark in 21", "...o.....", 3, true, "o..o.....",
+           {start, "Playing Stragety \"Vertical\" in 1"});
+    addRow("first free cell from the top", "X...o....", 0, true, "Xo..o....",
+           {start, "Playing Stragety \"Vertical\" in 2"});
+    addRow("computer mark at the top", "X.oX.....", 2, true, "X.oX.o...",
+           {start, "Playing Stragety \"Vertical\" in 3"});
 }
 
 void TestComputer::nonsenseStrategy_data()
@@ -243,9 +251,12 @@ void TestComputer::computerMove_data()
     addColumns();
 
     addRow("level 1, empty board: 11", ".........", 1, true, "x........", {"Low Lewel Choice: 1-1"}, {}, "X");
-    addRow("level 0, empty board: centre, no line for it", ".........", 0, true, "....x....", {special, defence}, {}, "X");
-    addRow("level 2, empty board: centre", ".........", 2, true, "....x....", QStringList{special} + defenceChecksAll, {}, "X");
-    addRow("level 3, empty board: centre", ".........", 3, true, "....x....", QStringList{special} + defenceChecksAll, {}, "X");
+    addRow("level 0, empty board: centre, no line for it", ".........", 0, true, "....x....", {special, defence}, {},
+           "X");
+    addRow("level 2, empty board: centre", ".........", 2, true, "....x....", QStringList{special} + defenceChecksAll,
+           {}, "X");
+    addRow("level 3, empty board: centre", ".........", 3, true, "....x....", QStringList{special} + defenceChecksAll,
+           {}, "X");
     addRow("level 3 completes before it defends", "XX.oo....", 3, true, "XX.ooo...",
            {special, "Specialstragety playable in2 3"});
     addRow("level 2 defends before taking a corner", "XX..o....", 2, true, "XXo.o....",
@@ -257,8 +268,8 @@ void TestComputer::computerMove_data()
                + QStringList{"~ Starting stragety \"Horizontal\" ~", "Playing stragety \"Horizontal\" in 1"});
     addRow("level 3, computer in the centre, person in 11", "X...o....", 3, true, "X.o.o....",
            QStringList{special} + defenceChecksAll
-               + QStringList{"~ Starting Cross strageties ~", "Stragety \"Cross\" 13-22-31 inizialised:",
-                             "Playing Stragety 13-22-31"});
+               + QStringList{"~ Starting Cross strageties ~",
+                             "Stragety \"Cross\" 13-22-31 inizialised:", "Playing Stragety 13-22-31"});
     addRow("level 0, computer in the centre: Cross only announces", "X...o....", 0, true, "X..oo....",
            {special, defence, "~ Starting Cross strageties ~", "~ Starting stragety \"Horizontal\" ~",
             "Playing stragety \"Horizontal\" in 2"});
@@ -266,11 +277,11 @@ void TestComputer::computerMove_data()
            QStringList{special, defence} + horizontalFails + horizontalFails + verticalFails + nonsenseAll.first(2));
     addRow("Cross fails, then Horizontal", "X.o.o.o.X", 2, true, "X.ooo.o.X",
            QStringList{special} + defenceChecksAll
-               + QStringList{"~ Starting Cross strageties ~", "Stragety \"Cross\" 13-22-31 inizialised:",
-                             "Stragety \"Cross\" 13-22-31 canceled!", "Stragety \"Cross\" 31-13-13 inizialised:",
-                             "Stragety \"Cross\" 31-13-13 canceled", "Stragety 33-11-11 inizialised:",
-                             "Stragety \"Cross\" 33-11-11 canceled", "Stragety 11-33-33 inizialised:",
-                             "~ Cross-Stragety failed! ~"}
+               + QStringList{"~ Starting Cross strageties ~",
+                             "Stragety \"Cross\" 13-22-31 inizialised:", "Stragety \"Cross\" 13-22-31 canceled!",
+                             "Stragety \"Cross\" 31-13-13 inizialised:", "Stragety \"Cross\" 31-13-13 canceled",
+                             "Stragety 33-11-11 inizialised:", "Stragety \"Cross\" 33-11-11 canceled",
+                             "Stragety 11-33-33 inizialised:", "~ Cross-Stragety failed! ~"}
                + QStringList{"~ Starting stragety \"Horizontal\" ~", "Playing stragety \"Horizontal\" in 2"});
     addRow("last resort fills the last cell", "XOXXOOOX.", 0, true, "XOXXOOOXo",
            QStringList{special, defence} + horizontalFails + horizontalFails + verticalFails + nonsenseAll,
@@ -279,7 +290,8 @@ void TestComputer::computerMove_data()
            QStringList{special} + defenceChecksAll + horizontalFails + horizontalFails + verticalFails + nonsenseAll,
            "Nobody has won");
     addRow("level 1, full board: the level 0 chain follows", "XOXOXOOXX", 1, false, "XOXOXOOXX",
-           lowLevelAll + QStringList{special, defence} + horizontalFails + horizontalFails + verticalFails + nonsenseAll,
+           lowLevelAll + QStringList{special, defence} + horizontalFails + horizontalFails + verticalFails
+               + nonsenseAll,
            "X has won");
 }
 

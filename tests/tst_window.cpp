@@ -177,7 +177,8 @@ void TestWindow::controlsStandWhereTheLayoutPutsThem()
     const bool hasText = (qobject_cast<const QLabel *>(widget) && name != "imgTitle" && name != "lblStatus")
         || qobject_cast<const QRadioButton *>(widget) || qobject_cast<const QCheckBox *>(widget);
     if (hasText)
-        QVERIFY2(widget->sizeHint().width() <= geometry.width(), qPrintable(QString::number(widget->sizeHint().width())));
+        QVERIFY2(widget->sizeHint().width() <= geometry.width(),
+                 qPrintable(QString::number(widget->sizeHint().width())));
 }
 
 void TestWindow::controlsLookAsDesigned_data()
@@ -189,6 +190,7 @@ void TestWindow::controlsLookAsDesigned_data()
     QTest::addColumn<QColor>("colour");
 
     const QColor plain = QApplication::palette().color(QPalette::WindowText);
+    // clang-format off
     QTest::newRow("group") << "gbPlaymode" << "Spiel" << 11 << false << plain;
     QTest::newRow("two people") << "rdHVsH" << "Human VS Human" << 11 << false << plain;
     QTest::newRow("against the computer") << "rdHVSC" << "Human VS CPU" << 11 << false << plain;
@@ -204,6 +206,7 @@ void TestWindow::controlsLookAsDesigned_data()
     QTest::newRow("e-mail address") << "Label4" << QUOXEL_CONTACT_EMAIL << 11 << false << QColor(0, 0x80, 0x80);
     QTest::newRow("cell") << "btn22" << "" << 32 << true << QColor(Qt::black);
     QTest::newRow("log") << "memAI" << "" << 11 << false << QApplication::palette().color(QPalette::Text);
+    // clang-format on
 }
 
 void TestWindow::controlsLookAsDesigned()
@@ -249,7 +252,7 @@ void TestWindow::windowIsFixedWithItsPictures()
 void TestWindow::tabVisitsTheControlsInLayoutOrder()
 {
     const QStringList order{"memAI", "rdHVsH", "rdHVSC", "chckHumanStarts", "btnReset", "scMind", "btn11", "btn12",
-                            "btn13", "btn21", "btn22", "btn23", "btn31", "btn32", "btn33"};
+                            "btn13", "btn21",  "btn22",  "btn23",           "btn31",    "btn32",  "btn33"};
     QStringList visited;
     QWidget *widget = control(*form, "memAI");
     do {
@@ -266,9 +269,10 @@ void TestWindow::personAgainstComputerPlaysAWholeGame()
 {
     clickCells(*form, {22});
     QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
-    QCOMPARE(logShown(*form), (QStringList{"Building Field...", "~ Starting Specialstragety ~"} + defenceChecksAll
-                               + QStringList{"~ Starting stragety \"Horizontal\" ~",
-                                             "Playing stragety \"Horizontal\" in 1", "Anylse: 20000"}));
+    QCOMPARE(logShown(*form),
+             (QStringList{"Building Field...", "~ Starting Specialstragety ~"} + defenceChecksAll
+              + QStringList{"~ Starting stragety \"Horizontal\" ~", "Playing stragety \"Horizontal\" in 1",
+                            "Anylse: 20000"}));
     QCOMPARE(nextShown(*form), QStringLiteral("X"));
     QCOMPARE(form->state().btn11.tag(), 1);
     QCOMPARE(form->state().btn22.tag(), 2);
@@ -323,6 +327,7 @@ void TestWindow::refusedClickChangesNothing_data()
     QTest::addColumn<int>("cell");
     QTest::addColumn<QString>("message");
 
+    // clang-format off
     QTest::newRow("own mark") << false << QList<int>{22} << 22 << "Fild is already occupied!";
     QTest::newRow("computer's mark") << false << QList<int>{22} << 11 << "Fild is already occupied!";
     QTest::newRow("free cell after the end") << true << QList<int>{11, 21, 12, 22, 13} << 33 << "The game has ended!";
@@ -330,6 +335,7 @@ void TestWindow::refusedClickChangesNothing_data()
                                                  << "Fild is already occupied!";
     QTest::newRow("after a win against the computer") << false << QList<int>{22, 33, 13, 31} << 32
                                                       << "The game has ended!";
+    // clang-format on
 }
 
 void TestWindow::refusedClickChangesNothing()
@@ -362,10 +368,12 @@ void TestWindow::cpuStartsOpensANewGameWithTheComputersMark_data()
     QTest::addColumn<QString>("board");
     QTest::addColumn<int>("cell");
 
+    // clang-format off
     QTest::newRow("level 3 takes the centre") << 3 << "....X...." << 22;
     QTest::newRow("level 2 takes the centre") << 2 << "....X...." << 22;
     QTest::newRow("level 1 takes the first cell") << 1 << "X........" << 11;
     QTest::newRow("level 0 takes the centre") << 0 << "....X...." << 22;
+    // clang-format on
 }
 
 void TestWindow::cpuStartsOpensANewGameWithTheComputersMark()
@@ -398,8 +406,10 @@ void TestWindow::fullBoardWithoutLineIsNobodysWin_data()
     QTest::addColumn<QList<int>>("moves");
     QTest::addColumn<QString>("board");
 
+    // clang-format off
     QTest::newRow("person fills the last cell") << false << 1 << QList<int>{22, 12, 21, 31, 33} << "OXOXXOXOX";
     QTest::newRow("computer fills the last cell") << true << 3 << QList<int>{11, 31, 23, 32} << "OXXXXOOOX";
+    // clang-format on
 }
 
 void TestWindow::fullBoardWithoutLineIsNobodysWin()
@@ -518,8 +528,10 @@ void TestWindow::statusIsCentredWhateverItsLength_data()
     QTest::addColumn<QList<int>>("moves");
     QTest::addColumn<QString>("status");
 
+    // clang-format off
     QTest::newRow("short") << QList<int>{11, 21, 12, 22, 13} << "X has won!";
     QTest::newRow("long") << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33} << "Nobody has won!";
+    // clang-format on
 }
 
 void TestWindow::statusIsCentredWhateverItsLength()

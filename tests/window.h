@@ -104,6 +104,15 @@ inline QStringList logShown(const TForm1 &form)
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
-inline QString statusShown(const TForm1 &form) { return control<QLabel>(form, "lblStatus")->text(); }
-inline QString nextShown(const TForm1 &form) { return control<QLabel>(form, "lblCurrent")->text(); }
-inline void setLevel(const TForm1 &form, int level) { control<QScrollBar>(form, "scMind")->setValue(level); }
+inline QString statusShown(const TForm1 &form)
+{
+    return control<QLabel>(form, "lblStatus")->text();
+}
+inline QString nextShown(const TForm1 &form)
+{
+    return control<QLabel>(form, "lblCurrent")->text();
+}
+inline void setLevel(const TForm1 &form, int level)
+{
+    control<QScrollBar>(form, "scMind")->setValue(level);
+}

@@ -3,7 +3,10 @@
 namespace {
 
 // A cell named by its row and column digits, as the log names it: 13 is row 1, column 3.
-Button &cell(Game &game, int rc) { return *game.CellButtons(rc / 10, rc % 10); }
+Button &cell(Game &game, int rc)
+{
+    return *game.CellButtons(rc / 10, rc % 10);
+}
 
 struct Line
 {

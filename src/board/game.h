@@ -35,9 +35,9 @@ public:
     Button btn21, btn22, btn23;
     Button btn31, btn32, btn33;
     Label lblCurrent{Texts::markX}; // the mark written next
-    Label lblStatus;                 // the result; not empty once the game has ended
-    Memo memAI;                      // the computer's account of its moves
-    ScrollBar scMind{3};             // the computer's level, 0..3
+    Label lblStatus;                // the result; not empty once the game has ended
+    Memo memAI;                     // the computer's account of its moves
+    ScrollBar scMind{3};            // the computer's level, 0..3
     Option rdHVsH;
     Option rdHVSC{true};
     Option chckHumanStarts;

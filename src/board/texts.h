@@ -7,7 +7,10 @@
 // R, C and N are rows, columns and line positions, 1..3.
 namespace Texts {
 
-inline QString number(int n) { return QString::number(n); }
+inline QString number(int n)
+{
+    return QString::number(n);
+}
 
 // Marks, results and play modes
 inline const QString markX = QStringLiteral("X");
@@ -24,8 +27,14 @@ inline const QString gameEnded = QStringLiteral("The game has ended!");
 inline const QString newGameStarts = QStringLiteral("A new game will be started!");
 
 // The game controller's log
-inline QString analyse(qint32 field) { return QStringLiteral("Analyse: ") + number(field); }
-inline QString anylse(qint32 field) { return QStringLiteral("Anylse: ") + number(field); }
+inline QString analyse(qint32 field)
+{
+    return QStringLiteral("Analyse: ") + number(field);
+}
+inline QString anylse(qint32 field)
+{
+    return QStringLiteral("Anylse: ") + number(field);
+}
 
 // The snapshot
 inline const QString buildingField = QStringLiteral("Building Field...");
@@ -54,14 +63,29 @@ inline QString specialPlayableInRowEnd(int r)
 
 // Defence; columns are announced as rows
 inline const QString startDefence = QStringLiteral("~ Starting defence~");
-inline QString checkingRow(int r) { return QStringLiteral("Checking Strategy ") + number(r) + QStringLiteral(" for leaks"); }
-inline QString checkingColumn(int c) { return QStringLiteral("Checking Row ") + number(c) + QStringLiteral(" for leaks"); }
-inline QString leakIn(int n) { return QStringLiteral("Leak in Row") + number(n) + QStringLiteral(" found"); }
+inline QString checkingRow(int r)
+{
+    return QStringLiteral("Checking Strategy ") + number(r) + QStringLiteral(" for leaks");
+}
+inline QString checkingColumn(int c)
+{
+    return QStringLiteral("Checking Row ") + number(c) + QStringLiteral(" for leaks");
+}
+inline QString leakIn(int n)
+{
+    return QStringLiteral("Leak in Row") + number(n) + QStringLiteral(" found");
+}
 inline const QString checkingDiagonal = QStringLiteral("Checking Strategy 11-22-33 for leaks");
 inline const QString leakInDiagonal = QStringLiteral("Leak in Stragety 11-22-33 found!");
 inline const QString checkingAntiDiagonal = QStringLiteral("Checking Strategy 13-22-33 for leaks");
-inline QString defendIn(int n) { return QStringLiteral("Possibility to defend in: ") + number(n); }
-inline QString defendIn(int r, int c) { return defendIn(r) + u'-' + number(c); }
+inline QString defendIn(int n)
+{
+    return QStringLiteral("Possibility to defend in: ") + number(n);
+}
+inline QString defendIn(int r, int c)
+{
+    return defendIn(r) + u'-' + number(c);
+}
 inline const QString noDefence = QStringLiteral("~ No need of defence ~");
 
 // Cross
@@ -81,10 +105,16 @@ inline const QString crossFailed = QStringLiteral("~ Cross-Stragety failed! ~");
 
 // Horizontal and Vertical
 inline const QString startHorizontal = QStringLiteral("~ Starting stragety \"Horizontal\" ~");
-inline QString playHorizontal(int r) { return QStringLiteral("Playing stragety \"Horizontal\" in ") + number(r); }
+inline QString playHorizontal(int r)
+{
+    return QStringLiteral("Playing stragety \"Horizontal\" in ") + number(r);
+}
 inline const QString horizontalFailed = QStringLiteral("~ Stragety \"Horizontal\" failed ~");
 inline const QString startVertical = QStringLiteral("~ Begin stragety \"Vertical\" ~");
-inline QString playVertical(int c) { return QStringLiteral("Playing Stragety \"Vertical\" in ") + number(c); }
+inline QString playVertical(int c)
+{
+    return QStringLiteral("Playing Stragety \"Vertical\" in ") + number(c);
+}
 inline const QString verticalFailed = QStringLiteral("~ Strategy \"Vertical\" failed ~");
 
 } // namespace Texts

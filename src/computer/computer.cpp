@@ -4,7 +4,10 @@
 
 namespace {
 
-int level(const Game &game) { return game.scMind.position(); }
+int level(const Game &game)
+{
+    return game.scMind.position();
+}
 
 struct Cell
 {
@@ -13,13 +16,25 @@ struct Cell
 };
 using Line = std::array<Cell, 3>;
 
-constexpr Line row(int r) { return {{{r, 1}, {r, 2}, {r, 3}}}; }
-constexpr Line column(int c) { return {{{1, c}, {2, c}, {3, c}}}; }
+constexpr Line row(int r)
+{
+    return {{{r, 1}, {r, 2}, {r, 3}}};
+}
+constexpr Line column(int c)
+{
+    return {{{1, c}, {2, c}, {3, c}}};
+}
 constexpr Line diagonal{{{1, 1}, {2, 2}, {3, 3}}};
 constexpr Line antiDiagonal{{{1, 3}, {2, 2}, {3, 1}}};
 
-qint32 owner(const Game &game, Cell cell) { return game.Field(cell.r, cell.c); }
-bool isFree(const Game &game, Cell cell) { return owner(game, cell) == Owner::Free; }
+qint32 owner(const Game &game, Cell cell)
+{
+    return game.Field(cell.r, cell.c);
+}
+bool isFree(const Game &game, Cell cell)
+{
+    return owner(game, cell) == Owner::Free;
+}
 
 qint32 sum(const Game &game, const Line &line)
 {

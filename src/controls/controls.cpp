@@ -1,6 +1,6 @@
 #include "controls/controls.h"
 
-Label::Label(const QString &caption) : text(caption) {}
+Label::Label(const QString &caption) : text(caption) { }
 
 void Label::setCaption(const QString &caption)
 {

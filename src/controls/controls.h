@@ -80,7 +80,7 @@ class ScrollBar : public QObject
     Q_OBJECT
 
 public:
-    explicit ScrollBar(int position = 0) : pos(position) {}
+    explicit ScrollBar(int position = 0) : pos(position) { }
 
     int position() const { return pos; }
     void setPosition(int position);
@@ -98,7 +98,7 @@ class Option : public QObject
     Q_OBJECT
 
 public:
-    explicit Option(bool checked = false) : ticked(checked) {}
+    explicit Option(bool checked = false) : ticked(checked) { }
 
     bool isChecked() const { return ticked; }
     void setChecked(bool checked);
