@@ -7,7 +7,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test screenshot clean
+.PHONY: all deps configure build run test sanitize screenshot clean
 
 all: build
 
@@ -22,6 +22,16 @@ build: configure
 
 run: build
 	@$(BUILD)/src/quoxel
+
+# The whole suite, the soak included, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_BUILD ?= build-sanitize
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUOXEL_SANITIZE=ON > /dev/null
+	@cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
+	@cd $(SANITIZE_BUILD) && \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure --parallel $(JOBS) --label-exclude style
 
 # The README's picture of the window, taken under a virtual X server.
 screenshot: build

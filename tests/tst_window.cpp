@@ -12,6 +12,7 @@ class TestWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { dropOffscreenSizeHintWarnings(); }
     void init();
     void cleanup();
 

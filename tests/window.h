@@ -15,6 +15,17 @@
 
 #include <functional>
 
+// The offscreen platform warns on every message box that it cannot pass on size hints; the
+// warning says nothing about the game, so it is dropped and everything else passes through.
+inline void dropOffscreenSizeHintWarnings()
+{
+    static QtMessageHandler next = nullptr;
+    next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (message != u"This plugin does not support propagateSizeHints()")
+            next(type, context, message);
+    });
+}
+
 template <typename Widget = QWidget>
 Widget *control(const TForm1 &form, const char *name)
 {
