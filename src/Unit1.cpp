@@ -6,12 +6,17 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -100,6 +105,27 @@ void bind(Option &option, QAbstractButton *widget)
     QObject::connect(&option, &Option::checkedChanged, widget, &QAbstractButton::setChecked);
 }
 
+// Draws a plain ring inside a cell that has the keyboard focus. Like the style's own focus frame,
+// it shows only once the keyboard has been used in the window, so a mouse player sees no change.
+class CellFocusStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_PushButton || !(option->state & State_HasFocus)
+            || !(option->state & State_KeyboardFocusChange))
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(QColor(0xff, 0x8c, 0x00), 3));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(4.5, 4.5, -4.5, -4.5), 3, 3);
+        painter->restore();
+    }
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
@@ -107,6 +133,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     createControls();
     bindControls();
     connectHandlers();
+    createKeys();
+    nameControls();
     FormCreate();
 }
 
@@ -131,13 +159,14 @@ void TForm1::createControls()
     Panel1 = place<QWidget>(this, "Panel1", 16, 88, 225, 201);
     Panel1->setAutoFillBackground(true);
     setColour(Panel1, QPalette::Window, Colour::clBlue);
-    QPushButton **cells[3][3] = {{&btn11, &btn12, &btn13}, {&btn21, &btn22, &btn23}, {&btn31, &btn32, &btn33}};
+    QPushButton **cellFields[3][3] = {{&btn11, &btn12, &btn13}, {&btn21, &btn22, &btn23}, {&btn31, &btn32, &btn33}};
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
             const QByteArray name = "btn" + QByteArray::number((r + 1) * 10 + c + 1);
             QPushButton *cell = place<QPushButton>(Panel1, name.constData(), 8 + 72 * c, 8 + 64 * r, 65, 57);
             cell->setFont(large);
-            *cells[r][c] = cell;
+            *cellFields[r][c] = cell;
+            cellWidgets(r + 1, c + 1) = cell;
         }
     }
 
@@ -245,6 +274,113 @@ void TForm1::connectHandlers()
     connect(rdHVSC, &QRadioButton::clicked, this, &TForm1::rdHVSCClick);
     connect(rdHVsH, &QRadioButton::clicked, this, &TForm1::rdHVsHClick);
     connect(chckHumanStarts, &QCheckBox::clicked, this, &TForm1::chckHumanStartsClick);
+}
+
+// Keys act through the same buttons as the mouse: every key below ends in a click.
+void TForm1::createKeys()
+{
+    // Digits name the cells in reading order; the keypad keeps its own layout, 7 8 9 on top.
+    constexpr std::array<int, 9> keypadDigits{7, 8, 9, 4, 5, 6, 1, 2, 3};
+    for (std::size_t i = 0; i < cellWidgets.cells.size(); ++i) {
+        QPushButton *cell = cellWidgets.cells[i];
+        const auto digit = Qt::Key(Qt::Key_1 + int(i));
+        const auto keypad = Qt::Key(Qt::Key_0 + keypadDigits[i]);
+        new QShortcut(QKeySequence(digit), this, [cell] { cell->click(); });
+        new QShortcut(QKeySequence(Qt::KeypadModifier | keypad), this, [cell] { cell->click(); });
+        cell->installEventFilter(this);
+    }
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { btnReset->click(); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, [this] { close(); });
+    // The log box would take digits as text; here they play, as everywhere else in the window.
+    memAI->installEventFilter(this);
+
+    auto *focusStyle = new CellFocusStyle;
+    focusStyle->setParent(this);
+    for (QPushButton *cell : cellWidgets.cells)
+        cell->setStyle(focusStyle);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && watched == memAI) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool digit = key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9;
+        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (digit && modifiers == Qt::NoModifier)
+            return true; // not accepted: the shortcut plays the cell
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto *cell = qobject_cast<QPushButton *>(watched);
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (cell && std::find(cellWidgets.cells.begin(), cellWidgets.cells.end(), cell) != cellWidgets.cells.end()
+            && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)) {
+            moveFocusFrom(cell, key);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Names for assistive technology. A cell says where it is and what it holds, and whether it is
+// part of the winning line, so that red is not the only sign of the result.
+void TForm1::nameControls()
+{
+    imgTitle->setAccessibleName(QStringLiteral("Quoxel"));
+    Panel1->setAccessibleName(QStringLiteral("Board"));
+    scMind->setAccessibleName(QStringLiteral("Level, from Easy to Hard"));
+    memAI->setAccessibleName(QStringLiteral("Computer's log"));
+
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            Button *button = game.CellButtons(r, c);
+            QPushButton *cell = cellWidgets(r, c);
+            const auto describe = [button, cell, r, c] {
+                const QString mark = button->caption().isEmpty() ? QStringLiteral("empty") : button->caption();
+                cell->setAccessibleName(QStringLiteral("Row %1, column %2: %3").arg(r).arg(c).arg(mark));
+                cell->setAccessibleDescription(button->fontColour() == Colour::clRed ? QStringLiteral("Winning line")
+                                                                                     : QString());
+            };
+            describe();
+            connect(button, &Button::captionChanged, cell, describe);
+            connect(button, &Button::fontColourChanged, cell, describe);
+        }
+    }
+
+    // Setting a name announces it, so the result and the next mark are read out as they change.
+    const auto describeStatus = [this](const QString &status) {
+        lblStatus->setAccessibleName(status.isEmpty() ? QStringLiteral("No result yet")
+                                                      : QStringLiteral("Result: ") + status);
+    };
+    const auto describeNext
+        = [this](const QString &mark) { lblCurrent->setAccessibleName(QStringLiteral("Next mark: ") + mark); };
+    describeStatus(game.lblStatus.caption());
+    describeNext(game.lblCurrent.caption());
+    connect(&game.lblStatus, &Label::captionChanged, lblStatus, describeStatus);
+    connect(&game.lblCurrent, &Label::captionChanged, lblCurrent, describeNext);
+}
+
+// Arrows move by row and column and stop at the board's edge.
+void TForm1::moveFocusFrom(QPushButton *cell, int key)
+{
+    const auto index
+        = int(std::find(cellWidgets.cells.begin(), cellWidgets.cells.end(), cell) - cellWidgets.cells.begin());
+    int r = index / 3 + 1;
+    int c = index % 3 + 1;
+    switch (key) {
+    case Qt::Key_Left:
+        c = qMax(1, c - 1);
+        break;
+    case Qt::Key_Right:
+        c = qMin(3, c + 1);
+        break;
+    case Qt::Key_Up:
+        r = qMax(1, r - 1);
+        break;
+    default:
+        r = qMin(3, r + 1);
+        break;
+    }
+    cellWidgets(r, c)->setFocus(Qt::TabFocusReason);
 }
 
 // CellButtons is filled with the game itself.
@@ -378,4 +514,6 @@ void TForm1::showMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, this);
     box.exec();
+    // Without a window manager nothing would hand the keyboard back, and the keys would be dead.
+    activateWindow();
 }

@@ -23,10 +23,16 @@ public:
 
     const Game &state() const { return game; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createControls();
     void bindControls();
     void connectHandlers();
+    void createKeys();
+    void nameControls();
+    void moveFocusFrom(QPushButton *cell, int key);
 
     void FormCreate();
     void btn11Click();
@@ -49,6 +55,7 @@ private:
     void showMessage(const QString &text);
 
     Game game;
+    Grid<QPushButton *> cellWidgets; // cellWidgets(R, C) is the widget of btnRC
 
     QLabel *lblCurrent = nullptr;
     QLabel *lblStatus = nullptr;

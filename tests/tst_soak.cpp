@@ -7,7 +7,7 @@
 
 #include <memory>
 
-// Seeded random sessions through the real widgets. After every action the window is checked for
+// Seeded random sessions through the real widgets and keys. After every action the window is checked for
 // what a person would notice if it broke. QUOXEL_SOAK_SESSIONS and QUOXEL_SOAK_ACTIONS scale it.
 class TestSoak : public QObject
 {
@@ -103,7 +103,7 @@ public:
     QString step(QString &action);
 
 private:
-    QString clickCell(int index);
+    QString clickCell(int index, const std::function<void()> &press);
     QString newGame(const std::function<void()> &action, const QString &expectedMessage);
     QString checkInvariants(const Shown &now) const;
 
@@ -113,24 +113,47 @@ private:
 
 QString Session::step(QString &action)
 {
-    const int choice = int(random.bounded(20));
-    if (choice < 12) {
+    const int choice = int(random.bounded(24));
+    if (choice < 15) {
         const int index = int(random.bounded(9));
-        action = QStringLiteral("click cell %1%2").arg(index / 3 + 1).arg(index % 3 + 1);
-        return clickCell(index);
+        QPushButton *cell = cellAt(form, index / 3 + 1, index % 3 + 1);
+        const QString name = QStringLiteral("%1%2").arg(index / 3 + 1).arg(index % 3 + 1);
+        // Digits in reading order, the keypad in its own layout, Space on the focused cell.
+        constexpr int keypad[9] = {7, 8, 9, 4, 5, 6, 1, 2, 3};
+        switch (choice % 4) {
+        case 1:
+            action = QStringLiteral("digit for cell ") + name;
+            return clickCell(index, [this, index] { QTest::keyClick(&form, Qt::Key(Qt::Key_1 + index)); });
+        case 2:
+            action = QStringLiteral("keypad digit for cell ") + name;
+            return clickCell(index, [this, index, &keypad] {
+                QTest::keyClick(&form, Qt::Key(Qt::Key_0 + keypad[index]), Qt::KeypadModifier);
+            });
+        case 3:
+            action = QStringLiteral("Space on cell ") + name;
+            return clickCell(index, [cell] {
+                cell->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(cell, Qt::Key_Space);
+            });
+        default:
+            action = QStringLiteral("click cell ") + name;
+            return clickCell(index, [cell] { click(cell); });
+        }
     }
     switch (choice) {
-    case 12:
-    case 13:
+    case 15:
+        action = QStringLiteral("Ctrl+N");
+        return newGame([this] { QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier); }, {});
+    case 16:
         action = QStringLiteral("Reset");
         return newGame([this] { click(control(form, "btnReset")); }, {});
-    case 14:
+    case 17:
         action = QStringLiteral("CPU starts");
         return newGame([this] { click(control(form, "chckHumanStarts")); },
                        QStringLiteral("A new game will be started!"));
-    case 15:
-    case 16: {
-        const bool twoPeople = choice == 15;
+    case 18:
+    case 19: {
+        const bool twoPeople = choice == 18;
         action = twoPeople ? QStringLiteral("Human VS Human") : QStringLiteral("Human VS CPU");
         const Shown before = look(form);
         const MessageBoxSeen box = answerMessageBox([&] { click(control(form, twoPeople ? "rdHVsH" : "rdHVSC")); });
@@ -156,7 +179,7 @@ QString Session::step(QString &action)
     }
 }
 
-QString Session::clickCell(int index)
+QString Session::clickCell(int index, const std::function<void()> &press)
 {
     const Shown before = look(form);
     const bool twoPeople = control<QRadioButton>(form, "rdHVsH")->isChecked();
@@ -166,7 +189,7 @@ QString Session::clickCell(int index)
     else if (!before.status.isEmpty())
         refusal = QStringLiteral("The game has ended!");
 
-    const MessageBoxSeen box = answerMessageBox([&] { click(cellAt(form, index / 3 + 1, index % 3 + 1)); });
+    const MessageBoxSeen box = answerMessageBox(press);
     const Shown now = look(form);
     if (!refusal.isEmpty()) {
         if (!box.shown || box.text != refusal || !box.title.isEmpty() || box.buttons != 1 || !box.modal)
@@ -286,6 +309,8 @@ void TestSoak::randomSessionsKeepTheRules()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     Session session(form, seed);
     for (int i = 1; i <= actions; ++i) {
         QString action;

@@ -80,6 +80,8 @@ inline MessageBoxSeen answerMessageBox(const std::function<void()> &action)
     });
     timer.start(0);
     action();
+    if (seen.shown)
+        QCoreApplication::processEvents(); // as before a person's next action: the window is active again
     return seen;
 }
 

@@ -1,0 +1,199 @@
+#include "window.h"
+
+#include <QRadioButton>
+
+#include <memory>
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { dropOffscreenSizeHintWarnings(); }
+    void init();
+    void cleanup() { form.reset(); }
+
+    void tabWalksTheLayoutOrder();
+    void arrowsChooseTheMode();
+    void arrowsMoveAmongTheCellsAndStopAtTheEdge();
+    void spacePlaysTheFocusedCell();
+    void digitsPlayTheirCell_data();
+    void digitsPlayTheirCell();
+    void digitsPlayEvenFromTheLog();
+    void keysOnATakenCellGetTheSameAnswer();
+    void ctrlNStartsANewGameAndCtrlQCloses();
+    void focusedCellIsRingedOnlyAfterKeyboardUse();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+namespace {
+
+int orangePixels(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            count += pixel.red() > 220 && pixel.green() > 110 && pixel.green() < 170 && pixel.blue() < 60;
+        }
+    }
+    return count;
+}
+
+QString focusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("(none)");
+}
+
+} // namespace
+
+void TestKeyboard::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestKeyboard::tabWalksTheLayoutOrder()
+{
+    control(*form, "memAI")->setFocus();
+    QStringList visited{focusName()};
+    for (int i = 0; i < 14; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusName();
+    }
+    // The two mode buttons are one stop; arrows move between them.
+    QCOMPARE(visited,
+             (QStringList{"memAI", "rdHVsH", "chckHumanStarts", "btnReset", "scMind", "btn11", "btn12", "btn13",
+                          "btn21", "btn22", "btn23", "btn31", "btn32", "btn33", "memAI"}));
+}
+
+void TestKeyboard::arrowsChooseTheMode()
+{
+    control(*form, "rdHVSC")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(focusName(), QStringLiteral("rdHVsH"));
+    QVERIFY(control<QRadioButton>(*form, "rdHVsH")->isChecked());
+    QCOMPARE(form->state().PlayMode, QStringLiteral("HumanVSHuman"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(focusName(), QStringLiteral("rdHVSC"));
+    QCOMPARE(form->state().PlayMode, QStringLiteral("HumanVSCpu"));
+}
+
+void TestKeyboard::arrowsMoveAmongTheCellsAndStopAtTheEdge()
+{
+    cellAt(*form, 2, 2)->setFocus(Qt::TabFocusReason);
+    const QList<QPair<Qt::Key, QString>> steps{
+        {Qt::Key_Right, "btn23"}, {Qt::Key_Right, "btn23"}, {Qt::Key_Down, "btn33"},  {Qt::Key_Down, "btn33"},
+        {Qt::Key_Left, "btn32"},  {Qt::Key_Left, "btn31"},  {Qt::Key_Left, "btn31"},  {Qt::Key_Up, "btn21"},
+        {Qt::Key_Up, "btn11"},    {Qt::Key_Up, "btn11"},    {Qt::Key_Right, "btn12"},
+    };
+    for (const auto &[key, expected] : steps) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(focusName(), expected);
+    }
+    QCOMPARE(boardShown(*form), QStringLiteral("........."));
+}
+
+void TestKeyboard::spacePlaysTheFocusedCell()
+{
+    cellAt(*form, 2, 2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(boardShown(*form), QStringLiteral("....OX..."));
+    QCOMPARE(form->state().btn23.tag(), 2);
+}
+
+void TestKeyboard::digitsPlayTheirCell_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("cell");
+
+    // clang-format off
+    QTest::newRow("1 is the top left") << int(Qt::Key_1) << false << 11;
+    QTest::newRow("3 is the top right") << int(Qt::Key_3) << false << 13;
+    QTest::newRow("5 is the centre") << int(Qt::Key_5) << false << 22;
+    QTest::newRow("7 is the bottom left") << int(Qt::Key_7) << false << 31;
+    QTest::newRow("9 is the bottom right") << int(Qt::Key_9) << false << 33;
+    QTest::newRow("keypad 7 is the top left") << int(Qt::Key_7) << true << 11;
+    QTest::newRow("keypad 9 is the top right") << int(Qt::Key_9) << true << 13;
+    QTest::newRow("keypad 5 is the centre") << int(Qt::Key_5) << true << 22;
+    QTest::newRow("keypad 1 is the bottom left") << int(Qt::Key_1) << true << 31;
+    QTest::newRow("keypad 3 is the bottom right") << int(Qt::Key_3) << true << 33;
+    QTest::newRow("keypad 6 is the middle right") << int(Qt::Key_6) << true << 23;
+    // clang-format on
+}
+
+void TestKeyboard::digitsPlayTheirCell()
+{
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(int, cell);
+
+    click(control(*form, "rdHVsH"));
+    QTest::keyClick(form.get(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QString expected(9, u'.');
+    expected[(cell / 10 - 1) * 3 + cell % 10 - 1] = u'X';
+    QCOMPARE(boardShown(*form), expected);
+    QCOMPARE(logShown(*form), QStringList{"Analyse: 0"});
+}
+
+void TestKeyboard::digitsPlayEvenFromTheLog()
+{
+    auto *log = control<QPlainTextEdit>(*form, "memAI");
+    log->setFocus();
+    QTest::keyClick(log, Qt::Key_5);
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    QVERIFY(!log->toPlainText().contains(u'5'));
+    QTest::keyClick(log, Qt::Key_A);
+    QVERIFY(log->toPlainText().endsWith(u"Anylse: 20000a")); // other keys still edit the log
+}
+
+void TestKeyboard::keysOnATakenCellGetTheSameAnswer()
+{
+    QTest::keyClick(form.get(), Qt::Key_5);
+    const QStringList log = logShown(*form);
+    MessageBoxSeen box = answerMessageBox([&] { QTest::keyClick(form.get(), Qt::Key_1); });
+    QCOMPARE(box.text, QStringLiteral("Fild is already occupied!"));
+    cellAt(*form, 2, 2)->setFocus(Qt::TabFocusReason);
+    box = answerMessageBox([&] { QTest::keyClick(cellAt(*form, 2, 2), Qt::Key_Space); });
+    QCOMPARE(box.text, QStringLiteral("Fild is already occupied!"));
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    QCOMPARE(logShown(*form), log);
+
+    // Once the box is closed the keys play again, window manager or not.
+    QTest::keyClick(form.get(), Qt::Key_3);
+    QCOMPARE(boardShown(*form), QStringLiteral("O.X.X.O.."));
+}
+
+void TestKeyboard::ctrlNStartsANewGameAndCtrlQCloses()
+{
+    QTest::keyClick(form.get(), Qt::Key_5);
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(boardShown(*form), QStringLiteral("........."));
+    QCOMPARE(logShown(*form), QStringList());
+    QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
+}
+
+void TestKeyboard::focusedCellIsRingedOnlyAfterKeyboardUse()
+{
+    click(cellAt(*form, 1, 1));
+    QCOMPARE(focusName(), QStringLiteral("btn11"));
+    QCOMPARE(orangePixels(cellAt(*form, 1, 1)), 0);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("btn12"));
+    QVERIFY(orangePixels(cellAt(*form, 1, 2)) > 100);
+    QCOMPARE(orangePixels(cellAt(*form, 1, 1)), 0);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
