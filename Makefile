@@ -7,7 +7,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test sanitize screenshot clean
+.PHONY: all deps configure build run test sanitize leakcheck screenshot clean
 
 all: build
 
@@ -32,6 +32,11 @@ sanitize: deps
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure --parallel $(JOBS) --label-exclude style
+
+# A scripted session of the real program under valgrind memcheck, on a virtual X server.
+leakcheck: build
+	@tools/install-deps leakcheck
+	@tools/leakcheck $(BUILD)/src/quoxel $(BUILD)/leakcheck.log
 
 # The README's picture of the window, taken under a virtual X server.
 screenshot: build
