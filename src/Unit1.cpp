@@ -57,6 +57,20 @@ void fitText(QWidget *widget)
     }
 }
 
+// The title picture, 318 x 88 on any screen: on a denser one, its 2x rendering brought to the
+// screen's own pixels, so that it stays sharp.
+QPixmap titlePicture(qreal ratio)
+{
+    if (ratio <= 1.0)
+        return QPixmap(QStringLiteral(":/title.png"));
+    QPixmap picture(QStringLiteral(":/title@2x.png"));
+    const QSize pixels = (QSizeF(318, 88) * ratio).toSize();
+    if (picture.size() != pixels)
+        picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
 // Creates a control at its place in the layout, relative to its parent, in pixels.
 template <typename Widget>
 Widget *place(QWidget *parent, const char *name, int left, int top, int width, int height)
@@ -142,7 +156,10 @@ void TForm1::createControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quoxel"));
-    setWindowIcon(QIcon(QStringLiteral(":/quoxel-32.png")));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/quoxel-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     // The client area of a 574 x 507 window with a 4-pixel frame and a 30-pixel title bar.
     setFixedSize(566, 473);
     move(277, 191);
@@ -154,7 +171,7 @@ void TForm1::createControls()
 
     imgTitle = place<QLabel>(this, "imgTitle", 128, 0, 593, 81);
     imgTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imgTitle->setPixmap(QPixmap(QStringLiteral(":/title.png")));
+    imgTitle->setPixmap(titlePicture(devicePixelRatioF()));
 
     Panel1 = place<QWidget>(this, "Panel1", 16, 88, 225, 201);
     Panel1->setAutoFillBackground(true);

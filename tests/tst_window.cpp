@@ -58,13 +58,14 @@ RedInk redInk(QWidget *widget)
 {
     const QImage image = widget->grab().toImage();
     RedInk ink;
+    const qreal ratio = image.devicePixelRatio(); // columns are reported in the widget's own pixels
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
             if (pixel.red() > 200 && pixel.green() < 90 && pixel.blue() < 90) {
                 ++ink.count;
-                ink.left = qMin(ink.left, x);
-                ink.right = qMax(ink.right, x);
+                ink.left = qMin(ink.left, int(x / ratio));
+                ink.right = qMax(ink.right, int(x / ratio));
             }
         }
     }
@@ -238,8 +239,11 @@ void TestWindow::windowIsFixedWithItsPictures()
 
     auto *title = control<QLabel>(*form, "imgTitle");
     const QPixmap picture = title->pixmap();
-    QCOMPARE(picture.size(), QSize(318, 88));
+    QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(318, 88));
     QVERIFY(!picture.hasAlphaChannel());
+    // As sharp as the screen: one pixel of the picture for each pixel of the screen.
+    QCOMPARE(picture.devicePixelRatio(), form->devicePixelRatioF());
+    QVERIFY(qAbs(picture.width() - 318 * picture.devicePixelRatio()) <= 1);
     QCOMPARE(title->alignment(), Qt::AlignLeft | Qt::AlignTop);
     // The picture's white ground and blue lettering, from its top-left corner.
     const QImage shown = title->grab().toImage();
