@@ -7,7 +7,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test sanitize leakcheck screenshot clean
+.PHONY: all deps configure build run test sanitize leakcheck bench screenshot clean
 
 all: build
 
@@ -37,6 +37,18 @@ sanitize: deps
 leakcheck: build
 	@tools/install-deps leakcheck
 	@tools/leakcheck $(BUILD)/src/quoxel $(BUILD)/leakcheck.log
+
+# Benchmarks, each beside the toolkit's floor, in an optimised build of their own.
+BENCH_BUILD ?= build-bench
+# One core for everything measured, so that the game and its floor run alike.
+PIN ?= taskset -c $(shell expr $(JOBS) - 1)
+bench: deps
+	@tools/install-deps bench
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUOXEL_BENCHMARKS=ON > /dev/null
+	@cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target bench_computer bench_window bench_startup startup_game startup_floor
+	@$(PIN) $(BENCH_BUILD)/bench/bench_computer
+	@$(PIN) $(BENCH_BUILD)/bench/bench_window
+	@$(PIN) $(BENCH_BUILD)/bench/bench_startup $(BENCH_BUILD)/bench/startup_game $(BENCH_BUILD)/bench/startup_floor 21
 
 # The README's picture of the window, taken under a virtual X server.
 screenshot: build

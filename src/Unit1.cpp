@@ -5,6 +5,7 @@
 #include "config.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 namespace {
 
@@ -32,12 +34,24 @@ void setColour(QWidget *widget, QPalette::ColorRole role, Colour colour)
     widget->setPalette(palette);
 }
 
-// The window's fonts by pixel height; the first family installed is used.
+// The family the layout was drawn for where it is installed, else the closest sans-serif; looked
+// up once, so that no font has to search past a family that is missing.
+QString gameFontFamily()
+{
+    static const QString family = [] {
+        for (const char *candidate : {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}) {
+            if (QFontDatabase::hasFamily(QLatin1StringView(candidate)))
+                return QString::fromLatin1(candidate);
+        }
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+// The window's fonts by pixel height.
 QFont gameFont(int pixels, bool bold)
 {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont font(gameFontFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -97,13 +111,6 @@ void bind(Button &button, QPushButton *widget)
                      [widget](Colour colour) { setColour(widget, QPalette::ButtonText, colour); });
 }
 
-void bind(Memo &memo, QPlainTextEdit *widget)
-{
-    widget->setPlainText(memo.lines().join(u'\n'));
-    QObject::connect(&memo, &Memo::lineAdded, widget, &QPlainTextEdit::appendPlainText);
-    QObject::connect(&memo, &Memo::cleared, widget, &QPlainTextEdit::clear);
-}
-
 // ... and what a person changes is what the logic reads.
 void bind(ScrollBar &scrollBar, QScrollBar *widget)
 {
@@ -142,6 +149,18 @@ public:
 
 } // namespace
 
+// Shows what a handler logged when it returns, whichever way it returns.
+class TForm1::LogShownOnReturn
+{
+public:
+    explicit LogShownOnReturn(TForm1 &form) : form(form) { }
+    ~LogShownOnReturn() { form.showLoggedLines(); }
+    Q_DISABLE_COPY_MOVE(LogShownOnReturn)
+
+private:
+    TForm1 &form;
+};
+
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     createControls();
@@ -156,10 +175,14 @@ void TForm1::createControls()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quoxel"));
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/quoxel-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    // The icon is for the title bar and the task switcher, not for the first frame: it is decoded
+    // once that frame is up. The sizes are those they draw; larger ones come from the theme.
+    QTimer::singleShot(0, this, [this] {
+        QIcon icon;
+        for (int size : {16, 32, 48, 64})
+            icon.addFile(QStringLiteral(":/icons/quoxel-%1.png").arg(size), QSize(size, size));
+        setWindowIcon(icon);
+    });
     // The client area of a 574 x 507 window with a 4-pixel frame and a 30-pixel title bar.
     setFixedSize(566, 473);
     move(277, 191);
@@ -268,7 +291,14 @@ void TForm1::bindControls()
     bind(game.btn33, btn33);
     bind(game.lblCurrent, lblCurrent);
     bind(game.lblStatus, lblStatus);
-    bind(game.memAI, memAI);
+    // The lines a handler logs reach the log box together when it returns: one layout of the
+    // box for a whole move rather than one for each of its lines.
+    memAI->setPlainText(game.memAI.lines().join(u'\n'));
+    connect(&game.memAI, &Memo::lineAdded, this, [this](const QString &line) { linesToShow.append(line); });
+    connect(&game.memAI, &Memo::cleared, this, [this] {
+        linesToShow.clear();
+        memAI->clear();
+    });
     bind(game.scMind, scMind);
     bind(game.rdHVsH, rdHVsH);
     bind(game.rdHVSC, rdHVSC);
@@ -471,6 +501,7 @@ void TForm1::chckHumanStartsClick()
 // lblCurrent is left as it is: a game starts with the mark the last one ended on.
 void TForm1::NewGame()
 {
+    const LogShownOnReturn shown(*this);
     for (int r = 1; r <= 3; ++r) {
         for (int c = 1; c <= 3; ++c) {
             game.Field(r, c) = Owner::Free;
@@ -490,6 +521,7 @@ void TForm1::NewGame()
 
 void TForm1::HumanMove(Button &button)
 {
+    const LogShownOnReturn shown(*this);
     // An occupied cell is reported as such even after the end of the game.
     if (!button.caption().isEmpty()) {
         showMessage(Texts::fieldOccupied);
@@ -520,6 +552,14 @@ void TForm1::HumanMove(Button &button)
     toggleCurrent();
     // The snapshot the computer reasoned on, without its reply.
     AddLog(game, Texts::anylse(FieldNumber(game)));
+}
+
+void TForm1::showLoggedLines()
+{
+    if (linesToShow.isEmpty())
+        return;
+    memAI->appendPlainText(linesToShow.join(u'\n'));
+    linesToShow.clear();
 }
 
 void TForm1::toggleCurrent()

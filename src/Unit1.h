@@ -2,6 +2,7 @@
 
 #include "board/game.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QCheckBox;
@@ -27,6 +28,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class LogShownOnReturn;
+
     void createControls();
     void bindControls();
     void connectHandlers();
@@ -51,11 +54,13 @@ private:
 
     void NewGame();
     void HumanMove(Button &button);
+    void showLoggedLines();
     void toggleCurrent();
     void showMessage(const QString &text);
 
     Game game;
     Grid<QPushButton *> cellWidgets; // cellWidgets(R, C) is the widget of btnRC
+    QStringList linesToShow;         // logged, not yet in memAI: see showLoggedLines()
 
     QLabel *lblCurrent = nullptr;
     QLabel *lblStatus = nullptr;

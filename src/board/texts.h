@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 // Every text the game writes into a control, the log or a message box, letter for letter.
 // The spelling is the game's own ("Stragety", "Lewel", "Anylse", "Fild"): keep it.
 // R, C and N are rows, columns and line positions, 1..3.
@@ -10,6 +12,41 @@ namespace Texts {
 inline QString number(int n)
 {
     return QString::number(n);
+}
+
+// Rows, columns and positions are single digits.
+inline QChar digit(int n)
+{
+    return QChar(u'0' + n);
+}
+
+// The numbered texts are built once, nine or three of a kind, so that logging a line copies a
+// shared string instead of building one.
+template <typename Make>
+std::array<QString, 9> forEachCell(Make make)
+{
+    std::array<QString, 9> texts;
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c)
+            texts[std::size_t(r - 1) * 3 + std::size_t(c - 1)] = make(r, c);
+    }
+    return texts;
+}
+
+template <typename Make>
+std::array<QString, 3> forEachLine(Make make)
+{
+    return {make(1), make(2), make(3)};
+}
+
+inline const QString &ofCell(const std::array<QString, 9> &texts, int r, int c)
+{
+    return texts[std::size_t(r - 1) * 3 + std::size_t(c - 1)];
+}
+
+inline const QString &ofLine(const std::array<QString, 3> &texts, int n)
+{
+    return texts[std::size_t(n - 1)];
 }
 
 // Marks, results and play modes
@@ -40,51 +77,68 @@ inline QString anylse(qint32 field)
 inline const QString buildingField = QStringLiteral("Building Field...");
 
 // Choices of the lowest levels
-inline QString lowLevelChoice(int r, int c)
+inline const QString &lowLevelChoice(int r, int c)
 {
-    return QStringLiteral("Low Lewel Choice: ") + number(r) + u'-' + number(c);
+    static const auto texts
+        = forEachCell([](int r, int c) { return QStringLiteral("Low Lewel Choice: ") + digit(r) + u'-' + digit(c); });
+    return ofCell(texts, r, c);
 }
-inline QString nonsense(int r, int c)
+inline const QString &nonsense(int r, int c)
 {
-    return QStringLiteral("Check \"Nonsenese\" stragety: ") + number(r) + u'-' + number(c);
+    static const auto texts = forEachCell(
+        [](int r, int c) { return QStringLiteral("Check \"Nonsenese\" stragety: ") + digit(r) + u'-' + digit(c); });
+    return ofCell(texts, r, c);
 }
 
 // Completion
 inline const QString startSpecial = QStringLiteral("~ Starting Specialstragety ~");
-inline QString specialPlayable(int r, int c)
+inline const QString &specialPlayable(int r, int c)
 {
-    return QStringLiteral("Specialstragety playable in ") + number(r) + u' ' + number(c);
+    static const auto texts = forEachCell(
+        [](int r, int c) { return QStringLiteral("Specialstragety playable in ") + digit(r) + u' ' + digit(c); });
+    return ofCell(texts, r, c);
 }
 // A row whose third cell is free is announced without the blank before the row.
-inline QString specialPlayableInRowEnd(int r)
+inline const QString &specialPlayableInRowEnd(int r)
 {
-    return QStringLiteral("Specialstragety playable in") + number(r) + QStringLiteral(" 3");
+    static const auto texts = forEachLine(
+        [](int r) { return QStringLiteral("Specialstragety playable in") + digit(r) + QStringLiteral(" 3"); });
+    return ofLine(texts, r);
 }
 
 // Defence; columns are announced as rows
 inline const QString startDefence = QStringLiteral("~ Starting defence~");
-inline QString checkingRow(int r)
+inline const QString &checkingRow(int r)
 {
-    return QStringLiteral("Checking Strategy ") + number(r) + QStringLiteral(" for leaks");
+    static const auto texts = forEachLine(
+        [](int r) { return QStringLiteral("Checking Strategy ") + digit(r) + QStringLiteral(" for leaks"); });
+    return ofLine(texts, r);
 }
-inline QString checkingColumn(int c)
+inline const QString &checkingColumn(int c)
 {
-    return QStringLiteral("Checking Row ") + number(c) + QStringLiteral(" for leaks");
+    static const auto texts
+        = forEachLine([](int c) { return QStringLiteral("Checking Row ") + digit(c) + QStringLiteral(" for leaks"); });
+    return ofLine(texts, c);
 }
-inline QString leakIn(int n)
+inline const QString &leakIn(int n)
 {
-    return QStringLiteral("Leak in Row") + number(n) + QStringLiteral(" found");
+    static const auto texts
+        = forEachLine([](int n) { return QStringLiteral("Leak in Row") + digit(n) + QStringLiteral(" found"); });
+    return ofLine(texts, n);
 }
 inline const QString checkingDiagonal = QStringLiteral("Checking Strategy 11-22-33 for leaks");
 inline const QString leakInDiagonal = QStringLiteral("Leak in Stragety 11-22-33 found!");
 inline const QString checkingAntiDiagonal = QStringLiteral("Checking Strategy 13-22-33 for leaks");
-inline QString defendIn(int n)
+inline const QString &defendIn(int n)
 {
-    return QStringLiteral("Possibility to defend in: ") + number(n);
+    static const auto texts
+        = forEachLine([](int n) { return QStringLiteral("Possibility to defend in: ") + digit(n); });
+    return ofLine(texts, n);
 }
-inline QString defendIn(int r, int c)
+inline const QString &defendIn(int r, int c)
 {
-    return defendIn(r) + u'-' + number(c);
+    static const auto texts = forEachCell([](int r, int c) { return defendIn(r) + u'-' + digit(c); });
+    return ofCell(texts, r, c);
 }
 inline const QString noDefence = QStringLiteral("~ No need of defence ~");
 
@@ -105,15 +159,19 @@ inline const QString crossFailed = QStringLiteral("~ Cross-Stragety failed! ~");
 
 // Horizontal and Vertical
 inline const QString startHorizontal = QStringLiteral("~ Starting stragety \"Horizontal\" ~");
-inline QString playHorizontal(int r)
+inline const QString &playHorizontal(int r)
 {
-    return QStringLiteral("Playing stragety \"Horizontal\" in ") + number(r);
+    static const auto texts
+        = forEachLine([](int r) { return QStringLiteral("Playing stragety \"Horizontal\" in ") + digit(r); });
+    return ofLine(texts, r);
 }
 inline const QString horizontalFailed = QStringLiteral("~ Stragety \"Horizontal\" failed ~");
 inline const QString startVertical = QStringLiteral("~ Begin stragety \"Vertical\" ~");
-inline QString playVertical(int c)
+inline const QString &playVertical(int c)
 {
-    return QStringLiteral("Playing Stragety \"Vertical\" in ") + number(c);
+    static const auto texts
+        = forEachLine([](int c) { return QStringLiteral("Playing Stragety \"Vertical\" in ") + digit(c); });
+    return ofLine(texts, c);
 }
 inline const QString verticalFailed = QStringLiteral("~ Strategy \"Vertical\" failed ~");
 

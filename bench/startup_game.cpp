@@ -1,0 +1,14 @@
+// The game's start-up, as its main() does it, up to the first painted frame.
+#include "Unit1.h"
+#include "firstframe.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    TForm1 Form1;
+    FirstFrame firstFrame(Form1);
+    Form1.show();
+    return application.exec();
+}
