@@ -220,9 +220,8 @@ void TForm1::createControls()
     chckHumanStarts->setText(QStringLiteral("CPU starts"));
     lblKILevel = place<QLabel>(gbPlaymode, "lblKILevel", 120, 88, 29, 13);
     lblKILevel->setText(QStringLiteral("Level:"));
-    scMind = new QScrollBar(Qt::Horizontal, gbPlaymode);
-    scMind->setObjectName(QStringLiteral("scMind"));
-    scMind->setGeometry(48, 120, 185, 17);
+    scMind = place<QScrollBar>(gbPlaymode, "scMind", 48, 120, 185, 17);
+    scMind->setOrientation(Qt::Horizontal);
     scMind->setRange(0, 3);
     scMind->setSingleStep(1);
     scMind->setPageStep(1);

@@ -3,6 +3,7 @@
 #include "board/board.h"
 
 #include <QString>
+#include <QStringList>
 
 // Boards as nine characters in reading order (11, 12, 13, 21, ... 33):
 //   '.' a free cell, 'X' or 'O' a person's mark, 'x' or 'o' the computer's mark.
@@ -57,3 +58,17 @@ inline void preparePosition(Game &game, const QString &board, int level, const Q
     game.scMind.setPosition(level);
     game.lblCurrent.setCaption(next);
 }
+
+// The log of a defence, at level 2 or 3, that checks every line and finds nothing to block.
+inline const QStringList defenceChecksAll{
+    "~ Starting defence~",
+    "Checking Strategy 1 for leaks",
+    "Checking Strategy 2 for leaks",
+    "Checking Strategy 3 for leaks",
+    "Checking Row 1 for leaks",
+    "Checking Row 2 for leaks",
+    "Checking Row 3 for leaks",
+    "Checking Strategy 11-22-33 for leaks",
+    "Checking Strategy 13-22-33 for leaks",
+    "~ No need of defence ~",
+};

@@ -52,20 +52,6 @@ void addRow(const char *name, const QString &board, int level, bool placed, cons
     QTest::newRow(name) << board << level << next << placed << after << log << status;
 }
 
-// A defence that checks every line and finds nothing to block.
-const QStringList defenceChecksAll{
-    "~ Starting defence~",
-    "Checking Strategy 1 for leaks",
-    "Checking Strategy 2 for leaks",
-    "Checking Strategy 3 for leaks",
-    "Checking Row 1 for leaks",
-    "Checking Row 2 for leaks",
-    "Checking Row 3 for leaks",
-    "Checking Strategy 11-22-33 for leaks",
-    "Checking Strategy 13-22-33 for leaks",
-    "~ No need of defence ~",
-};
-
 QStringList eachCell(const QString &prefix)
 {
     QStringList lines;

@@ -1,3 +1,4 @@
+#include "boards.h"
 #include "config.h"
 #include "window.h"
 
@@ -84,19 +85,6 @@ void tickCpuStarts(const TForm1 &form)
     QVERIFY(box.shown);
     QCOMPARE(box.text, QStringLiteral("A new game will be started!"));
 }
-
-const QStringList defenceChecksAll{
-    "~ Starting defence~",
-    "Checking Strategy 1 for leaks",
-    "Checking Strategy 2 for leaks",
-    "Checking Strategy 3 for leaks",
-    "Checking Row 1 for leaks",
-    "Checking Row 2 for leaks",
-    "Checking Row 3 for leaks",
-    "Checking Strategy 11-22-33 for leaks",
-    "Checking Strategy 13-22-33 for leaks",
-    "~ No need of defence ~",
-};
 
 } // namespace
 
