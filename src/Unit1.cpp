@@ -436,43 +436,6 @@ void TForm1::FormCreate()
     NewGame();
 }
 
-void TForm1::btn11Click()
-{
-    HumanMove(game.btn11);
-}
-void TForm1::btn12Click()
-{
-    HumanMove(game.btn12);
-}
-void TForm1::btn13Click()
-{
-    HumanMove(game.btn13);
-}
-void TForm1::btn21Click()
-{
-    HumanMove(game.btn21);
-}
-void TForm1::btn22Click()
-{
-    HumanMove(game.btn22);
-}
-void TForm1::btn23Click()
-{
-    HumanMove(game.btn23);
-}
-void TForm1::btn31Click()
-{
-    HumanMove(game.btn31);
-}
-void TForm1::btn32Click()
-{
-    HumanMove(game.btn32);
-}
-void TForm1::btn33Click()
-{
-    HumanMove(game.btn33);
-}
-
 void TForm1::btnResetClick()
 {
     NewGame();

@@ -38,15 +38,15 @@ private:
     void moveFocusFrom(QPushButton *cell, int key);
 
     void FormCreate();
-    void btn11Click();
-    void btn12Click();
-    void btn13Click();
-    void btn21Click();
-    void btn22Click();
-    void btn23Click();
-    void btn31Click();
-    void btn32Click();
-    void btn33Click();
+    void btn11Click() { HumanMove(game.btn11); }
+    void btn12Click() { HumanMove(game.btn12); }
+    void btn13Click() { HumanMove(game.btn13); }
+    void btn21Click() { HumanMove(game.btn21); }
+    void btn22Click() { HumanMove(game.btn22); }
+    void btn23Click() { HumanMove(game.btn23); }
+    void btn31Click() { HumanMove(game.btn31); }
+    void btn32Click() { HumanMove(game.btn32); }
+    void btn33Click() { HumanMove(game.btn33); }
     void btnResetClick();
     void rdHVSCClick();
     void rdHVsHClick();
