@@ -1,9 +1,8 @@
 #pragma once
 
+#include "board/grid.h"
 #include "board/texts.h"
 #include "controls/controls.h"
-
-#include <array>
 
 // Who placed a mark. Free appears only in Field; the cells keep the code of their last mark.
 namespace Owner {
@@ -11,17 +10,6 @@ constexpr qint32 Free = 0;
 constexpr qint32 Computer = 1;
 constexpr qint32 Person = 2;
 } // namespace Owner
-
-// Nine values of a 3 x 3 board, stored row by row.
-template <typename T>
-struct Grid
-{
-    // R and C run 1..3
-    T &operator()(int r, int c) { return cells[(r - 1) * 3 + (c - 1)]; }
-    const T &operator()(int r, int c) const { return cells[(r - 1) * 3 + (c - 1)]; }
-
-    std::array<T, 9> cells{};
-};
 
 // Everything one game window reads and writes: the controls the rules work on, and the values
 // that live as long as the window. The position itself is the cells' captions and tags.

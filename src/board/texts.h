@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/grid.h"
+
 #include <QString>
 
 #include <array>
@@ -23,12 +25,12 @@ inline QChar digit(int n)
 // The numbered texts are built once, nine or three of a kind, so that logging a line copies a
 // shared string instead of building one.
 template <typename Make>
-std::array<QString, 9> forEachCell(Make make)
+Grid<QString> forEachCell(Make make)
 {
-    std::array<QString, 9> texts;
+    Grid<QString> texts;
     for (int r = 1; r <= 3; ++r) {
         for (int c = 1; c <= 3; ++c)
-            texts[std::size_t(r - 1) * 3 + std::size_t(c - 1)] = make(r, c);
+            texts(r, c) = make(r, c);
     }
     return texts;
 }
@@ -37,11 +39,6 @@ template <typename Make>
 std::array<QString, 3> forEachLine(Make make)
 {
     return {make(1), make(2), make(3)};
-}
-
-inline const QString &ofCell(const std::array<QString, 9> &texts, int r, int c)
-{
-    return texts[std::size_t(r - 1) * 3 + std::size_t(c - 1)];
 }
 
 inline const QString &ofLine(const std::array<QString, 3> &texts, int n)
@@ -81,13 +78,13 @@ inline const QString &lowLevelChoice(int r, int c)
 {
     static const auto texts
         = forEachCell([](int r, int c) { return QStringLiteral("Low Lewel Choice: ") + digit(r) + u'-' + digit(c); });
-    return ofCell(texts, r, c);
+    return texts(r, c);
 }
 inline const QString &nonsense(int r, int c)
 {
     static const auto texts = forEachCell(
         [](int r, int c) { return QStringLiteral("Check \"Nonsenese\" stragety: ") + digit(r) + u'-' + digit(c); });
-    return ofCell(texts, r, c);
+    return texts(r, c);
 }
 
 // Completion
@@ -96,7 +93,7 @@ inline const QString &specialPlayable(int r, int c)
 {
     static const auto texts = forEachCell(
         [](int r, int c) { return QStringLiteral("Specialstragety playable in ") + digit(r) + u' ' + digit(c); });
-    return ofCell(texts, r, c);
+    return texts(r, c);
 }
 // A row whose third cell is free is announced without the blank before the row.
 inline const QString &specialPlayableInRowEnd(int r)
@@ -138,7 +135,7 @@ inline const QString &defendIn(int n)
 inline const QString &defendIn(int r, int c)
 {
     static const auto texts = forEachCell([](int r, int c) { return defendIn(r) + u'-' + digit(c); });
-    return ofCell(texts, r, c);
+    return texts(r, c);
 }
 inline const QString noDefence = QStringLiteral("~ No need of defence ~");
 
