@@ -1,16 +1,19 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "board/board.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
 // Boards as nine characters in reading order (11, 12, 13, 21, ... 33):
 //   '.' a free cell, 'X' or 'O' a person's mark, 'x' or 'o' the computer's mark.
-// Free cells keep whatever tag they had, as after a new game.
+// Free cells keep whatever tag they had, as after a new game. Anything else stops the test run.
 inline void setBoard(Game &game, const QString &board)
 {
-    Q_ASSERT(board.size() == 9);
+    if (board.size() != 9 || board.contains(QRegularExpression(QStringLiteral("[^.XOxo]"))))
+        qFatal("not a board: \"%s\"", qPrintable(board));
     for (qsizetype i = 0; i < 9; ++i) {
         Button &cell = *game.CellButtons.cells[i];
         const QChar c = board[i];

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window.h"
 
 #include <QRadioButton>
@@ -150,6 +151,7 @@ void TestKeyboard::digitsPlayEvenFromTheLog()
     log->setFocus();
     QTest::keyClick(log, Qt::Key_5);
     QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    QCOMPARE(logShown(*form).last(), QStringLiteral("Anylse: 20000"));
     QVERIFY(!log->toPlainText().contains(u'5'));
     QTest::keyClick(log, Qt::Key_A);
     QVERIFY(log->toPlainText().endsWith(u"Anylse: 20000a")); // other keys still edit the log

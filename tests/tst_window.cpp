@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "boards.h"
 #include "config.h"
 #include "window.h"
@@ -79,11 +80,11 @@ QStringList everythingShown(const TForm1 &form)
     return QStringList{boardShown(form), redCellsShown(form), statusShown(form), nextShown(form)} + logShown(form);
 }
 
-void tickCpuStarts(const TForm1 &form)
+// Ticks or clears "CPU starts" and answers its message; false if the message was not the one expected.
+[[nodiscard]] bool tickCpuStarts(const TForm1 &form)
 {
     const MessageBoxSeen box = answerMessageBox([&] { click(control<QCheckBox>(form, "chckHumanStarts")); });
-    QVERIFY(box.shown);
-    QCOMPARE(box.text, QStringLiteral("A new game will be started!"));
+    return box.shown && box.text == u"A new game will be started!";
 }
 
 } // namespace
@@ -208,12 +209,16 @@ void TestWindow::controlsLookAsDesigned()
     QFETCH(QColor, colour);
 
     const QWidget *widget = control(*form, name.toLatin1().constData());
-    const QVariant shown = widget->property(qobject_cast<const QGroupBox *>(widget) ? "title" : "text");
-    if (shown.isValid())
-        QCOMPARE(shown.toString(), text);
+    const char *textProperty = qobject_cast<const QGroupBox *>(widget)        ? "title"
+                               : qobject_cast<const QPlainTextEdit *>(widget) ? "plainText"
+                                                                              : "text";
+    QCOMPARE(widget->property(textProperty).toString(), text);
     QCOMPARE(widget->font().pixelSize(), pixels);
     QCOMPARE(widget->font().bold(), bold);
-    QCOMPARE(widget->palette().color(widget->foregroundRole()), colour);
+    if (const auto *cell = qobject_cast<const CellButton *>(widget))
+        QCOMPARE(cell->markColour(), colour);
+    else
+        QCOMPARE(widget->palette().color(widget->foregroundRole()), colour);
 }
 
 void TestWindow::windowIsFixedWithItsPictures()
@@ -377,7 +382,7 @@ void TestWindow::cpuStartsOpensANewGameWithTheComputersMark()
 
     clickCells(*form, {11}); // a game in progress is dropped
     setLevel(*form, level);
-    tickCpuStarts(*form);
+    QVERIFY(tickCpuStarts(*form));
     QVERIFY(control<QCheckBox>(*form, "chckHumanStarts")->isChecked());
     QCOMPARE(boardShown(*form), board);
     QCOMPARE(form->state().CellButtons(cell / 10, cell % 10)->tag(), 1);
@@ -414,7 +419,7 @@ void TestWindow::fullBoardWithoutLineIsNobodysWin()
 
     setLevel(*form, level);
     if (cpuStarts)
-        tickCpuStarts(*form);
+        QVERIFY(tickCpuStarts(*form));
     for (int move : moves) {
         QCOMPARE(statusShown(*form), QString());
         clickCells(*form, {move});
@@ -429,7 +434,7 @@ void TestWindow::fullBoardWithoutLineIsNobodysWin()
 void TestWindow::computerDoesNotAnswerAWinningMove()
 {
     setLevel(*form, 0);
-    tickCpuStarts(*form);
+    QVERIFY(tickCpuStarts(*form));
     clickCells(*form, {31, 32});
     QCOMPARE(boardShown(*form), QStringLiteral("XX..X.OO."));
     setLevel(*form, 3);

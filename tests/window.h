@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Drives the real window as a person would, and reads back what a person would see.
 
 #include "Unit1.h"
+#include "window/cellbutton.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,15 +37,17 @@ Widget *control(const TForm1 &form, const char *name)
     return widget;
 }
 
-inline QPushButton *cellAt(const TForm1 &form, int r, int c)
+inline CellButton *cellAt(const TForm1 &form, int r, int c)
 {
     const QByteArray name = "btn" + QByteArray::number(r * 10 + c);
-    return control<QPushButton>(form, name.constData());
+    return control<CellButton>(form, name.constData());
 }
 
+// A click, and what the window's event loop does before a person's next one.
 inline void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    QCoreApplication::sendPostedEvents();
 }
 
 // Clicks cells named by their row and column digits, in order: {22, 13, 31}.
@@ -104,15 +108,17 @@ inline QString redCellsShown(const TForm1 &form)
     QStringList names;
     for (int r = 1; r <= 3; ++r) {
         for (int c = 1; c <= 3; ++c) {
-            if (cellAt(form, r, c)->palette().color(QPalette::ButtonText) == QColor(Qt::red))
+            if (cellAt(form, r, c)->markColour() == QColor(Qt::red))
                 names << QString::number(r * 10 + c);
         }
     }
     return names.join(u' ');
 }
 
+// The log as it shows once the window is back in its event loop, where a move's lines reach it.
 inline QStringList logShown(const TForm1 &form)
 {
+    QCoreApplication::sendPostedEvents();
     const QString text = control<QPlainTextEdit>(form, "memAI")->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }

@@ -1,36 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "board/board.h"
 
 namespace {
 
-// A cell named by its row and column digits, as the log names it: 13 is row 1, column 3.
-Button &cell(Game &game, int rc)
+bool isComplete(const Game &game, const Line &line)
 {
-    return *game.CellButtons(rc / 10, rc % 10);
-}
-
-struct Line
-{
-    std::array<int, 3> cells;
-    int resultCell;
-};
-
-// The order in which a result is looked for: rows, columns, then the diagonals.
-constexpr std::array<Line, 8> lines{{
-    {{11, 12, 13}, 12},
-    {{21, 22, 23}, 22},
-    {{31, 32, 33}, 33},
-    {{11, 21, 31}, 21},
-    {{12, 22, 32}, 22},
-    {{13, 23, 33}, 33},
-    {{11, 22, 33}, 11},
-    {{31, 22, 13}, 22},
-}};
-
-bool isComplete(Game &game, const Line &line)
-{
-    const QString first = cell(game, line.cells[0]).caption();
-    return !first.isEmpty() && cell(game, line.cells[1]).caption() == first
-        && cell(game, line.cells[2]).caption() == first;
+    const QString first = game.CellButtons(line[0])->caption();
+    return !first.isEmpty() && game.CellButtons(line[1])->caption() == first
+        && game.CellButtons(line[2])->caption() == first;
 }
 
 void placeMark(Game &game, Button &button, qint32 owner)
@@ -49,10 +26,10 @@ void AddLog(Game &game, const QString &text)
 void BuildField(Game &game)
 {
     AddLog(game, Texts::buildingField);
-    for (std::size_t i = 0; i < game.Field.cells.size(); ++i) {
+    for (Cell cell : allCells) {
         // A free cell's tag is left over from an earlier game.
-        const Button &button = *game.CellButtons.cells[i];
-        game.Field.cells[i] = button.caption().isEmpty() ? Owner::Free : button.tag();
+        const Button &button = *game.CellButtons(cell);
+        game.Field(cell) = button.caption().isEmpty() ? Owner::Free : button.tag();
     }
 }
 
@@ -76,11 +53,11 @@ void PersonMark(Game &game, Button &button)
 
 QString CheckWinner(Game &game)
 {
-    for (const Line &line : lines) {
+    for (const Line &line : allLines) {
         if (isComplete(game, line)) {
-            for (int rc : line.cells)
-                cell(game, rc).setFontColour(Colour::clRed);
-            return cell(game, line.resultCell).caption();
+            for (Cell cell : line)
+                game.CellButtons(cell)->setFontColour(Colour::clRed);
+            return game.CellButtons(line[0])->caption();
         }
     }
     for (const Button *button : game.CellButtons.cells) {
@@ -88,4 +65,10 @@ QString CheckWinner(Game &game)
             return {};
     }
     return Texts::nobody;
+}
+
+void WriteResult(Game &game, const QString &suffix)
+{
+    if (const QString winner = CheckWinner(game); !winner.isEmpty())
+        game.lblStatus.setCaption(winner + suffix);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "board/game.h"
@@ -20,3 +21,7 @@ void PersonMark(Game &game, Button &button);
 // The mark of the first complete line in the fixed order, whose three cells turn red;
 // "Nobody" for a full board without a line; "" while the game is open. Reads captions only.
 QString CheckWinner(Game &game);
+
+// Runs CheckWinner and, once the game is decided, writes its answer followed by `suffix`
+// (Texts::hasWon or Texts::hasWonBetweenPeople) into lblStatus.
+void WriteResult(Game &game, const QString &suffix);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "board/grid.h"
@@ -6,7 +7,7 @@
 
 #include <array>
 
-// Every text the game writes into a control, the log or a message box, letter for letter.
+// Every text the game shows in a control, writes into the log or a message box, letter for letter.
 // The spelling is the game's own ("Stragety", "Lewel", "Anylse", "Fild"): keep it.
 // R, C and N are rows, columns and line positions, 1..3.
 namespace Texts {
@@ -28,10 +29,8 @@ template <typename Make>
 Grid<QString> forEachCell(Make make)
 {
     Grid<QString> texts;
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 3; ++c)
-            texts(r, c) = make(r, c);
-    }
+    for (Cell cell : allCells)
+        texts(cell) = make(cell.r, cell.c);
     return texts;
 }
 
@@ -51,9 +50,21 @@ inline const QString markX = QStringLiteral("X");
 inline const QString markO = QStringLiteral("O");
 inline const QString nobody = QStringLiteral("Nobody");
 inline const QString hasWon = QStringLiteral(" has won");
-inline const QString hasWonTogether = QStringLiteral(" has won!");
+inline const QString hasWonBetweenPeople = QStringLiteral(" has won!"); // "Human VS Human" only
 inline const QString humanVsCpu = QStringLiteral("HumanVSCpu");
 inline const QString humanVsHuman = QStringLiteral("HumanVSHuman");
+
+// The window's captions
+inline const QString windowTitle = QStringLiteral("Quoxel");
+inline const QString playModeGroup = QStringLiteral("Spiel");
+inline const QString humanVsHumanOption = QStringLiteral("Human VS Human");
+inline const QString humanVsCpuOption = QStringLiteral("Human VS CPU");
+inline const QString cpuStartsOption = QStringLiteral("CPU starts");
+inline const QString levelLabel = QStringLiteral("Level:");
+inline const QString easy = QStringLiteral("Easy");
+inline const QString hard = QStringLiteral("Hard");
+inline const QString reset = QStringLiteral("Reset");
+inline const QString next = QStringLiteral("Next:");
 
 // Message boxes
 inline const QString fieldOccupied = QStringLiteral("Fild is already occupied!");

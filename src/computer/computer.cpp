@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "computer/computer.h"
 
 #include "board/board.h"
@@ -9,27 +10,9 @@ int level(const Game &game)
     return game.scMind.position();
 }
 
-struct Cell
-{
-    int r;
-    int c;
-};
-using Line = std::array<Cell, 3>;
-
-constexpr Line row(int r)
-{
-    return {{{r, 1}, {r, 2}, {r, 3}}};
-}
-constexpr Line column(int c)
-{
-    return {{{1, c}, {2, c}, {3, c}}};
-}
-constexpr Line diagonal{{{1, 1}, {2, 2}, {3, 3}}};
-constexpr Line antiDiagonal{{{1, 3}, {2, 2}, {3, 1}}};
-
 qint32 owner(const Game &game, Cell cell)
 {
-    return game.Field(cell.r, cell.c);
+    return game.Field(cell);
 }
 bool isFree(const Game &game, Cell cell)
 {
@@ -43,7 +26,7 @@ qint32 sum(const Game &game, const Line &line)
 
 void mark(Game &game, Cell cell)
 {
-    ComputerMark(game, *game.CellButtons(cell.r, cell.c));
+    ComputerMark(game, *game.CellButtons(cell));
 }
 
 // Logs what `where` says of the line's first free cell and marks it; false when the line is full.
@@ -64,23 +47,14 @@ bool markFirstFree(Game &game, const Line &line, Where where)
 template <typename Visited>
 bool markFirstFreeCell(Game &game, Visited visited)
 {
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 3; ++c) {
-            AddLog(game, visited(r, c));
-            if (isFree(game, {r, c})) {
-                mark(game, {r, c});
-                return true;
-            }
+    for (Cell cell : allCells) {
+        AddLog(game, visited(cell.r, cell.c));
+        if (isFree(game, cell)) {
+            mark(game, cell);
+            return true;
         }
     }
     return false;
-}
-
-void writeResult(Game &game)
-{
-    const QString winner = CheckWinner(game);
-    if (!winner.isEmpty())
-        game.lblStatus.setCaption(winner + Texts::hasWon);
 }
 
 // Two computer marks and a free cell, in the order a row or a column is matched against them.
@@ -243,7 +217,7 @@ bool NonsenseStrategy(Game &game)
 {
     if (!markFirstFreeCell(game, Texts::nonsense))
         return false;
-    writeResult(game);
+    WriteResult(game, Texts::hasWon);
     return true;
 }
 
@@ -263,5 +237,5 @@ void ComputerMove(Game &game)
         return;
     if (HorizontalStrategy(game) || VerticalStrategy(game) || NonsenseStrategy(game))
         return;
-    writeResult(game);
+    WriteResult(game, Texts::hasWon);
 }

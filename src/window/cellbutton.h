@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+// A cell of the board: a push button whose mark is painted in a colour of its own.
+//
+// The colour is not put into the button's palette: every new palette gets a new cache key, and
+// styles that cache their button pictures by that key (Fusion among them) would keep one more
+// picture for every mark of every game. The button's frame is painted from its unchanged palette.
+class CellButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+
+    QColor markColour() const { return colour; }
+    void setMarkColour(const QColor &markColour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor colour = Qt::black;
+};

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "board/grid.h"
+
+#include <QObject>
+
+#include <optional>
+
+class CellButton;
+class QKeyEvent;
+class QPushButton;
+class QWidget;
+
+// The cell a key plays, if any: the top-row digits 1..9 in reading order, the keypad's in the
+// keypad's own layout (7 8 9 on top), whatever NumLock says. Where `xkbKeycodes` is true (X11 and
+// Wayland), keys are known by their place on the keyboard, so that the top row plays the cells on
+// layouts whose digits need Shift, too.
+std::optional<Cell> cellForKey(int key, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode, bool xkbKeycodes);
+
+// Plays the window with the keyboard. Every key ends in a click on a button, as the mouse would:
+// digits play a cell from anywhere in the window, the arrows move between the cells, Ctrl+N
+// starts a new game and Ctrl+Q closes the window.
+class BoardKeys : public QObject
+{
+public:
+    BoardKeys(QWidget *form, const Grid<CellButton *> &cells, QWidget *logBox, QPushButton *reset);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool playCell(const QKeyEvent &key);
+    bool moveFocus(QObject *watched, const QKeyEvent &key);
+
+    Grid<CellButton *> cells;
+    bool xkbKeycodes;
+};

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#include "window/layout.h"
+
+#include "board/texts.h"
+#include "config.h"
+#include "window/cellbutton.h"
+#include "window/logbox.h"
+#include "window/widgets.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+void setWindowIcon(QWidget *form)
+{
+    // The sizes are those the title bar and the task switcher draw; larger ones come from the theme.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/quoxel-%1.png").arg(size), QSize(size, size));
+    form->setWindowIcon(icon);
+}
+
+} // namespace
+
+void Form1Layout::setupUi(QWidget *form)
+{
+    form->setObjectName(QStringLiteral("Form1"));
+    form->setWindowTitle(Texts::windowTitle);
+    // Decoded once the window is under way: the first frame does not need it.
+    QTimer::singleShot(0, form, [form] { setWindowIcon(form); });
+    // The client area of a 574 x 507 window with a 4-pixel frame and a 30-pixel title bar.
+    form->setFixedSize(566, 473);
+    form->move(277, 191);
+    form->setFont(gameFont(11, false));
+    form->setAutoFillBackground(true);
+    setColour(form, QPalette::Window, Colour::clWhite);
+
+    const QFont large = gameFont(32, true);
+
+    imgTitle = place<QLabel>(form, "imgTitle", 128, 0, 593, 81);
+    imgTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgTitle->setPixmap(titlePicture(form->devicePixelRatioF()));
+
+    Panel1 = place<QWidget>(form, "Panel1", 16, 88, 225, 201);
+    Panel1->setAutoFillBackground(true);
+    setColour(Panel1, QPalette::Window, Colour::clBlue);
+    for (Cell cell : allCells) {
+        const QByteArray name = "btn" + QByteArray::number(cell.r * 10 + cell.c);
+        auto *button = place<CellButton>(Panel1, name.constData(), 8 + 72 * (cell.c - 1), 8 + 64 * (cell.r - 1), 65, 57);
+        button->setFont(large);
+        cellWidgets(cell) = button;
+    }
+    btn11 = cellWidgets(1, 1);
+    btn12 = cellWidgets(1, 2);
+    btn13 = cellWidgets(1, 3);
+    btn21 = cellWidgets(2, 1);
+    btn22 = cellWidgets(2, 2);
+    btn23 = cellWidgets(2, 3);
+    btn31 = cellWidgets(3, 1);
+    btn32 = cellWidgets(3, 2);
+    btn33 = cellWidgets(3, 3);
+
+    gbPlaymode = place<QGroupBox>(form, "gbPlaymode", 264, 88, 265, 201);
+    gbPlaymode->setTitle(Texts::playModeGroup);
+    rdHVsH = place<QRadioButton>(gbPlaymode, "rdHVsH", 24, 24, 121, 25);
+    rdHVsH->setText(Texts::humanVsHumanOption);
+    rdHVSC = place<QRadioButton>(gbPlaymode, "rdHVSC", 24, 48, 97, 33);
+    rdHVSC->setText(Texts::humanVsCpuOption);
+    chckHumanStarts = place<QCheckBox>(gbPlaymode, "chckHumanStarts", 152, 24, 89, 25);
+    chckHumanStarts->setText(Texts::cpuStartsOption);
+    lblKILevel = place<QLabel>(gbPlaymode, "lblKILevel", 120, 88, 29, 13);
+    lblKILevel->setText(Texts::levelLabel);
+    scMind = place<QScrollBar>(gbPlaymode, "scMind", 48, 120, 185, 17);
+    scMind->setOrientation(Qt::Horizontal);
+    scMind->setRange(0, 3);
+    scMind->setSingleStep(1);
+    scMind->setPageStep(1);
+    scMind->setFocusPolicy(Qt::StrongFocus);
+    scMind->setInvertedControls(false); // Left lowers the level, Right raises it
+    Label1 = place<QLabel>(gbPlaymode, "Label1", 48, 104, 23, 13);
+    Label1->setText(Texts::easy);
+    Label2 = place<QLabel>(gbPlaymode, "Label2", 192, 104, 23, 13);
+    Label2->setText(Texts::hard);
+    btnReset = place<QPushButton>(gbPlaymode, "btnReset", 72, 152, 129, 33);
+    btnReset->setText(Texts::reset);
+
+    lblStatus = place<QLabel>(form, "lblStatus", 8, 320, 521, 37);
+    lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblStatus->setFont(large);
+    setColour(lblStatus, QPalette::WindowText, Colour::clRed);
+    bllAmZug = place<QLabel>(form, "bllAmZug", 208, 368, 80, 37);
+    bllAmZug->setText(Texts::next);
+    bllAmZug->setFont(large);
+    lblCurrent = place<QLabel>(form, "lblCurrent", 296, 368, 23, 37);
+    lblCurrent->setFont(large);
+    setColour(lblCurrent, QPalette::WindowText, Colour::clBlack);
+
+    Label3 = place<QLabel>(form, "Label3", 216, 416, 101, 13);
+    Label3->setText(QStringLiteral(QUOXEL_WEB_ADDRESS));
+    Label3->setFont(gameFont(11, true));
+    setColour(Label3, QPalette::WindowText, Colour::clMaroon);
+    Label4 = place<QLabel>(form, "Label4", 200, 432, 129, 13);
+    Label4->setText(QStringLiteral(QUOXEL_CONTACT_EMAIL));
+    setColour(Label4, QPalette::WindowText, Colour::clTeal);
+
+    for (QWidget *widget : std::initializer_list<QWidget *>{rdHVsH, rdHVSC, chckHumanStarts, lblKILevel, Label1, Label2,
+                                                            bllAmZug, Label3, Label4})
+        fitText(widget);
+
+    memAI = place<LogBox>(form, "memAI", 16, 448, 513, 25);
+    memAI->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memAI->setTabChangesFocus(true);
+
+    // From the log through the options to the board, in reading order.
+    QWidget *previous = memAI;
+    for (QWidget *next : std::initializer_list<QWidget *>{rdHVsH, rdHVSC, chckHumanStarts, btnReset, scMind}) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    for (CellButton *cell : cellWidgets.cells) {
+        QWidget::setTabOrder(previous, cell);
+        previous = cell;
+    }
+}

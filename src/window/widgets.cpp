@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include "window/widgets.h"
+
+#include <QAbstractButton>
+#include <QFontDatabase>
+#include <QLabel>
+
+QColor toQColor(Colour colour)
+{
+    return QColor::fromRgb(0xff000000u | static_cast<quint32>(colour));
+}
+
+QPalette designedPalette()
+{
+    const QColor white = toQColor(Colour::clWhite);
+    const QColor black = toQColor(Colour::clBlack);
+    // Controls keep the light grey of a classic desktop; the designed background is white.
+    const QColor face(0xf0, 0xf0, 0xf0);
+    QPalette palette(black, face, white, QColor(0xa0, 0xa0, 0xa0), QColor(0xc8, 0xc8, 0xc8), black, white, white,
+                     white);
+    palette.setColor(QPalette::Window, white);
+    palette.setColor(QPalette::WindowText, black);
+    palette.setColor(QPalette::ButtonText, black);
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    palette.setColor(QPalette::HighlightedText, white);
+    palette.setColor(QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
+    palette.setColor(QPalette::ToolTipText, black);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x78, 0x78, 0x78));
+    palette.setColor(QPalette::Link, QColor(0x00, 0x00, 0xff));
+    palette.setColor(QPalette::LinkVisited, QColor(0xff, 0x00, 0xff));
+    palette.setColor(QPalette::AlternateBase, QColor(0xf7, 0xf7, 0xf7));
+    const QColor disabledText(0x78, 0x78, 0x78);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    return palette;
+}
+
+void setColour(QWidget *widget, QPalette::ColorRole role, Colour colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, toQColor(colour));
+    widget->setPalette(palette);
+}
+
+namespace {
+
+// The family the layout was drawn for where it is installed, else the closest sans-serif; looked
+// up once, so that no font has to search past a family that is missing.
+QString gameFontFamily()
+{
+    static const QString family = [] {
+        for (const char *candidate : {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}) {
+            if (QFontDatabase::hasFamily(QLatin1StringView(candidate)))
+                return QString::fromLatin1(candidate);
+        }
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return family;
+}
+
+QString textOf(const QWidget *widget)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    return {};
+}
+
+} // namespace
+
+QFont gameFont(int pixels, bool bold)
+{
+    QFont font(gameFontFamily());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void fitText(QWidget *widget)
+{
+    // Narrower than this and the letters of a bold text run into each other.
+    constexpr int narrowest = 70;
+
+    const int excess = widget->sizeHint().width() - widget->width();
+    const QString text = textOf(widget);
+    if (excess <= 0 || text.isEmpty())
+        return;
+    const int textWidth = widget->fontMetrics().horizontalAdvance(text);
+    const int fitting = textWidth - excess;
+    if (fitting <= 0 || fitting * 100 < textWidth * narrowest)
+        return; // the control is too small for its text however narrow it is set
+    QFont font = widget->font();
+    font.setStretch(qMax(narrowest, fitting * 100 / textWidth));
+    widget->setFont(font);
+}
+
+QPixmap titlePicture(qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1.0)
+        return QPixmap(QStringLiteral(":/title.png"));
+    // The nearest rendering at or above the screen's density, brought to its own pixels.
+    QPixmap picture(devicePixelRatio <= 2.0 ? QStringLiteral(":/title@2x.png") : QStringLiteral(":/title@3x.png"));
+    const QSize pixels = (QSizeF(318, 88) * devicePixelRatio).toSize();
+    if (picture.size() != pixels)
+        picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
+}

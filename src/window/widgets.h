@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "controls/controls.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QPixmap>
+#include <QWidget>
+
+// What the window's widgets need of their look: the designed colours and fonts, text fitted to
+// its control, the title picture, and a control placed where the layout puts it.
+
+QColor toQColor(Colour colour);
+
+// The window's whole palette, the same on every desktop: black texts on white, as designed,
+// whatever the theme's own colours (a dark theme would otherwise turn half of them white).
+QPalette designedPalette();
+
+// The window's fonts by pixel height.
+QFont gameFont(int pixels, bool bold);
+
+// The layout was drawn for a narrower font than most systems have. Where a text would be clipped by
+// its control, it is set a little narrower, computed once, so that no control has to move; a text
+// that cannot fit that way is left as the toolkit lays it out.
+void fitText(QWidget *widget);
+
+// The title picture, 318 x 88 on any screen, rendered for the screen's own pixels.
+QPixmap titlePicture(qreal devicePixelRatio);
+
+// Creates a control at its place in the layout, relative to its parent, in pixels.
+template <typename Widget>
+Widget *place(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(QLatin1StringView(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// Sets one colour of a widget's palette; the rest follows its parent.
+void setColour(QWidget *widget, QPalette::ColorRole role, Colour colour);
