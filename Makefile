@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Quoxel: `make run` to play, `make test` to run the whole suite.
 # Both install what is missing first (Debian packages, through apt-get).
 
@@ -7,7 +8,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test sanitize leakcheck bench screenshot clean
+.PHONY: all deps configure build run test lint sanitize leakcheck bench screenshot clean
 
 all: build
 
@@ -31,7 +32,7 @@ sanitize: deps
 	@cd $(SANITIZE_BUILD) && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure --parallel $(JOBS) --label-exclude style
+	  ctest --output-on-failure --parallel $(JOBS)
 
 # A scripted session of the real program under valgrind memcheck, on a virtual X server.
 leakcheck: build
@@ -57,6 +58,15 @@ screenshot: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure --parallel $(JOBS)
+
+# The sources formatted by .clang-format, and clean under .clang-tidy: clang-tidy runs as the
+# compiler of a build of its own, so only what changed since the last lint is checked again.
+LINT_BUILD ?= build-lint
+lint: deps
+	@tools/install-deps lint
+	@tests/check-format
+	@cmake -S . -B $(LINT_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_CLANG_TIDY=$(CURDIR)/tests/clang-tidy-unit > /dev/null
+	@cmake --build $(LINT_BUILD) --parallel $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

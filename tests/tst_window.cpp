@@ -209,9 +209,9 @@ void TestWindow::controlsLookAsDesigned()
     QFETCH(QColor, colour);
 
     const QWidget *widget = control(*form, name.toLatin1().constData());
-    const char *textProperty = qobject_cast<const QGroupBox *>(widget)        ? "title"
-                               : qobject_cast<const QPlainTextEdit *>(widget) ? "plainText"
-                                                                              : "text";
+    const char *textProperty = qobject_cast<const QGroupBox *>(widget) ? "title"
+        : qobject_cast<const QPlainTextEdit *>(widget)                 ? "plainText"
+                                                                       : "text";
     QCOMPARE(widget->property(textProperty).toString(), text);
     QCOMPARE(widget->font().pixelSize(), pixels);
     QCOMPARE(widget->font().bold(), bold);

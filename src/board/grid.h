@@ -30,8 +30,7 @@ constexpr Line diagonal{{{1, 1}, {2, 2}, {3, 3}}};
 constexpr Line antiDiagonal{{{1, 3}, {2, 2}, {3, 1}}};
 
 // The eight lines in the order a result is looked for: rows, columns, then the diagonals.
-constexpr std::array<Line, 8> allLines{row(1),    row(2),    row(3),   column(1),
-                                       column(2), column(3), diagonal, antiDiagonal};
+constexpr std::array<Line, 8> allLines{row(1), row(2), row(3), column(1), column(2), column(3), diagonal, antiDiagonal};
 
 // Nine values of a 3 x 3 board, stored row by row.
 template <typename T>
@@ -46,6 +45,5 @@ struct Grid
     std::array<T, 9> cells{};
 
 private:
-    static constexpr std::size_t index(Cell cell) { return std::size_t((cell.r - 1) * 3 + (cell.c - 1)); }
+    static constexpr std::size_t index(Cell cell) { return std::size_t(cell.r - 1) * 3 + std::size_t(cell.c - 1); }
 };
-

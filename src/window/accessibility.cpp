@@ -36,7 +36,8 @@ void nameControls(const Form1Layout &form, Game &game)
     const auto describeStatus = [status](const QString &text) {
         status->setAccessibleName(text.isEmpty() ? QStringLiteral("No result yet") : QStringLiteral("Result: ") + text);
     };
-    const auto describeNext = [next](const QString &mark) { next->setAccessibleName(QStringLiteral("Next mark: ") + mark); };
+    const auto describeNext
+        = [next](const QString &mark) { next->setAccessibleName(QStringLiteral("Next mark: ") + mark); };
     describeStatus(game.lblStatus.caption());
     describeNext(game.lblCurrent.caption());
     QObject::connect(&game.lblStatus, &Label::captionChanged, status, describeStatus);

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace {
 
@@ -32,8 +31,7 @@ void Form1Layout::setupUi(QWidget *form)
 {
     form->setObjectName(QStringLiteral("Form1"));
     form->setWindowTitle(Texts::windowTitle);
-    // Decoded once the window is under way: the first frame does not need it.
-    QTimer::singleShot(0, form, [form] { setWindowIcon(form); });
+    setWindowIcon(form);
     // The client area of a 574 x 507 window with a 4-pixel frame and a 30-pixel title bar.
     form->setFixedSize(566, 473);
     form->move(277, 191);
@@ -52,7 +50,8 @@ void Form1Layout::setupUi(QWidget *form)
     setColour(Panel1, QPalette::Window, Colour::clBlue);
     for (Cell cell : allCells) {
         const QByteArray name = "btn" + QByteArray::number(cell.r * 10 + cell.c);
-        auto *button = place<CellButton>(Panel1, name.constData(), 8 + 72 * (cell.c - 1), 8 + 64 * (cell.r - 1), 65, 57);
+        auto *button
+            = place<CellButton>(Panel1, name.constData(), 8 + 72 * (cell.c - 1), 8 + 64 * (cell.r - 1), 65, 57);
         button->setFont(large);
         cellWidgets(cell) = button;
     }
