@@ -62,9 +62,11 @@ void LogBox::resizeEvent(QResizeEvent *event)
     showLastLine();
 }
 
-// Some styles (Windows among them) leave a box that was filled before it was laid out at its
-// first line.
+// The box is a line high. Where its frame leaves less than a whole line (the Windows style's does),
+// Qt 6.4 sets the scroll bar's end one past the last line, and scrolled there the box shows its
+// first line again; the last line is the one to show.
 void LogBox::showLastLine()
 {
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(qMin(bar->maximum(), document()->lineCount() - 1));
 }

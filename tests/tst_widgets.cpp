@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: MIT
+// The window's parts on their own: text fitting, the key table, the log box and the cells.
+#include "window.h"
+#include "window/keyboard.h"
+#include "window/logbox.h"
+#include "window/widgets.h"
+
+#include <QCheckBox>
+#include <QMimeData>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTextBlock>
+
+#include <memory>
+
+class TestWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { dropOffscreenSizeHintWarnings(); }
+
+    void fitTextNarrowsATextOrLeavesIt_data();
+    void fitTextNarrowsATextOrLeavesIt();
+    void windowStartsUnderAStyleSheetWithHugeIndicators();
+
+    void keysPlayTheirCell_data();
+    void keysPlayTheirCell();
+
+    void logBoxIgnoresAPasteOfNothing();
+    void logBoxShowsItsLastLineInEveryStyle_data();
+    void logBoxShowsItsLastLineInEveryStyle();
+
+    void cellsKeepTheirPaletteWhateverTheirMarks();
+};
+
+namespace {
+
+// The log box, with the hooks a paste goes through.
+class PastingLogBox : public LogBox
+{
+public:
+    using LogBox::canInsertFromMimeData;
+    using LogBox::insertFromMimeData;
+};
+
+QString cellName(std::optional<Cell> cell)
+{
+    return cell ? QString::number(cell->r * 10 + cell->c) : QStringLiteral("none");
+}
+
+} // namespace
+
+void TestWidgets::fitTextNarrowsATextOrLeavesIt_data()
+{
+    QTest::addColumn<bool>("checkBox");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("narrowed");
+
+    QTest::newRow("label with room") << false << 200 << false;
+    QTest::newRow("label a little too narrow") << false << 0 << true; // width 0: 90 % of the text
+    QTest::newRow("label far too narrow") << false << 10 << false;
+    QTest::newRow("check box a little too narrow") << true << 0 << true;
+    QTest::newRow("check box narrower than its indicator") << true << 12 << false;
+}
+
+// Either the text fits after one step, or the font is left as it was: never a loop.
+void TestWidgets::fitTextNarrowsATextOrLeavesIt()
+{
+    QFETCH(bool, checkBox);
+    QFETCH(int, width);
+    QFETCH(bool, narrowed);
+
+    QWidget parent;
+    QWidget *widget = checkBox ? static_cast<QWidget *>(new QCheckBox(QStringLiteral("CPU starts"), &parent))
+                               : new QLabel(QStringLiteral("Human VS Human"), &parent);
+    widget->setFont(gameFont(11, false));
+    if (width == 0) {
+        const int text = widget->fontMetrics().horizontalAdvance(widget->property("text").toString());
+        width = widget->sizeHint().width() - text / 10;
+    }
+    widget->resize(width, 25);
+    const QFont before = widget->font();
+
+    fitText(widget);
+
+    QCOMPARE(widget->font() != before, narrowed);
+    if (narrowed) {
+        QVERIFY2(widget->sizeHint().width() <= width, qPrintable(QString::number(widget->sizeHint().width())));
+        QVERIFY(widget->font().stretch() >= 70);
+    }
+}
+
+// Indicators wider than their controls once polished: the window still comes up, every text whole.
+void TestWidgets::windowStartsUnderAStyleSheetWithHugeIndicators()
+{
+    qApp->setStyleSheet(
+        QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: 160px; height: 40px; }"));
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(control<QCheckBox>(form, "chckHumanStarts")->text(), QStringLiteral("CPU starts"));
+        clickCells(form, {22});
+        QCOMPARE(boardShown(form), QStringLiteral("O...X...."));
+    }
+    qApp->setStyleSheet(QString());
+}
+
+void TestWidgets::keysPlayTheirCell_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("keycode");
+    QTest::addColumn<bool>("xkb");
+    QTest::addColumn<QString>("cell");
+
+    const int keypad = Qt::KeypadModifier;
+    // clang-format off
+    // X11 and Wayland: by the key's place, whatever it types
+    QTest::newRow("top row 1") << int(Qt::Key_1) << 0 << 10 << true << "11";
+    QTest::newRow("top row 9") << int(Qt::Key_9) << 0 << 18 << true << "33";
+    QTest::newRow("top row 1 on AZERTY") << int(Qt::Key_Ampersand) << 0 << 10 << true << "11";
+    QTest::newRow("top row 7 on AZERTY") << int(Qt::Key_Egrave) << 0 << 16 << true << "31";
+    QTest::newRow("keypad 7") << int(Qt::Key_7) << keypad << 79 << true << "11";
+    QTest::newRow("keypad 5") << int(Qt::Key_5) << keypad << 84 << true << "22";
+    QTest::newRow("keypad 1") << int(Qt::Key_1) << keypad << 87 << true << "31";
+    QTest::newRow("keypad 3") << int(Qt::Key_3) << keypad << 89 << true << "33";
+    QTest::newRow("keypad 7, NumLock off") << int(Qt::Key_Home) << keypad << 79 << true << "11";
+    QTest::newRow("keypad 2, NumLock off") << int(Qt::Key_Down) << keypad << 88 << true << "32";
+    QTest::newRow("arrow") << int(Qt::Key_Down) << 0 << 116 << true << "none";
+    QTest::newRow("letter") << int(Qt::Key_A) << 0 << 38 << true << "none";
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << int(Qt::ControlModifier) << 10 << true << "none";
+    QTest::newRow("Alt+keypad 5") << int(Qt::Key_5) << int(keypad | Qt::AltModifier) << 84 << true << "none";
+    // elsewhere: by the key and the keypad's flag
+    QTest::newRow("digit 7") << int(Qt::Key_7) << 0 << 0 << false << "31";
+    QTest::newRow("digit 3") << int(Qt::Key_3) << 0 << 0 << false << "13";
+    QTest::newRow("keypad digit 7") << int(Qt::Key_7) << keypad << 0 << false << "11";
+    QTest::newRow("keypad digit 3") << int(Qt::Key_3) << keypad << 0 << false << "33";
+    QTest::newRow("keypad Page Up") << int(Qt::Key_PageUp) << keypad << 0 << false << "13";
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 0 << false << "none";
+    QTest::newRow("digit 0") << int(Qt::Key_0) << 0 << 0 << false << "none";
+    QTest::newRow("Ctrl+digit") << int(Qt::Key_5) << int(Qt::ControlModifier) << 0 << false << "none";
+    // clang-format on
+}
+
+void TestWidgets::keysPlayTheirCell()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, keycode);
+    QFETCH(bool, xkb);
+    QFETCH(QString, cell);
+
+    QCOMPARE(cellName(cellForKey(key, Qt::KeyboardModifiers(modifiers), quint32(keycode), xkb)), cell);
+}
+
+void TestWidgets::logBoxIgnoresAPasteOfNothing()
+{
+    PastingLogBox box;
+    box.setPlainText(QStringLiteral("Building Field..."));
+    QVERIFY(!box.canInsertFromMimeData(nullptr));
+    box.insertFromMimeData(nullptr);
+    QMimeData text;
+    text.setText(QStringLiteral("pasted"));
+    QVERIFY(box.canInsertFromMimeData(&text));
+    box.moveCursor(QTextCursor::End);
+    box.insertFromMimeData(&text);
+    QCOMPARE(box.toPlainText(), QStringLiteral("Building Field...pasted"));
+}
+
+void TestWidgets::logBoxShowsItsLastLineInEveryStyle_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const QString &style : QStyleFactory::keys())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+// A box one line high, filled before it is first laid out and then after each move.
+void TestWidgets::logBoxShowsItsLastLineInEveryStyle()
+{
+    QFETCH(QString, style);
+    std::unique_ptr<QStyle> theStyle(QStyleFactory::create(style));
+    QWidget window;
+    window.setStyle(theStyle.get());
+    window.resize(530, 40);
+    auto *box = new LogBox(&window);
+    box->setStyle(theStyle.get());
+    box->setGeometry(8, 8, 513, 25);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->appendLines({QStringLiteral("Building Field..."), QStringLiteral("~ Starting defence~")});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint topLeft = box->viewport()->rect().topLeft() + QPoint(4, 4);
+    QCOMPARE(box->cursorForPosition(topLeft).block().text(), QStringLiteral("~ Starting defence~"));
+
+    box->appendLines({QStringLiteral("Checking Row 1 for leaks"), QStringLiteral("Anylse: 100020002")});
+    QCOMPARE(box->cursorForPosition(topLeft).block().text(), QStringLiteral("Anylse: 100020002"));
+}
+
+// A mark's colour is painted, not put in a new palette that styles would cache pictures for.
+void TestWidgets::cellsKeepTheirPaletteWhateverTheirMarks()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    click(control(form, "rdHVsH"));
+    const qint64 before = cellAt(form, 1, 1)->palette().cacheKey();
+    clickCells(form, {11, 21, 12, 22, 13});
+    QCOMPARE(statusShown(form), QStringLiteral("X has won!"));
+    QCOMPARE(cellAt(form, 1, 1)->markColour(), QColor(Qt::red));
+    QCOMPARE(cellAt(form, 1, 1)->palette().cacheKey(), before);
+}
+
+QTEST_MAIN(TestWidgets)
+#include "tst_widgets.moc"
