@@ -27,6 +27,7 @@ run: build
 # The whole suite, the soak included, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_BUILD ?= build-sanitize
 sanitize: deps
+	@tools/install-deps test
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUOXEL_SANITIZE=ON > /dev/null
 	@cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
 	@cd $(SANITIZE_BUILD) && \
@@ -57,6 +58,7 @@ screenshot: build
 	@tools/screenshot $(BUILD)/src/quoxel doc/quoxel.png
 
 test: build
+	@tools/install-deps test
 	@cd $(BUILD) && ctest --output-on-failure --parallel $(JOBS)
 
 # The sources formatted by .clang-format, and clean under .clang-tidy: clang-tidy runs as the

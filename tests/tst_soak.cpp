@@ -2,6 +2,7 @@
 #include "window.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -114,7 +115,7 @@ private:
 
 QString Session::step(QString &action)
 {
-    const int choice = int(random.bounded(24));
+    const int choice = int(random.bounded(26));
     if (choice < 15) {
         const int index = int(random.bounded(9));
         QPushButton *cell = cellAt(form, index / 3 + 1, index % 3 + 1);
@@ -164,6 +165,23 @@ QString Session::step(QString &action)
             return QStringLiteral("a mode change changed the game");
         if (!control<QRadioButton>(form, twoPeople ? "rdHVsH" : "rdHVSC")->isChecked())
             return QStringLiteral("the mode is not ticked");
+        return checkInvariants(look(form));
+    }
+    case 24:
+    case 25: {
+        // A paste into the log with nothing on the clipboard, by key or by the middle button.
+        QGuiApplication::clipboard()->clear();
+        auto *log = control<QPlainTextEdit>(form, "memAI");
+        const bool byKey = choice == 24;
+        action = byKey ? QStringLiteral("Ctrl+V in the log") : QStringLiteral("middle click in the log");
+        const Shown before = look(form);
+        log->setFocus();
+        if (byKey)
+            QTest::keyClick(log, Qt::Key_V, Qt::ControlModifier);
+        else
+            QTest::mouseClick(log->viewport(), Qt::MiddleButton);
+        if (look(form) != before)
+            return QStringLiteral("a paste of nothing changed the game");
         return checkInvariants(look(form));
     }
     default: {

@@ -4,20 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QScrollBar>
-
-namespace {
-
-// Qt 6.4's text controls read the clipboard without checking that it has any data: with no
-// program owning the clipboard (or the selection, for a middle click) a paste dereferences null.
-bool hasData(QClipboard::Mode mode)
-{
-    const QClipboard *clipboard = QGuiApplication::clipboard();
-    return (mode != QClipboard::Selection || clipboard->supportsSelection()) && clipboard->mimeData(mode) != nullptr;
-}
-
-} // namespace
 
 void LogBox::appendLines(const QStringList &lines)
 {
@@ -38,10 +25,20 @@ void LogBox::insertFromMimeData(const QMimeData *source)
         QPlainTextEdit::insertFromMimeData(source);
 }
 
+// Qt 6.4's own paste on X11 ends in a null dereference when no program owns the clipboard (or
+// the selection, for a middle click), as right after a login: the box pastes the text itself.
+void LogBox::paste(QClipboard::Mode mode)
+{
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    if (!text.isEmpty() && !isReadOnly())
+        insertPlainText(text);
+}
+
 void LogBox::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Paste) && !hasData(QClipboard::Clipboard)) {
-        event->accept(); // nothing to paste
+    if (event->matches(QKeySequence::Paste)) {
+        paste(QClipboard::Clipboard);
+        event->accept();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
@@ -49,7 +46,9 @@ void LogBox::keyPressEvent(QKeyEvent *event)
 
 void LogBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::MiddleButton && !hasData(QClipboard::Selection)) {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        setTextCursor(cursorForPosition(event->position().toPoint()));
+        paste(QClipboard::Selection);
         event->accept();
         return;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 
 // The log box: a plain text box that shows its last line and takes a paste only when there is
@@ -23,5 +24,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void paste(QClipboard::Mode mode);
     void showLastLine();
 };
