@@ -1,11 +1,131 @@
+// SPDX-License-Identifier: MIT
 #include "Unit1.h"
 #include "config.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The options Qt itself takes from the command line, so that they pass and --help lists them.
+QList<QCommandLineOption> toolkitOptions()
+{
+    const auto valued = [](const char *name, const char *description, const char *value) {
+        return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description),
+                                  QString::fromLatin1(value));
+    };
+    const auto plain = [](const char *name, const char *description) {
+        return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description));
+    };
+    return {
+        valued("platform", "Window system plugin: xcb, wayland, offscreen, ...", "name"),
+        valued("platformpluginpath", "Where to look for window system plugins.", "path"),
+        valued("platformtheme", "Platform theme plugin.", "name"),
+        valued("plugin", "An extra plugin to load.", "plugin"),
+        valued("display", "The X display to open.", "display"),
+        valued("qwindowgeometry", "Position and size of the window.", "geometry"),
+        valued("qwindowtitle", "Title of the window.", "title"),
+        valued("qwindowicon", "Icon of the window.", "icon"),
+        valued("style", "Widget style: Fusion, Windows, ...", "style"),
+        valued("stylesheet", "A Qt style sheet for the window.", "file"),
+        valued("session", "Session id to restore.", "session"),
+        plain("reverse", "Lay the window out right to left."),
+        plain("widgetcount", "Print how many widgets were left at exit."),
+        plain("nograb", "Never grab the mouse or the keyboard."),
+        plain("dograb", "Grab the mouse and the keyboard even under a debugger."),
+    };
+}
+
+enum class Answer { startGame, exitNow };
+
+// --help, --version and unknown options answer here, before any display is needed.
+Answer answerCommandLine(int argc, char *argv[], int &status)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Noughts and crosses against a friend or the computer."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addOptions(toolkitOptions());
+
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const QString error = parser.positionalArguments().isEmpty()
+            ? parser.errorText()
+            : QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        std::fprintf(stderr, "quoxel: %s Try 'quoxel --help'.\n", qPrintable(error));
+        status = 2;
+        return Answer::exitNow;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        // Without an application object the parser does not know the program's name.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("quoxel"));
+        std::fputs(qPrintable(text), stdout);
+        status = 0;
+        return Answer::exitNow;
+    }
+    if (parser.isSet(version)) {
+        std::printf("quoxel %s\n", QUOXEL_VERSION);
+        status = 0;
+        return Answer::exitNow;
+    }
+    return Answer::startGame;
+}
+
+// Where no window system can be reached, Qt ends the program with abort() and advice to reinstall
+// it. A person on a terminal without a display gets one line saying so, and status 1. What Qt says
+// while it starts is held back until it has started, and then passed on as it was.
+QtMessageHandler toolkitHandler = nullptr;
+
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> heldMessages;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, context.category, message});
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (display.isEmpty() && wayland.isEmpty())
+        std::fputs("quoxel: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n", stderr);
+    else
+        std::fprintf(stderr, "quoxel: cannot open a window on the display%s%s%s%s\n", display.isEmpty() ? "" : " ",
+                     display.constData(), wayland.isEmpty() ? "" : " ", wayland.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("quoxel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUOXEL_VERSION));
+    if (int status = 0; answerCommandLine(argc, argv, status) == Answer::exitNow)
+        return status;
+
+    toolkitHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
+    qInstallMessageHandler(toolkitHandler);
+    for (const HeldMessage &held : std::as_const(heldMessages)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        toolkitHandler(held.type, context, held.text);
+    }
+    heldMessages.clear();
     QGuiApplication::setDesktopFileName(QStringLiteral(QUOXEL_APP_ID));
     TForm1 Form1;
     Form1.show();

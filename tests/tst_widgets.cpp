@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextBlock>
@@ -23,6 +24,8 @@ private slots:
     void fitTextNarrowsATextOrLeavesIt_data();
     void fitTextNarrowsATextOrLeavesIt();
     void windowStartsUnderAStyleSheetWithHugeIndicators();
+
+    void layoutStaysLeftToRightUnderAReversedApplication();
 
     void keysPlayTheirCell_data();
     void keysPlayTheirCell();
@@ -105,6 +108,24 @@ void TestWidgets::windowStartsUnderAStyleSheetWithHugeIndicators()
         QCOMPARE(boardShown(form), QStringLiteral("O...X...."));
     }
     qApp->setStyleSheet(QString());
+}
+
+// As -reverse or a right-to-left language would ask: the designed layout stays as it is drawn.
+void TestWidgets::layoutStaysLeftToRightUnderAReversedApplication()
+{
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(control(form, "imgTitle")->isLeftToRight());
+        auto *slider = control<QScrollBar>(form, "scMind");
+        QVERIFY(slider->isLeftToRight());
+        slider->setValue(1);
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, slider->height() / 2));
+        QCOMPARE(form.state().scMind.position(), 2); // the right end is "Hard"
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void TestWidgets::keysPlayTheirCell_data()

@@ -30,6 +30,9 @@ void setWindowIcon(QWidget *form)
 void Form1Layout::setupUi(QWidget *form)
 {
     form->setObjectName(QStringLiteral("Form1"));
+    // The layout is drawn left to right, title picture and level slider included, whatever the
+    // language or -reverse ask of the application.
+    form->setLayoutDirection(Qt::LeftToRight);
     form->setWindowTitle(Texts::windowTitle);
     setWindowIcon(form);
     // The client area of a 574 x 507 window with a 4-pixel frame and a 30-pixel title bar.
