@@ -8,7 +8,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test lint sanitize leakcheck bench screenshot clean
+.PHONY: all deps configure build run test quick lint sanitize leakcheck bench screenshot clean
 
 all: build
 
@@ -22,6 +22,7 @@ build: configure
 	@cmake --build $(BUILD) --parallel $(JOBS)
 
 run: build
+	@tools/install-deps run
 	@$(BUILD)/src/quoxel
 
 # The whole suite, the soak included, built with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -33,7 +34,7 @@ sanitize: deps
 	@cd $(SANITIZE_BUILD) && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure --parallel $(JOBS)
+	  ctest --output-on-failure --parallel $(JOBS) --label-exclude install
 
 # A scripted session of the real program under valgrind memcheck, on a virtual X server.
 leakcheck: build
@@ -60,6 +61,12 @@ screenshot: build
 test: build
 	@tools/install-deps test
 	@cd $(BUILD) && ctest --output-on-failure --parallel $(JOBS)
+
+# The suite without its slow checks (the package installed into a new Debian root), for the
+# edit-test loop.
+quick: build
+	@tools/install-deps test
+	@cd $(BUILD) && ctest --output-on-failure --parallel $(JOBS) --label-exclude slow
 
 # The sources formatted by .clang-format, and clean under .clang-tidy: clang-tidy runs as the
 # compiler of a build of its own, so only what changed since the last lint is checked again.

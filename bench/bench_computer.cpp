@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The computer's move at each level on representative positions, with its log texts, headless.
 #include "../tests/boards.h"
 #include "computer/computer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up to the first painted frame and peak memory: the game against a plain Qt window of the
 // same size, launched alternately so that both see the same machine.
 // Usage: bench_startup GAME FLOOR [LAUNCHES]

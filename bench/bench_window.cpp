@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole click through the real window against the toolkit's floor for showing the same thing.
 #include "Unit1.h"
 #include "medians.h"

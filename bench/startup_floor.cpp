@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit's floor: a plain window of the game's size that shows one line of text.
 #include "firstframe.h"
 

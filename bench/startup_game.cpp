@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's start-up, as its main() does it, up to the first painted frame.
 #include "Unit1.h"
 #include "firstframe.h"
