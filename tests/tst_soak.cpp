@@ -115,7 +115,7 @@ private:
 
 QString Session::step(QString &action)
 {
-    const int choice = int(random.bounded(26));
+    const int choice = int(random.bounded(27));
     if (choice < 15) {
         const int index = int(random.bounded(9));
         QPushButton *cell = cellAt(form, index / 3 + 1, index % 3 + 1);
@@ -182,6 +182,31 @@ QString Session::step(QString &action)
             QTest::mouseClick(log->viewport(), Qt::MiddleButton);
         if (look(form) != before)
             return QStringLiteral("a paste of nothing changed the game");
+        return checkInvariants(look(form));
+    }
+    case 26: {
+        // A paste of text: it goes into the log at the cursor and nowhere else; then it is deleted
+        // again, so that the log holds only the game's lines.
+        auto *log = control<QPlainTextEdit>(form, "memAI");
+        const bool shiftInsert = random.bounded(2) == 0;
+        action = shiftInsert ? QStringLiteral("Shift+Insert of text in the log")
+                             : QStringLiteral("Ctrl+V of text in the log");
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+        const Shown before = look(form);
+        const QString textBefore = log->toPlainText();
+        log->setFocus();
+        log->moveCursor(QTextCursor::End);
+        if (shiftInsert)
+            QTest::keyClick(log, Qt::Key_Insert, Qt::ShiftModifier);
+        else
+            QTest::keyClick(log, Qt::Key_V, Qt::ControlModifier);
+        if (log->toPlainText() != textBefore + QStringLiteral("pasted"))
+            return QStringLiteral("the log shows \"%1\" after a paste").arg(log->toPlainText().right(40));
+        QTextCursor pasted = log->textCursor();
+        pasted.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 6);
+        pasted.removeSelectedText();
+        if (look(form) != before)
+            return QStringLiteral("a paste changed the game");
         return checkInvariants(look(form));
     }
     default: {

@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <QTextBlock>
 
+#include <cmath>
 #include <memory>
 
 class TestWidgets : public QObject
@@ -24,6 +25,9 @@ private slots:
     void fitTextNarrowsATextOrLeavesIt_data();
     void fitTextNarrowsATextOrLeavesIt();
     void windowStartsUnderAStyleSheetWithHugeIndicators();
+    void windowKeepsItsDesignedLookUnderADarkTheme();
+    void windowStaysOnTheScreen_data();
+    void windowStaysOnTheScreen();
 
     void layoutStaysLeftToRightUnderAReversedApplication();
 
@@ -46,6 +50,28 @@ public:
     using LogBox::canInsertFromMimeData;
     using LogBox::insertFromMimeData;
 };
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// A dark desktop theme, as a dark Qt palette or a dark GTK theme hands it to the application.
+QPalette darkPalette()
+{
+    QPalette dark(QColor(0xee, 0xee, 0xee), QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    return dark;
+}
 
 QString cellName(std::optional<Cell> cell)
 {
@@ -126,6 +152,73 @@ void TestWidgets::layoutStaysLeftToRightUnderAReversedApplication()
         QCOMPARE(form.state().scMind.position(), 2); // the right end is "Hard"
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+void TestWidgets::windowKeepsItsDesignedLookUnderADarkTheme()
+{
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        clickCells(form, {22});
+        QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
+
+        const QColor ground = form.palette().color(QPalette::Window);
+        for (const char *name : {"gbPlaymode", "rdHVsH", "rdHVSC", "chckHumanStarts", "lblKILevel", "Label1", "Label2",
+                                 "lblStatus", "bllAmZug", "lblCurrent", "Label3", "Label4"}) {
+            const QWidget *widget = control(form, name);
+            const double ratio = contrast(widget->palette().color(widget->foregroundRole()), ground);
+            // WCAG's level AA: 4.5:1, and 3:1 for large text (the 32-pixel bold result is designed red)
+            const double needed = widget->font().pixelSize() >= 24 ? 3.0 : 4.5;
+            QVERIFY2(ratio >= needed, qPrintable(QStringLiteral("%1: %2:1").arg(name).arg(ratio)));
+        }
+        const CellButton *cell = cellAt(form, 2, 2);
+        QVERIFY(contrast(cell->markColour(), cell->palette().color(QPalette::Button)) >= 4.5);
+        const QWidget *reset = control(form, "btnReset");
+        QVERIFY(contrast(reset->palette().color(QPalette::ButtonText), reset->palette().color(QPalette::Button))
+                >= 4.5);
+        const QWidget *log = control(form, "memAI");
+        QVERIFY(contrast(log->palette().color(QPalette::Text), log->palette().color(QPalette::Base)) >= 4.5);
+
+        // And as painted: "Level:" in dark ink on the white ground.
+        const QImage picture = control(form, "lblKILevel")->grab().toImage();
+        int ink = 0;
+        int light = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const int lightness = picture.pixelColor(x, y).lightness();
+                ink += lightness < 80;
+                light += lightness > 240;
+            }
+        }
+        QVERIFY2(ink > 10 && light > ink, qPrintable(QStringLiteral("%1 dark, %2 light pixels").arg(ink).arg(light)));
+    }
+    QApplication::setPalette(before);
+}
+
+void TestWidgets::windowStaysOnTheScreen_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("position");
+
+    QTest::newRow("large screen") << QRect(0, 0, 1920, 1080) << QPoint(277, 191);
+    QTest::newRow("under a top panel") << QRect(0, 32, 1920, 1048) << QPoint(277, 191);
+    QTest::newRow("just large enough") << QRect(0, 0, 851, 698) << QPoint(277, 191);
+    QTest::newRow("netbook") << QRect(0, 0, 1024, 600) << QPoint(277, 93);
+    QTest::newRow("netbook with a side panel") << QRect(64, 0, 960, 600) << QPoint(277, 93);
+    QTest::newRow("narrow") << QRect(0, 0, 800, 900) << QPoint(226, 191);
+    QTest::newRow("too low for the window") << QRect(0, 24, 640, 456) << QPoint(66, 24);
+    QTest::newRow("too small for the window") << QRect(0, 24, 480, 456) << QPoint(0, 24);
+    QTest::newRow("no screen known") << QRect() << QPoint(277, 191);
+}
+
+void TestWidgets::windowStaysOnTheScreen()
+{
+    QFETCH(QRect, available);
+    QFETCH(QPoint, position);
+    QCOMPARE(designedPosition(available), position);
 }
 
 void TestWidgets::keysPlayTheirCell_data()

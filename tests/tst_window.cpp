@@ -2,10 +2,12 @@
 #include "boards.h"
 #include "config.h"
 #include "window.h"
+#include "window/widgets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <memory>
 
@@ -180,7 +182,7 @@ void TestWindow::controlsLookAsDesigned_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("colour");
 
-    const QColor plain = QApplication::palette().color(QPalette::WindowText);
+    const QColor plain = Qt::black; // whatever the desktop's theme
     // clang-format off
     QTest::newRow("group") << "gbPlaymode" << "Spiel" << 11 << false << plain;
     QTest::newRow("two people") << "rdHVsH" << "Human VS Human" << 11 << false << plain;
@@ -196,7 +198,7 @@ void TestWindow::controlsLookAsDesigned_data()
     QTest::newRow("web address") << "Label3" << QUOXEL_WEB_ADDRESS << 11 << true << QColor(0x80, 0, 0);
     QTest::newRow("e-mail address") << "Label4" << QUOXEL_CONTACT_EMAIL << 11 << false << QColor(0, 0x80, 0x80);
     QTest::newRow("cell") << "btn22" << "" << 32 << true << QColor(Qt::black);
-    QTest::newRow("log") << "memAI" << "" << 11 << false << QApplication::palette().color(QPalette::Text);
+    QTest::newRow("log") << "memAI" << "" << 11 << false << QColor(Qt::black);
     // clang-format on
 }
 
@@ -225,7 +227,7 @@ void TestWindow::windowIsFixedWithItsPictures()
 {
     QCOMPARE(form->size(), QSize(566, 473));
     QCOMPARE(form->minimumSize(), form->maximumSize());
-    QCOMPARE(form->pos(), QPoint(277, 191));
+    QCOMPARE(form->pos(), designedPosition(form->screen()->availableGeometry())); // 277, 191 where it fits
     QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(control(*form, "Panel1")->palette().color(QPalette::Window), QColor(Qt::blue));
     QVERIFY(control(*form, "Panel1")->autoFillBackground());

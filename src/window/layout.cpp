@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace {
@@ -37,10 +38,13 @@ void Form1Layout::setupUi(QWidget *form)
     setWindowIcon(form);
     // The client area of a 574 x 507 window with a 4-pixel frame and a 30-pixel title bar.
     form->setFixedSize(566, 473);
-    form->move(277, 191);
+    if (const QScreen *screen = form->screen())
+        form->move(designedPosition(screen->availableGeometry()));
+    else
+        form->move(designedPosition({}));
     form->setFont(gameFont(11, false));
     form->setAutoFillBackground(true);
-    setColour(form, QPalette::Window, Colour::clWhite);
+    form->setPalette(designedPalette());
 
     const QFont large = gameFont(32, true);
 

@@ -35,6 +35,16 @@ QPalette designedPalette()
     return palette;
 }
 
+QPoint designedPosition(const QRect &available)
+{
+    const QRect frame(QPoint(277, 191), QSize(574, 507));
+    if (available.isEmpty() || available.contains(frame))
+        return frame.topLeft();
+    const int x = qMax(available.left(), qMin(frame.left(), available.right() + 1 - frame.width()));
+    const int y = qMax(available.top(), qMin(frame.top(), available.bottom() + 1 - frame.height()));
+    return {x, y};
+}
+
 void setColour(QWidget *widget, QPalette::ColorRole role, Colour colour)
 {
     QPalette palette = widget->palette();
@@ -83,6 +93,7 @@ void fitText(QWidget *widget)
     // Narrower than this and the letters of a bold text run into each other.
     constexpr int narrowest = 70;
 
+    widget->ensurePolished(); // a style sheet may change the control's indicator or font
     const int excess = widget->sizeHint().width() - widget->width();
     const QString text = textOf(widget);
     if (excess <= 0 || text.isEmpty())

@@ -18,6 +18,10 @@ QColor toQColor(Colour colour);
 // whatever the theme's own colours (a dark theme would otherwise turn half of them white).
 QPalette designedPalette();
 
+// Where the window's frame goes: at 277, 191 as designed wherever the whole 574 x 507 frame fits
+// there on the available area, else moved just enough to fit, to its top left at worst.
+QPoint designedPosition(const QRect &available);
+
 // The window's fonts by pixel height.
 QFont gameFont(int pixels, bool bold);
 
