@@ -25,6 +25,8 @@ private slots:
     void fitTextNarrowsATextOrLeavesIt_data();
     void fitTextNarrowsATextOrLeavesIt();
     void windowStartsUnderAStyleSheetWithHugeIndicators();
+    void titleIsRenderedForTheScreensDensity_data();
+    void titleIsRenderedForTheScreensDensity();
     void windowKeepsItsDesignedLookUnderADarkTheme();
     void windowStaysOnTheScreen_data();
     void windowStaysOnTheScreen();
@@ -152,6 +154,29 @@ void TestWidgets::layoutStaysLeftToRightUnderAReversedApplication()
         QCOMPARE(form.state().scMind.position(), 2); // the right end is "Hard"
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+void TestWidgets::titleIsRenderedForTheScreensDensity_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("rendering");
+
+    QTest::newRow("1x") << 1.0 << ":/title.png";
+    QTest::newRow("2x") << 2.0 << ":/title@2x.png";
+    QTest::newRow("3x") << 3.0 << ":/title@3x.png";
+}
+
+// At 1, 2 and 3 times the picture is its own rendering, pixel for pixel, not an enlargement.
+void TestWidgets::titleIsRenderedForTheScreensDensity()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QString, rendering);
+    const QPixmap picture = titlePicture(ratio);
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(318, 88));
+    const QImage expected(rendering);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestWidgets::windowKeepsItsDesignedLookUnderADarkTheme()

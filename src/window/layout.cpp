@@ -42,6 +42,7 @@ void Form1Layout::setupUi(QWidget *form)
         form->move(designedPosition(screen->availableGeometry()));
     else
         form->move(designedPosition({}));
+    keepOnScreen(form);
     form->setFont(gameFont(11, false));
     form->setAutoFillBackground(true);
     form->setPalette(designedPalette());
@@ -115,13 +116,14 @@ void Form1Layout::setupUi(QWidget *form)
     Label4->setText(QStringLiteral(QUOXEL_CONTACT_EMAIL));
     setColour(Label4, QPalette::WindowText, Colour::clTeal);
 
-    for (QWidget *widget : std::initializer_list<QWidget *>{rdHVsH, rdHVSC, chckHumanStarts, lblKILevel, Label1, Label2,
-                                                            bllAmZug, Label3, Label4})
-        fitText(widget);
-
     memAI = place<LogBox>(form, "memAI", 16, 448, 513, 25);
     memAI->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memAI->setTabChangesFocus(true);
+
+    keepDesignedLook(form);
+    for (QWidget *widget : std::initializer_list<QWidget *>{rdHVsH, rdHVSC, chckHumanStarts, lblKILevel, Label1, Label2,
+                                                            bllAmZug, Label3, Label4})
+        fitText(widget);
 
     // From the log through the options to the board, in reading order.
     QWidget *previous = memAI;

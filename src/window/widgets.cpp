@@ -2,8 +2,12 @@
 #include "window/widgets.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 
 QColor toQColor(Colour colour)
 {
@@ -35,14 +39,74 @@ QPalette designedPalette()
     return palette;
 }
 
-QPoint designedPosition(const QRect &available)
+QPoint fittedPosition(const QRect &frame, const QRect &available)
 {
-    const QRect frame(QPoint(277, 191), QSize(574, 507));
     if (available.isEmpty() || available.contains(frame))
         return frame.topLeft();
     const int x = qMax(available.left(), qMin(frame.left(), available.right() + 1 - frame.width()));
     const int y = qMax(available.top(), qMin(frame.top(), available.bottom() + 1 - frame.height()));
     return {x, y};
+}
+
+QPoint designedPosition(const QRect &available)
+{
+    return fittedPosition(QRect(QPoint(277, 191), QSize(574, 507)), available);
+}
+
+namespace {
+
+// Window managers place a new window's frame in their own ways (some add the frame to the asked
+// position once more), so the frame is checked where it really is: on each move until the window
+// is first activated, and then once more.
+class OnScreen : public QObject
+{
+public:
+    explicit OnScreen(QWidget *window) : QObject(window), window(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)
+            fit();
+        if (event->type() == QEvent::WindowActivate)
+            deleteLater();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QScreen *screen = window->screen();
+        if (!screen || !window->isVisible())
+            return;
+        const QRect frame = window->frameGeometry();
+        const QPoint fitted = fittedPosition(frame, screen->availableGeometry());
+        if (fitted != frame.topLeft())
+            window->move(fitted);
+    }
+
+    QWidget *window;
+};
+
+} // namespace
+
+void keepOnScreen(QWidget *window)
+{
+    new OnScreen(window);
+}
+
+void keepDesignedLook(QWidget *window)
+{
+    if (window->style()->standardPalette().color(QPalette::Window).lightness() >= 128)
+        return;
+    QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (!fusion)
+        return;
+    fusion->setParent(window);
+    window->setStyle(fusion);
+    // A widget's style does not pass to its children.
+    for (QWidget *child : window->findChildren<QWidget *>())
+        child->setStyle(fusion);
 }
 
 void setColour(QWidget *widget, QPalette::ColorRole role, Colour colour)

@@ -18,9 +18,21 @@ QColor toQColor(Colour colour);
 // whatever the theme's own colours (a dark theme would otherwise turn half of them white).
 QPalette designedPalette();
 
-// Where the window's frame goes: at 277, 191 as designed wherever the whole 574 x 507 frame fits
-// there on the available area, else moved just enough to fit, to its top left at worst.
+// Where a window's frame goes: where it is wherever the whole frame fits there on the available
+// area, else moved just enough to fit, to the area's top left at worst.
+QPoint fittedPosition(const QRect &frame, const QRect &available);
+
+// Where the window's frame goes first: at 277, 191 as designed, the frame taken as 574 x 507.
 QPoint designedPosition(const QRect &available);
+
+// Once the window manager has framed the window and the frame's real size is known, moves the
+// window just enough for the whole frame to be on the screen, if it is not.
+void keepOnScreen(QWidget *window);
+
+// A style that draws its controls in dark colours of its own (Adwaita-Dark, say) ignores the
+// window's palette for buttons and indicators; the window and its controls then take Fusion,
+// which draws with the palette. Any other style is left as it is.
+void keepDesignedLook(QWidget *window);
 
 // The window's fonts by pixel height.
 QFont gameFont(int pixels, bool bold);
