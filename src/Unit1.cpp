@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "computer/computer.h"
 #include "window/accessibility.h"
+#include "window/announcer.h"
 #include "window/bind.h"
 #include "window/cellbutton.h"
 #include "window/keyboard.h"
@@ -20,7 +21,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connectHandlers();
     new BoardKeys(this, cellWidgets, memAI, btnReset);
     nameControls(*this, game);
+    installAccessibleInterfaces();
     FormCreate();
+    new Announcer(game, this); // from here on: the window's opening game is not news
 }
 
 void TForm1::bindControls()
@@ -48,10 +51,11 @@ void TForm1::connectHandlers()
     connect(btn32, &QPushButton::clicked, this, &TForm1::btn32Click);
     connect(btn33, &QPushButton::clicked, this, &TForm1::btn33Click);
     connect(btnReset, &QPushButton::clicked, this, &TForm1::btnResetClick);
-    // A click ticks a radio button or the check box before its handler runs.
-    connect(rdHVSC, &QRadioButton::clicked, this, &TForm1::rdHVSCClick);
-    connect(rdHVsH, &QRadioButton::clicked, this, &TForm1::rdHVsHClick);
-    connect(chckHumanStarts, &QCheckBox::clicked, this, &TForm1::chckHumanStartsClick);
+    // A tick runs the handler, however it comes: a click, a key, or the Toggle action of assistive
+    // technology (which toggles without a click). A click ticks the button before.
+    connect(rdHVSC, &QRadioButton::toggled, this, &TForm1::rdHVSCClick);
+    connect(rdHVsH, &QRadioButton::toggled, this, &TForm1::rdHVsHClick);
+    connect(chckHumanStarts, &QCheckBox::toggled, this, &TForm1::chckHumanStartsClick);
 }
 
 // CellButtons is filled with the game itself.

@@ -3,6 +3,7 @@
 #include "window.h"
 
 #include <QAccessible>
+#include <QRegularExpression>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -25,6 +26,13 @@ private slots:
     void cellNamesFollowTheMarks();
     void winningLineIsDescribedNotOnlyPainted();
     void resultAndLogAreAnnounced();
+    void eachHandlerIsSpokenOnce_data();
+    void eachHandlerIsSpokenOnce();
+    void newGameWithTheComputerFirstIsSpoken();
+    void toggleActionRunsTheHandlerOnce();
+    void windowIsAFrameAndEveryPartIsNamed();
+    void levelIsReadWithItsMeaning_data();
+    void levelIsReadWithItsMeaning();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -38,6 +46,23 @@ QString accessible(QWidget *widget, QAccessible::Text text)
     return face ? face->text(text) : QStringLiteral("(no interface)");
 }
 
+// Runs `action` and answers every message box it opens with OK; how many it opened.
+int messageBoxesAnswered(const std::function<void()> &action)
+{
+    int boxes = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    timer.start(0);
+    action();
+    QCoreApplication::processEvents();
+    return boxes;
+}
+
 QString nameOf(const TForm1 &form, const char *name)
 {
     return accessible(control(form, name), QAccessible::Name);
@@ -45,6 +70,8 @@ QString nameOf(const TForm1 &form, const char *name)
 
 // What assistive technology was told: "objectName event", one entry per event.
 QStringList announced;
+// What the window's notification said, one entry per utterance.
+QStringList spoken;
 
 void recordUpdate(QAccessibleEvent *event)
 {
@@ -58,6 +85,11 @@ void recordUpdate(QAccessibleEvent *event)
                                                                  : nullptr;
     if (type)
         announced << widget->objectName() + u' ' + QLatin1StringView(type);
+    if (event->type() == QAccessible::NameChanged && widget->objectName() == u"announcer") {
+        const QString text = accessible(const_cast<QWidget *>(widget), QAccessible::Name);
+        if (!text.isEmpty())
+            spoken << text;
+    }
 }
 
 } // namespace
@@ -84,6 +116,8 @@ void TestAccessibility::init()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     announced.clear();
+    QCoreApplication::sendPostedEvents();
+    spoken.clear();
 }
 
 void TestAccessibility::everyControlHasAName_data()
@@ -99,7 +133,7 @@ void TestAccessibility::everyControlHasAName_data()
     QTest::newRow("two people") << "rdHVsH" << "Human VS Human";
     QTest::newRow("against the computer") << "rdHVSC" << "Human VS CPU";
     QTest::newRow("computer first") << "chckHumanStarts" << "CPU starts";
-    QTest::newRow("level") << "scMind" << "Level, from Easy to Hard";
+    QTest::newRow("level") << "scMind" << "Level 3 of 3, Hard";
     QTest::newRow("reset") << "btnReset" << "Reset";
     QTest::newRow("result") << "lblStatus" << "No result yet";
     QTest::newRow("next mark") << "lblCurrent" << "Next mark: X";
@@ -169,6 +203,122 @@ void TestAccessibility::resultAndLogAreAnnounced()
     QVERIFY(announced.contains("lblStatus name"));
     QVERIFY(announced.contains("btn13 description"));
     QVERIFY(announced.contains("memAI text inserted") || announced.contains("memAI text updated"));
+}
+
+void TestAccessibility::eachHandlerIsSpokenOnce_data()
+{
+    QTest::addColumn<bool>("twoPeople");
+    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QString>("lastUtterance");
+
+    QTest::newRow("a move and the reply")
+        << false << QList<int>{22} << "X, row 2 column 2. Computer: O, row 1 column 1";
+    QTest::newRow("a mark between people") << true << QList<int>{33} << "X, row 3 column 3";
+    QTest::newRow("a win in a row") << true << QList<int>{11, 21, 12, 22, 13} << "X, row 1 column 3. X has won: row 1";
+    QTest::newRow("a win in a column") << true << QList<int>{12, 11, 22, 21, 33, 31}
+                                       << "O, row 3 column 1. O has won: column 1";
+    QTest::newRow("a win on a diagonal") << true << QList<int>{13, 11, 22, 12, 31}
+                                         << "X, row 3 column 1. X has won: diagonal from top right";
+    QTest::newRow("a full board") << true << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33}
+                                  << "X, row 3 column 3. Nobody has won";
+}
+
+// One utterance per click, whatever the focus, with the mark, the reply and the result.
+void TestAccessibility::eachHandlerIsSpokenOnce()
+{
+    QFETCH(bool, twoPeople);
+    QFETCH(QList<int>, cells);
+    QFETCH(QString, lastUtterance);
+
+    if (twoPeople)
+        click(control(*form, "rdHVsH"));
+    spoken.clear();
+    for (int cell : std::as_const(cells))
+        clickCells(*form, {cell});
+    QCOMPARE(spoken.size(), cells.size());
+    QCOMPARE(spoken.last(), lastUtterance);
+
+    click(control(*form, "btnReset"));
+    QCOMPARE(spoken.last(), QStringLiteral("New game"));
+    QCOMPARE(spoken.size(), cells.size() + 1);
+}
+
+void TestAccessibility::newGameWithTheComputerFirstIsSpoken()
+{
+    QCOMPARE(messageBoxesAnswered([this] { click(control(*form, "chckHumanStarts")); }), 1);
+    const QString board = boardShown(*form);
+    const auto at = board.indexOf(QRegularExpression(QStringLiteral("[XO]")));
+    QVERIFY(at >= 0);
+    QCOMPARE(
+        spoken,
+        QStringList{
+            QStringLiteral("New game. Computer: %1, row %2 column %3").arg(board[at]).arg(at / 3 + 1).arg(at % 3 + 1)});
+}
+
+// Assistive technology ticks without clicking; the handlers run all the same, and once.
+void TestAccessibility::toggleActionRunsTheHandlerOnce()
+{
+    const auto toggle = [this](const char *name) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control(*form, name));
+        QVERIFY(face && face->actionInterface());
+        QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    clickCells(*form, {22});
+    QCOMPARE(messageBoxesAnswered([&] { toggle("chckHumanStarts"); }), 1);
+    QVERIFY(form->state().chckHumanStarts.isChecked());
+    QCOMPARE(boardShown(*form).count(u'.'), 8); // a new game, opened by the computer
+    QCOMPARE(logShown(*form), QStringList());
+
+    QCOMPARE(messageBoxesAnswered([&] { toggle("rdHVsH"); }), 0);
+    QCOMPARE(form->state().PlayMode, QStringLiteral("HumanVSHuman"));
+    QCOMPARE(messageBoxesAnswered([&] { toggle("rdHVSC"); }), 0);
+    QCOMPARE(form->state().PlayMode, QStringLiteral("HumanVSCpu"));
+
+    // A click still runs the handler exactly once.
+    QCOMPARE(messageBoxesAnswered([this] { click(control(*form, "chckHumanStarts")); }), 1);
+    QVERIFY(!form->state().chckHumanStarts.isChecked());
+}
+
+void TestAccessibility::windowIsAFrameAndEveryPartIsNamed()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quoxel"));
+
+    // Every scroll bar, the log's own included, says what it scrolls.
+    QList<QAccessibleInterface *> pending{window};
+    int scrollBars = 0;
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *face = pending.takeFirst();
+        for (int i = 0; i < face->childCount(); ++i)
+            pending << face->child(i);
+        if (face->role() == QAccessible::ScrollBar) {
+            ++scrollBars;
+            QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(face->object()->objectName()));
+        }
+    }
+    QCOMPARE(scrollBars, 3); // the level and the log's two
+}
+
+void TestAccessibility::levelIsReadWithItsMeaning_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("easy") << 0 << "Level 0 of 3, Easy";
+    QTest::newRow("1") << 1 << "Level 1 of 3";
+    QTest::newRow("2") << 2 << "Level 2 of 3";
+    QTest::newRow("hard") << 3 << "Level 3 of 3, Hard";
+}
+
+void TestAccessibility::levelIsReadWithItsMeaning()
+{
+    QFETCH(int, level);
+    QFETCH(QString, name);
+    setLevel(*form, 0 == level ? 1 : 0); // a change on the way, so that the name is set again
+    setLevel(*form, level);
+    QCOMPARE(nameOf(*form, "scMind"), name);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -183,4 +183,39 @@ inline const QString &playVertical(int c)
 }
 inline const QString verticalFailed = QStringLiteral("~ Strategy \"Vertical\" failed ~");
 
+// What the window says to assistive technology after a move or a new game, in one utterance.
+namespace Spoken {
+inline QString cell(Cell cell)
+{
+    return QStringLiteral("row %1 column %2").arg(cell.r).arg(cell.c);
+}
+inline QString personMark(const QString &mark, Cell at)
+{
+    return mark + QStringLiteral(", ") + cell(at);
+}
+inline QString computerMark(const QString &mark, Cell at)
+{
+    return QStringLiteral("Computer: ") + personMark(mark, at);
+}
+inline QString line(const Line &line)
+{
+    if (line == diagonal)
+        return QStringLiteral("diagonal from top left");
+    if (line == antiDiagonal)
+        return QStringLiteral("diagonal from top right");
+    if (line[0].r == line[2].r)
+        return QStringLiteral("row %1").arg(line[0].r);
+    return QStringLiteral("column %1").arg(line[0].c);
+}
+// "X has won: row 3", from the status "X has won" or "X has won!"; "Nobody has won"
+inline QString result(QString status, const Line *winningLine)
+{
+    if (status.endsWith(u'!'))
+        status.chop(1);
+    return winningLine ? status + QStringLiteral(": ") + line(*winningLine) : status;
+}
+inline const QString newGame = QStringLiteral("New game");
+inline const QString separator = QStringLiteral(". ");
+} // namespace Spoken
+
 } // namespace Texts

@@ -13,8 +13,22 @@ void nameControls(const Form1Layout &form, Game &game)
 {
     form.imgTitle->setAccessibleName(QStringLiteral("Quoxel"));
     form.Panel1->setAccessibleName(QStringLiteral("Board"));
-    form.scMind->setAccessibleName(QStringLiteral("Level, from Easy to Hard"));
     form.memAI->setAccessibleName(QStringLiteral("Computer's log"));
+    form.memAI->verticalScrollBar()->setAccessibleName(QStringLiteral("Computer's log, up and down"));
+    form.memAI->horizontalScrollBar()->setAccessibleName(QStringLiteral("Computer's log, left and right"));
+
+    // The level with its meaning, read as it changes: "Level 2 of 3", "Level 3 of 3, Hard".
+    QScrollBar *level = form.scMind;
+    const auto describeLevel = [level](int value) {
+        QString name = QStringLiteral("Level %1 of %2").arg(value).arg(level->maximum());
+        if (value == level->minimum())
+            name += QStringLiteral(", Easy");
+        else if (value == level->maximum())
+            name += QStringLiteral(", Hard");
+        level->setAccessibleName(name);
+    };
+    describeLevel(level->value());
+    QObject::connect(level, &QScrollBar::valueChanged, level, describeLevel);
 
     for (Cell cell : allCells) {
         Button *button = game.CellButtons(cell);

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+#include "window/announcer.h"
+
+#include "board/game.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+
+const QEvent::Type announceEvent = QEvent::Type(QEvent::registerEventType());
+
+} // namespace
+
+Announcer::Announcer(Game &game, QWidget *window) : QWidget(window), game(game)
+{
+    setObjectName(QStringLiteral("announcer"));
+    // A pixel under the title picture, transparent: present for assistive technology, unseen.
+    setGeometry(0, 0, 1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    for (int i = 0; i < 9; ++i) {
+        connect(game.CellButtons.cells[std::size_t(i)], &Button::captionChanged, this,
+                [this, i](const QString &caption) { cellChanged(i, caption); });
+    }
+    connect(&game.lblStatus, &Label::captionChanged, this, &Announcer::statusChanged);
+    // A new game ends by emptying the log, after the computer's opening mark.
+    connect(&game.memAI, &Memo::cleared, this, [this] {
+        newGame = true;
+        post();
+    });
+}
+
+void Announcer::cellChanged(int index, const QString &caption)
+{
+    if (caption.isEmpty()) {
+        marked.clear(); // the board is being emptied for a new game
+        gameDecided = false;
+    } else {
+        marked.append(index);
+    }
+    post();
+}
+
+void Announcer::statusChanged(const QString &status)
+{
+    gameDecided = !status.isEmpty();
+    post();
+}
+
+void Announcer::post()
+{
+    if (posted)
+        return;
+    posted = true;
+    QCoreApplication::postEvent(this, new QEvent(announceEvent));
+}
+
+bool Announcer::event(QEvent *event)
+{
+    if (event->type() != announceEvent)
+        return QWidget::event(event);
+    posted = false;
+    announce();
+    return true;
+}
+
+void Announcer::announce()
+{
+    QStringList said;
+    if (newGame)
+        said << Texts::Spoken::newGame;
+    for (int index : std::as_const(marked)) {
+        const Button &button = *game.CellButtons.cells[std::size_t(index)];
+        const Cell cell = allCells[std::size_t(index)];
+        said << (button.tag() == Owner::Computer ? Texts::Spoken::computerMark(button.caption(), cell)
+                                                 : Texts::Spoken::personMark(button.caption(), cell));
+    }
+    if (gameDecided && !game.lblStatus.caption().isEmpty()) {
+        const Line *winning = nullptr;
+        for (const Line &line : allLines) {
+            if (std::all_of(line.begin(), line.end(),
+                            [this](Cell cell) { return game.CellButtons(cell)->fontColour() == Colour::clRed; })) {
+                winning = &line;
+                break;
+            }
+        }
+        said << Texts::Spoken::result(game.lblStatus.caption(), winning);
+    }
+    newGame = false;
+    gameDecided = false;
+    marked.clear();
+    if (said.isEmpty())
+        return;
+    const QString text = said.join(Texts::Spoken::separator);
+    // The same words twice are still news: the name changes in any case.
+    if (accessibleName() == text)
+        setAccessibleName(QString());
+    setAccessibleName(text);
+}
+
+namespace {
+
+QAccessibleInterface *accessibleInterface(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (className == u"Announcer")
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == u"TForm1")
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
