@@ -7,23 +7,33 @@
 #include "window/announcer.h"
 #include "window/bind.h"
 #include "window/cellbutton.h"
+#include "window/history.h"
 #include "window/keyboard.h"
 #include "window/logbox.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QShortcut>
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setupUi(this);
     bindControls();
     connectHandlers();
-    new BoardKeys(this, cellWidgets, memAI, btnReset);
+    new BoardKeys(this, cellWidgets, memAI);
+    windowActions = createActions(this, btnReset, &history);
+    // Shift+F10 opens the menu as the Menu key does, under the control that has the focus.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        QWidget *focus = focusWidget() ? focusWidget() : this;
+        showMenu(this, windowActions, focus->mapToGlobal(focus->rect().center()));
+    });
     nameControls(*this, game);
     installAccessibleInterfaces();
     FormCreate();
-    new Announcer(game, this); // from here on: the window's opening game is not news
+    announcer = new Announcer(game, this); // from here on: the window's opening game is not news
 }
 
 void TForm1::bindControls()
@@ -56,6 +66,12 @@ void TForm1::connectHandlers()
     connect(rdHVSC, &QRadioButton::toggled, this, &TForm1::rdHVSCClick);
     connect(rdHVsH, &QRadioButton::toggled, this, &TForm1::rdHVsHClick);
     connect(chckHumanStarts, &QCheckBox::toggled, this, &TForm1::chckHumanStartsClick);
+}
+
+// A right-click anywhere but in the log box (which has its menu of its own), or the Menu key.
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    showMenu(this, windowActions, event->globalPos());
 }
 
 // CellButtons is filled with the game itself.
@@ -105,6 +121,7 @@ void TForm1::NewGame()
     }
     // Emptied last, so the account of the computer's opening move does not remain.
     game.memAI.clear();
+    history.clear();
 }
 
 void TForm1::HumanMove(Button &button)
@@ -118,6 +135,7 @@ void TForm1::HumanMove(Button &button)
         showMessage(Texts::gameEnded);
         return;
     }
+    Position before = positionOf(game);
     PersonMark(game, button);
     toggleCurrent();
 
@@ -125,6 +143,7 @@ void TForm1::HumanMove(Button &button)
         WriteResult(game, Texts::hasWonBetweenPeople);
         // Field is not rebuilt between two people: the number is what the last snapshot left.
         AddLog(game, Texts::analyse(FieldNumber(game)));
+        history.push(new MoveCommand(game, *announcer, std::move(before), positionOf(game)));
         return;
     }
 
@@ -137,6 +156,7 @@ void TForm1::HumanMove(Button &button)
     toggleCurrent();
     // The snapshot the computer reasoned on, without its reply.
     AddLog(game, Texts::anylse(FieldNumber(game)));
+    history.push(new MoveCommand(game, *announcer, std::move(before), positionOf(game)));
 }
 
 void TForm1::toggleCurrent()

@@ -2,9 +2,13 @@
 #pragma once
 
 #include "board/game.h"
+#include "window/actions.h"
 #include "window/layout.h"
 
+#include <QUndoStack>
 #include <QWidget>
+
+class Announcer;
 
 // The game's one window: the board, the options, the result, the next mark and the log.
 // Its widgets show the controls of `game`, and what a person changes in them goes back there.
@@ -16,6 +20,9 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
 
     const Game &state() const { return game; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void bindControls();
@@ -42,4 +49,7 @@ private:
     void showMessage(const QString &text);
 
     Game game;
+    QUndoStack history; // the moves since the last new game
+    Form1Actions windowActions;
+    Announcer *announcer = nullptr;
 };

@@ -82,6 +82,7 @@ void recordUpdate(QAccessibleEvent *event)
         : event->type() == QAccessible::TextInserted             ? "text inserted"
         : event->type() == QAccessible::TextUpdated              ? "text updated"
         : event->type() == QAccessible::DescriptionChanged       ? "description"
+        : event->type() == QAccessible::ObjectShow               ? "shown"
                                                                  : nullptr;
     if (type)
         announced << widget->objectName() + u' ' + QLatin1StringView(type);
@@ -233,10 +234,13 @@ void TestAccessibility::eachHandlerIsSpokenOnce()
     if (twoPeople)
         click(control(*form, "rdHVsH"));
     spoken.clear();
+    announced.clear();
     for (int cell : std::as_const(cells))
         clickCells(*form, {cell});
     QCOMPARE(spoken.size(), cells.size());
     QCOMPARE(spoken.last(), lastUtterance);
+    // Screen readers speak a notification as it comes into view: shown afresh with each utterance.
+    QCOMPARE(announced.count(QStringLiteral("announcer shown")), cells.size());
 
     click(control(*form, "btnReset"));
     QCOMPARE(spoken.last(), QStringLiteral("New game"));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "board/position.h"
 #include "boards.h"
 
 #include <QTest>
@@ -16,6 +17,8 @@ private slots:
     void marksWriteNextMarkAndTheirOwnerOnly_data();
     void marksWriteNextMarkAndTheirOwnerOnly();
     void addLogAppendsOneLine();
+    void positionComesBackExactly();
+    void marksBetweenPositionsPersonFirst();
 };
 
 // The result and the red cells, for boards whose lines complete in every order that matters.
@@ -155,6 +158,48 @@ void TestBoard::addLogAppendsOneLine()
     AddLog(game, "");
     AddLog(game, " second ");
     QCOMPARE(game.memAI.lines(), (QStringList{"first", "", " second "}));
+}
+
+// Everything a player sees or the computer reads comes back; the options are left alone.
+void TestBoard::positionComesBackExactly()
+{
+    Game game;
+    setBoard(game, "Xo.x.O...");
+    BuildField(game);
+    AddLog(game, QStringLiteral("Building Field..."));
+    game.lblCurrent.setCaption(QStringLiteral("O"));
+    const Position before = positionOf(game);
+
+    setBoard(game, "XoOx.OXXX");
+    CheckWinner(game);
+    game.lblStatus.setCaption(QStringLiteral("X has won"));
+    game.lblCurrent.setCaption(QStringLiteral("X"));
+    BuildField(game);
+    AddLog(game, QStringLiteral("Anylse: 212102222"));
+    game.scMind.setPosition(1);
+    game.chckHumanStarts.setChecked(true);
+    QVERIFY(positionOf(game) != before);
+
+    restorePosition(game, before);
+    QCOMPARE(positionOf(game), before);
+    QCOMPARE(boardOf(game), QStringLiteral("Xo.x.O..."));
+    QCOMPARE(redCellsOf(game), QString());
+    QCOMPARE(game.lblStatus.caption(), QString());
+    QCOMPARE(game.lblCurrent.caption(), QStringLiteral("O"));
+    QCOMPARE(game.Field.cells, (std::array<qint32, 9>{2, 1, 0, 1, 0, 2, 0, 0, 0}));
+    QCOMPARE(game.memAI.lines(), (QStringList{"Building Field...", "Building Field..."}));
+    QCOMPARE(game.scMind.position(), 1);
+    QVERIFY(game.chckHumanStarts.isChecked());
+}
+
+void TestBoard::marksBetweenPositionsPersonFirst()
+{
+    Game game;
+    setBoard(game, "....X....");
+    const Position before = positionOf(game);
+    setBoard(game, "o...X...X");
+    QCOMPARE(marksBetween(before, positionOf(game)), QStringLiteral("X, row 3 column 3; O, row 1 column 1"));
+    QCOMPARE(marksBetween(before, before), QString());
 }
 
 QTEST_GUILESS_MAIN(TestBoard)

@@ -4,8 +4,10 @@
 #include "window.h"
 
 #include <QClipboard>
+#include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <memory>
 
@@ -21,6 +23,7 @@ private slots:
     void keysPlayByTheirPlace();
     void arrowsAndSpacePlayWithTheFocus();
     void pasteOfNothingIntoTheLogIsIgnored();
+    void rightClickOpensTheMenuAndUndoWorksAfter();
 
 private:
     // Sends real events through the X server, and lets the window take them.
@@ -107,6 +110,32 @@ void TestDesktop::pasteOfNothingIntoTheLogIsIgnored()
     box->moveCursor(QTextCursor::End);
     xdotool({"key", "ctrl+v"});
     QTRY_COMPARE(logShown(*form).last(), QStringLiteral("Anylse: 20000 pasted"));
+}
+
+void TestDesktop::rightClickOpensTheMenuAndUndoWorksAfter()
+{
+    clickAt(cellAt(*form, 2, 2));
+    QTRY_COMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    // The menu runs its own event loop: it is read, and closed with a real Escape, from a timer.
+    QString menuSeen;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()); menu && menuSeen.isEmpty()) {
+            menuSeen = menu->objectName();
+            QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+        }
+    });
+    timer.start(50);
+    const QPoint at = cellAt(*form, 3, 3)->mapTo(form.get(), QPoint(30, 30));
+    xdotool({"mousemove", "--window", QString::number(form->winId()), QString::number(at.x()), QString::number(at.y()),
+             "click", "3"});
+    QTRY_COMPARE(menuSeen, QStringLiteral("windowMenu"));
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    timer.stop();
+    xdotool({"key", "ctrl+z"});
+    QTRY_COMPARE(boardShown(*form), QStringLiteral("........."));
+    xdotool({"key", "ctrl+shift+z"});
+    QTRY_COMPARE(boardShown(*form), QStringLiteral("O...X...."));
 }
 
 QTEST_MAIN(TestDesktop)

@@ -19,6 +19,8 @@ private slots:
     void initTestCase() { dropOffscreenSizeHintWarnings(); }
     void randomSessionsKeepTheRules_data();
     void randomSessionsKeepTheRules();
+    void undoingEveryMoveGivesBackTheNewGame_data() { randomSessionsKeepTheRules_data(); }
+    void undoingEveryMoveGivesBackTheNewGame();
 };
 
 namespace {
@@ -361,6 +363,48 @@ void TestSoak::randomSessionsKeepTheRules()
         const QString fault = session.step(action);
         if (!fault.isEmpty())
             QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3): %4").arg(seed).arg(i).arg(action, fault)));
+    }
+}
+
+// Random games, each from a new game on: undoing all of their moves gives back the position of the
+// new game, and redoing them all gives back the end, log and status included.
+void TestSoak::undoingEveryMoveGivesBackTheNewGame()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (int game = 0; game < 20; ++game) {
+        if (random.bounded(2) == 0)
+            click(control(form, random.bounded(2) == 0 ? "rdHVsH" : "rdHVSC"));
+        setLevel(form, int(random.bounded(4)));
+        click(control(form, "btnReset"));
+        const Shown start = look(form);
+        const QList<qint32> field(form.state().Field.cells.begin(), form.state().Field.cells.end());
+        int moves = 0;
+        const int wanted = 1 + int(random.bounded(9));
+        while (moves < wanted && statusShown(form).isEmpty()) {
+            const QString board = boardShown(form);
+            QList<int> free;
+            for (int i = 0; i < 9; ++i) {
+                if (board[i] == u'.')
+                    free << i;
+            }
+            const int index = free[int(random.bounded(quint32(free.size())))];
+            click(cellAt(form, index / 3 + 1, index % 3 + 1));
+            ++moves;
+            if (random.bounded(4) == 0) // a mode change mid-game is a setting, not a step
+                click(control(form, random.bounded(2) == 0 ? "rdHVsH" : "rdHVSC"));
+        }
+        const Shown end = look(form);
+        for (int i = 0; i < moves; ++i)
+            QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(look(form), start);
+        QCOMPARE(QList<qint32>(form.state().Field.cells.begin(), form.state().Field.cells.end()), field);
+        for (int i = 0; i < moves; ++i)
+            QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(look(form), end);
     }
 }
 

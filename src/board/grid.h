@@ -44,6 +44,8 @@ struct Grid
 
     std::array<T, 9> cells{};
 
+    friend bool operator==(const Grid &, const Grid &) = default;
+
 private:
     static constexpr std::size_t index(Cell cell) { return std::size_t(cell.r - 1) * 3 + std::size_t(cell.c - 1); }
 };

@@ -215,6 +215,14 @@ inline QString result(QString status, const Line *winningLine)
     return winningLine ? status + QStringLiteral(": ") + line(*winningLine) : status;
 }
 inline const QString newGame = QStringLiteral("New game");
+inline QString undone(const QString &marks)
+{
+    return QStringLiteral("Undone: ") + marks;
+}
+inline QString redone(const QString &marks)
+{
+    return QStringLiteral("Redone: ") + marks;
+}
 inline const QString separator = QStringLiteral(". ");
 } // namespace Spoken
 

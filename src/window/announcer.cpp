@@ -50,6 +50,12 @@ void Announcer::statusChanged(const QString &status)
     post();
 }
 
+void Announcer::say(const QString &text)
+{
+    instead = text;
+    post();
+}
+
 void Announcer::post()
 {
     if (posted)
@@ -89,16 +95,20 @@ void Announcer::announce()
         }
         said << Texts::Spoken::result(game.lblStatus.caption(), winning);
     }
+    if (!instead.isEmpty())
+        said = QStringList{instead};
     newGame = false;
     gameDecided = false;
     marked.clear();
+    instead.clear();
     if (said.isEmpty())
         return;
-    const QString text = said.join(Texts::Spoken::separator);
-    // The same words twice are still news: the name changes in any case.
-    if (accessibleName() == text)
-        setAccessibleName(QString());
-    setAccessibleName(text);
+    // Screen readers (Orca 43 among them) speak a notification when it comes into view, wherever the
+    // focus is; a change of name alone they drop unless the notification has the focus. So each
+    // announcement is hidden, renamed and shown again.
+    hide();
+    setAccessibleName(said.join(Texts::Spoken::separator));
+    show();
 }
 
 namespace {

@@ -8,8 +8,8 @@ class Game;
 
 // Tells assistive technology what a handler did, in one utterance once it has returned: the
 // person's mark and its cell, the computer's reply, the result with its line, a new game. The
-// words are Texts::Spoken's. Screen readers speak it wherever the focus is: it is an accessible
-// object with the Notification role whose name changes.
+// words are Texts::Spoken's. It is an accessible object with the Notification role, shown afresh
+// with each announcement, which screen readers speak wherever the focus is.
 class Announcer : public QWidget
 {
     Q_OBJECT
@@ -18,6 +18,9 @@ public:
     Announcer(Game &game, QWidget *window);
 
     QString lastAnnouncement() const { return accessibleName(); }
+
+    // Says `text` for the handler that runs, instead of what its changes would say.
+    void say(const QString &text);
 
 protected:
     bool event(QEvent *event) override;
@@ -33,6 +36,7 @@ private:
     bool newGame = false;
     bool gameDecided = false;
     bool posted = false;
+    QString instead;
 };
 
 // Every accessible interface the window needs beyond the toolkit's own: the window is a frame,

@@ -5,8 +5,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPushButton>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -59,12 +57,10 @@ std::optional<Cell> cellForKey(int key, Qt::KeyboardModifiers modifiers, quint32
     return std::nullopt;
 }
 
-BoardKeys::BoardKeys(QWidget *form, const Grid<CellButton *> &cells, QWidget *logBox, QPushButton *reset)
+BoardKeys::BoardKeys(QWidget *form, const Grid<CellButton *> &cells, QWidget *logBox)
     : QObject(form), cells(cells),
       xkbKeycodes(QGuiApplication::platformName() == u"xcb" || QGuiApplication::platformName().startsWith(u"wayland"))
 {
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), form, [reset] { reset->click(); });
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), form, [form] { form->close(); });
     // A key no control takes comes up to the window; the cells take the arrows, and the log box
     // would take digits as text, so both are watched before they see a key.
     form->installEventFilter(this);

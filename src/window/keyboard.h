@@ -9,7 +9,6 @@
 
 class CellButton;
 class QKeyEvent;
-class QPushButton;
 class QWidget;
 
 // The cell a key plays, if any: the top-row digits 1..9 in reading order, the keypad's in the
@@ -18,13 +17,13 @@ class QWidget;
 // layouts whose digits need Shift, too.
 std::optional<Cell> cellForKey(int key, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode, bool xkbKeycodes);
 
-// Plays the window with the keyboard. Every key ends in a click on a button, as the mouse would:
-// digits play a cell from anywhere in the window, the arrows move between the cells, Ctrl+N
-// starts a new game and Ctrl+Q closes the window.
+// Plays the board with the keyboard. Every key ends in a click on a cell, as the mouse would:
+// digits play a cell from anywhere in the window, the arrows move between the cells. The window's
+// other keys are those of its actions.
 class BoardKeys : public QObject
 {
 public:
-    BoardKeys(QWidget *form, const Grid<CellButton *> &cells, QWidget *logBox, QPushButton *reset);
+    BoardKeys(QWidget *form, const Grid<CellButton *> &cells, QWidget *logBox);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: MIT
+// Taking moves back and putting them back, the window's menu, its keys and its dialogs.
+#include "config.h"
+#include "window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QMenu>
+#include <QRadioButton>
+
+#include <memory>
+
+class TestHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { dropOffscreenSizeHintWarnings(); }
+    void init();
+    void cleanup() { form.reset(); }
+
+    void undoAndRedoGiveBackEachPosition_data();
+    void undoAndRedoGiveBackEachPosition();
+    void aNewMoveDropsWhatCouldBeRedone();
+    void aNewGameStartsAnEmptyHistory_data();
+    void aNewGameStartsAnEmptyHistory();
+    void refusedClicksAreNotSteps();
+    void undoAndRedoAreSpoken();
+    void menuOffersWhatCanBeDone();
+    void logBoxKeepsItsOwnMenu();
+    void shortcutListIsTheWindowsKeys();
+    void aboutNamesTheGame();
+
+private:
+    // Everything a move changes that a player sees or the computer reads.
+    QStringList everything() const;
+    void press(const QKeySequence &keys);
+    QAction *action(const QString &text) const;
+
+    std::unique_ptr<TForm1> form;
+};
+
+namespace {
+
+// Runs `action`; the first popup menu or dialog it opens is handed to `look` and then closed.
+template <typename Window>
+void whileOpen(const std::function<void()> &action, const std::function<void(Window *)> &look)
+{
+    bool seen = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget *open
+            = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+        if (auto *window = qobject_cast<Window *>(open); window && !seen) {
+            seen = true;
+            look(window);
+            window->close();
+        }
+    });
+    timer.start(0);
+    action();
+    QCoreApplication::processEvents();
+    QVERIFY2(seen, "nothing opened");
+}
+
+} // namespace
+
+void TestHistory::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+QStringList TestHistory::everything() const
+{
+    QStringList field;
+    for (qint32 owner : form->state().Field.cells)
+        field << QString::number(owner);
+    return QStringList{boardShown(*form), redCellsShown(*form), statusShown(*form), nextShown(*form),
+                       field.join(QString())}
+    + logShown(*form);
+}
+
+void TestHistory::press(const QKeySequence &keys)
+{
+    // As a person would, once a menu or dialog has closed: the window is active again.
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qFatal("the window is not active");
+    QTest::keySequence(form.get(), keys);
+    QCoreApplication::sendPostedEvents();
+}
+
+QAction *TestHistory::action(const QString &text) const
+{
+    for (QAction *action : form->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    qFatal("no action %s", qPrintable(text));
+}
+
+void TestHistory::undoAndRedoGiveBackEachPosition_data()
+{
+    QTest::addColumn<QString>("set_up");
+    QTest::addColumn<QList<int>>("cells"); // each move plays the first of these that is free
+    QTest::addColumn<int>("moves");        // at most; a game that ends stops them
+
+    const QList<int> centreFirst{22, 13, 31, 11, 33, 12, 21, 23, 32};
+    const QList<int> readingOrder{11, 12, 13, 21, 22, 23, 31, 32, 33};
+    QTest::newRow("three moves against the computer") << "" << centreFirst << 3;
+    QTest::newRow("against the computer to the end") << "" << readingOrder << 9;
+    QTest::newRow("between people up to a win") << "two people" << readingOrder << 9;
+    QTest::newRow("between people up to a full board")
+        << "two people" << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33} << 9;
+    QTest::newRow("the computer opened") << "CPU starts" << centreFirst << 2;
+    QTest::newRow("the mode changed mid-game") << "mode change" << centreFirst << 4;
+}
+
+// Every position comes back as it was, through Undo and Redo, on their keys.
+void TestHistory::undoAndRedoGiveBackEachPosition()
+{
+    QFETCH(QString, set_up);
+    QFETCH(QList<int>, cells);
+    QFETCH(int, moves);
+
+    if (set_up == u"two people")
+        click(control(*form, "rdHVsH"));
+    if (set_up == u"CPU starts")
+        QCOMPARE(answerMessageBox([this] { click(control(*form, "chckHumanStarts")); }).text,
+                 QStringLiteral("A new game will be started!"));
+    QList<QStringList> positions{everything()};
+    for (int i = 0; i < moves && statusShown(*form).isEmpty(); ++i) {
+        if (set_up == u"mode change" && i == 2)
+            click(control(*form, "rdHVsH"));
+        const QString board = boardShown(*form);
+        const auto free = std::find_if(cells.begin(), cells.end(),
+                                       [&board](int rc) { return board[(rc / 10 - 1) * 3 + rc % 10 - 1] == u'.'; });
+        const MessageBoxSeen box = answerMessageBox([&] { clickCells(*form, {*free}); });
+        QVERIFY2(!box.shown, qPrintable(box.text));
+        positions << everything();
+    }
+    if (moves == 9)
+        QVERIFY(!statusShown(*form).isEmpty()); // the step that ended the game is undone as well
+    const QString mode = form->state().PlayMode;
+    const qsizetype made = positions.size() - 1;
+
+    for (qsizetype i = made; i > 0; --i) {
+        press(QKeySequence::Undo);
+        QCOMPARE(everything(), positions[i - 1]);
+    }
+    QVERIFY(!action(QStringLiteral("Undo"))->isEnabled());
+    for (qsizetype i = 1; i <= made; ++i) {
+        press(i % 2 ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) : QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(everything(), positions[i]);
+    }
+    QVERIFY(!action(QStringLiteral("Redo"))->isEnabled());
+    QCOMPARE(form->state().PlayMode, mode); // the options are settings, not steps
+}
+
+void TestHistory::aNewMoveDropsWhatCouldBeRedone()
+{
+    click(control(*form, "rdHVsH"));
+    clickCells(*form, {11, 22});
+    press(QKeySequence::Undo);
+    QVERIFY(action(QStringLiteral("Redo"))->isEnabled());
+    clickCells(*form, {33});
+    QVERIFY(!action(QStringLiteral("Redo"))->isEnabled());
+    QCOMPARE(boardShown(*form), QStringLiteral("X.......O"));
+    press(QKeySequence::Undo);
+    QCOMPARE(boardShown(*form), QStringLiteral("X........"));
+}
+
+void TestHistory::aNewGameStartsAnEmptyHistory_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Reset") << "Reset";
+    QTest::newRow("Ctrl+N") << "Ctrl+N";
+    QTest::newRow("CPU starts") << "CPU starts";
+}
+
+void TestHistory::aNewGameStartsAnEmptyHistory()
+{
+    QFETCH(QString, how);
+    clickCells(*form, {22});
+    QVERIFY(action(QStringLiteral("Undo"))->isEnabled());
+    if (how == u"Reset")
+        click(control(*form, "btnReset"));
+    else if (how == u"Ctrl+N")
+        press(QKeySequence(Qt::CTRL | Qt::Key_N));
+    else
+        answerMessageBox([this] { click(control(*form, "chckHumanStarts")); });
+    const QStringList fresh = everything();
+    QVERIFY(!action(QStringLiteral("Undo"))->isEnabled());
+    press(QKeySequence::Undo);
+    QCOMPARE(everything(), fresh); // the computer's opening mark belongs to the new game
+}
+
+void TestHistory::refusedClicksAreNotSteps()
+{
+    clickCells(*form, {22});
+    const QStringList afterMove = everything();
+    QCOMPARE(answerMessageBox([this] { clickCells(*form, {22}); }).text, QStringLiteral("Fild is already occupied!"));
+    press(QKeySequence::Undo);
+    QCOMPARE(boardShown(*form), QStringLiteral("........."));
+    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(everything(), afterMove);
+    QVERIFY(!action(QStringLiteral("Redo"))->isEnabled());
+}
+
+void TestHistory::undoAndRedoAreSpoken()
+{
+    clickCells(*form, {22});
+    press(QKeySequence::Undo);
+    QCOMPARE(control(*form, "announcer")->accessibleName(),
+             QStringLiteral("Undone: X, row 2 column 2; O, row 1 column 1"));
+    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(control(*form, "announcer")->accessibleName(),
+             QStringLiteral("Redone: X, row 2 column 2; O, row 1 column 1"));
+}
+
+// A right-click on the board: every action with its key, Undo and Redo only when they can run.
+void TestHistory::menuOffersWhatCanBeDone()
+{
+    const auto menuOn = [this](const QStringList &enabled) {
+        whileOpen<QMenu>(
+            [this] {
+                // What a right-click or the Menu key sends to the cell, which passes it on.
+                QWidget *cell = cellAt(*form, 2, 2);
+                QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), cell->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(cell, &event);
+            },
+            [&](QMenu *menu) {
+                QStringList items;
+                QStringList on;
+                for (QAction *item : menu->actions()) {
+                    if (item->isSeparator())
+                        continue;
+                    items << item->text() + u'\t' + item->shortcut().toString();
+                    if (item->isEnabled())
+                        on << item->text();
+                }
+                QCOMPARE(items,
+                         (QStringList{"New game\tCtrl+N", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z",
+                                      "Keyboard shortcuts\tF1", "About Quoxel\t", "Quit\tCtrl+Q"}));
+                QCOMPARE(on, enabled);
+            });
+    };
+    menuOn({"New game", "Keyboard shortcuts", "About Quoxel", "Quit"});
+    clickCells(*form, {22});
+    menuOn({"New game", "Undo", "Keyboard shortcuts", "About Quoxel", "Quit"});
+    press(QKeySequence::Undo);
+    menuOn({"New game", "Redo", "Keyboard shortcuts", "About Quoxel", "Quit"});
+    click(control(*form, "btnReset"));
+    menuOn({"New game", "Keyboard shortcuts", "About Quoxel", "Quit"});
+}
+
+void TestHistory::logBoxKeepsItsOwnMenu()
+{
+    auto *log = control<QPlainTextEdit>(*form, "memAI");
+    whileOpen<QMenu>(
+        [log] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), log->viewport()->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(log->viewport(), &event);
+        },
+        [](QMenu *menu) { QVERIFY(menu->objectName() != u"windowMenu"); });
+}
+
+// The dialog's list is made from the window's own actions: every key there is a key here.
+void TestHistory::shortcutListIsTheWindowsKeys()
+{
+    whileOpen<QDialog>([this] { press(QKeySequence(Qt::Key_F1)); },
+                       [this](QDialog *dialog) {
+                           const QString table = dialog->findChild<QLabel *>(QStringLiteral("shortcutTable"))->text();
+                           for (QAction *action : form->actions()) {
+                               for (const QKeySequence &key : action->shortcuts())
+                                   QVERIFY2(table.contains(key.toString(QKeySequence::NativeText).toHtmlEscaped()),
+                                            qPrintable(key.toString()));
+                           }
+                           for (const char *key : {"1 … 9", "Keypad 1 … 9", "Arrow keys", "Space", "Shift+F10"})
+                               QVERIFY2(table.contains(QString::fromUtf8(key)), key);
+                       });
+}
+
+void TestHistory::aboutNamesTheGame()
+{
+    whileOpen<QMessageBox>(
+        [this] { action(QStringLiteral("About Quoxel"))->trigger(); },
+        [](QMessageBox *box) {
+            QCOMPARE(box->windowTitle(), QStringLiteral("About Quoxel"));
+            for (const char *part : {"Quoxel " QUOXEL_VERSION, "MIT", QUOXEL_WEB_ADDRESS, QUOXEL_CONTACT_EMAIL})
+                QVERIFY2(box->text().contains(QLatin1StringView(part)), part);
+        });
+}
+
+QTEST_MAIN(TestHistory)
+#include "tst_history.moc"
