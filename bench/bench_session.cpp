@@ -6,6 +6,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -70,14 +71,15 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const int moves = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int moves = qMax(2000, argc > 1 ? std::atoi(argv[1]) : 100000);
     const int warmUp = 2000;
 
     QStringList styles{QStringLiteral("Fusion"), QStringLiteral("Windows")};
     if (QStyleFactory::keys().contains(QStringLiteral("Adwaita"), Qt::CaseInsensitive))
         styles << QStringLiteral("Adwaita");
     std::printf("%d moves after %d of warm-up, every move painted (offscreen)\n", moves, warmUp);
-    std::printf("%-10s %14s %14s %12s %12s\n", "style", "resident MiB", "growth MiB", "heap MiB", "growth MiB");
+    std::printf("%-10s %14s %10s %12s %10s %18s\n", "style", "resident MiB", "growth", "heap MiB", "growth",
+                "µs per move");
     bool flat = true;
     for (const QString &name : styles) {
         QApplication::setStyle(QStyleFactory::create(name));
@@ -86,11 +88,20 @@ int main(int argc, char **argv)
         form->show();
         play(*form, warmUp, random);
         const Memory start = memoryInUse();
-        play(*form, moves, random);
+        // The time per move over the first and the last thousand moves of the session.
+        QElapsedTimer clock;
+        clock.start();
+        play(*form, 1000, random);
+        const double first = double(clock.nsecsElapsed()) / 1000.0 / 1000.0;
+        play(*form, moves - 2000, random);
+        clock.restart();
+        play(*form, 1000, random);
+        const double last = double(clock.nsecsElapsed()) / 1000.0 / 1000.0;
         const Memory end = memoryInUse();
         const double growth = end.residentMiB - start.residentMiB;
-        std::printf("%-10s %6.1f → %5.1f %14.2f %5.1f → %4.1f %12.2f\n", qPrintable(name), start.residentMiB,
-                    end.residentMiB, growth, start.heapMiB, end.heapMiB, end.heapMiB - start.heapMiB);
+        std::printf("%-10s %6.1f → %5.1f %10.2f %5.1f → %4.1f %10.2f %8.0f → %6.0f\n", qPrintable(name),
+                    start.residentMiB, end.residentMiB, growth, start.heapMiB, end.heapMiB, end.heapMiB - start.heapMiB,
+                    first, last);
         flat = flat && growth < 1.0 && end.heapMiB - start.heapMiB < 1.0;
     }
     std::printf("growth under 1 MiB in every style: %s\n", flat ? "met" : "NOT MET");

@@ -70,44 +70,52 @@ double median(std::vector<double> values)
 
 } // namespace
 
+struct Series
+{
+    std::vector<double> ratios, times, memory;
+};
+
 int main(int argc, char **argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s GAME FLOOR [LAUNCHES]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s GAME FLOOR ONE-LINE-WINDOW [LAUNCHES]\n", argv[0]);
         return 2;
     }
-    const int launches = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
+    const int launches = argc > 4 ? std::max(1, std::atoi(argv[4])) : 21;
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    launch(argv[1]); // warm the file cache for both
-    launch(argv[2]);
-    std::vector<double> ratios, gameTimes, floorTimes, gameMemory, floorMemory;
+    const char *programs[] = {argv[1], argv[2], argv[3]};
+    for (const char *program : programs)
+        launch(program); // warm the file cache for all three
+    Series series[3];
     for (int i = 0; i < launches; ++i) {
-        // Alternate which goes first, so that neither always follows the other.
-        const bool gameFirst = i % 2 == 0;
-        const Launch first = launch(gameFirst ? argv[1] : argv[2]);
-        const Launch second = launch(gameFirst ? argv[2] : argv[1]);
-        const Launch &game = gameFirst ? first : second;
-        const Launch &floor = gameFirst ? second : first;
-        ratios.push_back(game.milliseconds / floor.milliseconds);
-        gameTimes.push_back(game.milliseconds);
-        floorTimes.push_back(floor.milliseconds);
-        gameMemory.push_back(game.peakMiB);
-        floorMemory.push_back(floor.peakMiB);
+        // Each round launches all three, in an order that turns, so that none always comes first.
+        Launch round[3];
+        for (int k = 0; k < 3; ++k) {
+            const int which = (i + k) % 3;
+            round[which] = launch(programs[which]);
+        }
+        for (int which = 0; which < 3; ++which) {
+            series[which].ratios.push_back(round[0].milliseconds / round[which].milliseconds);
+            series[which].times.push_back(round[which].milliseconds);
+            series[which].memory.push_back(round[which].peakMiB);
+        }
     }
 
-    const double ratio = median(ratios);
-    const double gamePeak = median(gameMemory);
-    const double floorPeak = median(floorMemory);
+    const char *names[] = {"game", "same widgets", "one-line window"};
     std::printf("\nStart-up to the first painted frame (%s), %d launches each, medians\n",
                 std::getenv("QT_QPA_PLATFORM"), launches);
-    std::printf("%-16s %12s %14s\n", "", "start-up", "peak memory");
-    std::printf("%-16s %9.1f ms %10.1f MiB\n", "game", median(gameTimes), gamePeak);
-    std::printf("%-16s %9.1f ms %10.1f MiB\n", "toolkit floor", median(floorTimes), floorPeak);
-    std::printf("time: median of the paired ratios %.3f (goal: at most 1.10): %s\n", ratio,
-                ratio <= 1.10 ? "met" : "NOT MET");
-    std::printf("memory: game %+.1f MiB over the floor (goal: at most +3 MiB): %s\n", gamePeak - floorPeak,
-                gamePeak - floorPeak <= 3 ? "met" : "NOT MET");
+    std::printf("%-16s %12s %14s %16s\n", "", "start-up", "peak memory", "game's ratio");
+    for (int which = 0; which < 3; ++which) {
+        std::printf("%-16s %9.1f ms %10.1f MiB %16.3f\n", names[which], median(series[which].times),
+                    median(series[which].memory), median(series[which].ratios));
+    }
+    const double ratio = median(series[1].ratios);
+    const double extra = median(series[0].memory) - median(series[1].memory);
+    std::printf("time: against the same widgets %.3f (goal: at most 1.03): %s\n", ratio,
+                ratio <= 1.03 ? "met" : "NOT MET");
+    std::printf("memory: game %+.2f MiB over the same widgets (goal: at most +0.5 MiB): %s\n", extra,
+                extra <= 0.5 ? "met" : "NOT MET");
     return 0;
 }

@@ -2,6 +2,7 @@
 // A whole click through the real window against the toolkit's floor for showing the same thing.
 #include "Unit1.h"
 #include "medians.h"
+#include "samewidgets.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -27,50 +28,53 @@ void gameClick(benchmark::State &state)
     auto *centre = form.findChild<QPushButton *>(QStringLiteral("btn22"));
     auto *reset = form.findChild<QPushButton *>(QStringLiteral("btnReset"));
     for (auto _ : state) {
-        QTest::mouseClick(centre, Qt::LeftButton);
+        centre->click();
         QApplication::processEvents();
-        QTest::mouseClick(reset, Qt::LeftButton);
+        reset->click();
         QApplication::processEvents();
     }
 }
 
-// The lines one such click writes.
-QStringList linesOfOneClick()
+// What one such click shows: the lines it writes and the cells it marks, in reading order.
+struct OneClick
+{
+    QStringList lines;
+    QList<int> marked;
+};
+
+OneClick oneClick()
 {
     TForm1 form;
     form.findChild<QPushButton *>(QStringLiteral("btn22"))->click();
-    return form.state().memAI.lines();
+    OneClick shown{form.state().memAI.lines(), {}};
+    for (int i = 0; i < 9; ++i) {
+        if (!form.state().CellButtons.cells[std::size_t(i)]->caption().isEmpty())
+            shown.marked << i;
+    }
+    return shown;
 }
 
-// The floor: the same lines appended to a text box of the log's size, one button's text set,
-// and a repaint; then both emptied and repainted again.
+// The floor: the least a program must do to show the same change in the same window (the same
+// widgets, fonts and places, built by plain Qt): the two cells' marks, the log's new lines in one
+// append, a repaint; then, for Reset, nine captions emptied, the log emptied, a repaint.
 void toolkitFloor(benchmark::State &state)
 {
-    const QStringList lines = linesOfOneClick();
+    const OneClick click = oneClick();
+    const QString lines = click.lines.join(u'\n');
     QWidget window;
-    window.setFixedSize(566, 473);
-    QFont small;
-    small.setPixelSize(11);
-    window.setFont(small);
-    QPlainTextEdit log(&window);
-    log.setGeometry(16, 448, 513, 25);
-    QPushButton cell(&window);
-    cell.setGeometry(80, 72, 65, 57);
-    QFont large;
-    large.setPixelSize(32);
-    large.setBold(true);
-    cell.setFont(large);
+    const SameWidgets widgets = buildWindow(window);
     settle(window);
     for (auto _ : state) {
-        for (const QString &line : lines)
-            log.appendPlainText(line);
-        cell.setText(QStringLiteral("X"));
+        widgets.cells[click.marked[0]]->setText(QStringLiteral("O"));
+        widgets.cells[click.marked[1]]->setText(QStringLiteral("X"));
+        widgets.log->appendPlainText(lines);
         QApplication::processEvents();
-        log.clear();
-        cell.setText(QString());
+        for (QPushButton *cell : widgets.cells)
+            cell->setText(QString());
+        widgets.log->clear();
         QApplication::processEvents();
     }
-    state.counters["lines"] = double(lines.size());
+    state.counters["lines"] = double(click.lines.size());
 }
 
 } // namespace

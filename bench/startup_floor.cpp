@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The toolkit's floor: a plain window of the game's size that shows one line of text.
+// The toolkit's floor for the game's start-up: the same widget tree as the game's window (every
+// control, its place, its font and colours, the title picture, the log box), built by plain Qt
+// code in one function, with no game logic, no bindings, no keys and no accessibility names.
+// Nothing less shows the same first frame.
 #include "firstframe.h"
 
+#include "samewidgets.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.setFixedSize(566, 473);
-    QLabel line(QStringLiteral("Quoxel"), &window);
-    line.move(16, 16);
+    buildWindow(window);
     FirstFrame firstFrame(window);
     window.show();
     return application.exec();

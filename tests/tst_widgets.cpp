@@ -41,6 +41,7 @@ private slots:
     void logBoxShowsItsLastLineInEveryStyle();
 
     void cellsKeepTheirPaletteWhateverTheirMarks();
+    void aCaptionThatEndsAsItWasIsNotRepainted();
 };
 
 namespace {
@@ -74,6 +75,22 @@ QPalette darkPalette()
     dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
     return dark;
 }
+
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(int &paints) : paints(paints) { }
+
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    int &paints;
+};
 
 QString cellName(std::optional<Cell> cell)
 {
@@ -349,6 +366,30 @@ void TestWidgets::cellsKeepTheirPaletteWhateverTheirMarks()
     QCOMPARE(statusShown(form), QStringLiteral("X has won!"));
     QCOMPARE(cellAt(form, 1, 1)->markColour(), QColor(Qt::red));
     QCOMPARE(cellAt(form, 1, 1)->palette().cacheKey(), before);
+}
+
+// Against the computer "Next:" turns to O and back to X within one click: nothing to repaint.
+void TestWidgets::aCaptionThatEndsAsItWasIsNotRepainted()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    auto *next = control<QLabel>(form, "lblCurrent");
+    int paints = 0;
+    PaintCounter counter(paints);
+    next->installEventFilter(&counter);
+    clickCells(form, {22});
+    QCoreApplication::processEvents();
+    QCOMPARE(boardShown(form), QStringLiteral("O...X...."));
+    QCOMPARE(next->text(), QStringLiteral("X"));
+    QCOMPARE(paints, 0);
+
+    click(control(form, "rdHVsH"));
+    clickCells(form, {33});
+    QCoreApplication::processEvents();
+    QCOMPARE(next->text(), QStringLiteral("O")); // a caption that changes is shown, once
+    QCOMPARE(paints, 1);
 }
 
 QTEST_MAIN(TestWidgets)

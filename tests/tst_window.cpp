@@ -245,7 +245,7 @@ void TestWindow::windowIsFixedWithItsPictures()
     QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::white));
     QCOMPARE(shown.pixelColor(100, 40), picture.toImage().pixelColor(100, 40));
 
-    QVERIFY(!form->windowIcon().isNull());
+    QTRY_VERIFY(!form->windowIcon().isNull()); // set once the first frame is painted
     QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
 }
 

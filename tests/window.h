@@ -123,12 +123,15 @@ inline QStringList logShown(const TForm1 &form)
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
+// The labels, too, show a handler's last caption once the window is back in its event loop.
 inline QString statusShown(const TForm1 &form)
 {
+    QCoreApplication::sendPostedEvents();
     return control<QLabel>(form, "lblStatus")->text();
 }
 inline QString nextShown(const TForm1 &form)
 {
+    QCoreApplication::sendPostedEvents();
     return control<QLabel>(form, "lblCurrent")->text();
 }
 inline void setLevel(const TForm1 &form, int level)

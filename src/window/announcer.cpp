@@ -105,10 +105,14 @@ void Announcer::announce()
         return;
     // Screen readers (Orca 43 among them) speak a notification when it comes into view, wherever the
     // focus is; a change of name alone they drop unless the notification has the focus. So each
-    // announcement is hidden, renamed and shown again.
-    hide();
+    // announcement is hidden, renamed and shown again, while assistive technology listens (the
+    // round trip repaints the window under the announcer, which nobody needs otherwise).
+    const bool listened = QAccessible::isActive();
+    if (listened)
+        hide();
     setAccessibleName(said.join(Texts::Spoken::separator));
-    show();
+    if (listened)
+        show();
 }
 
 namespace {

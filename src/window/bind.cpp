@@ -14,7 +14,16 @@
 void bind(Label &label, QLabel *widget)
 {
     widget->setText(label.caption());
-    QObject::connect(&label, &Label::captionChanged, widget, &QLabel::setText);
+    // A handler may change a caption and change it back ("Next:" against the computer turns to O
+    // and back to X in one click): the label takes the caption once the handler has returned, so
+    // that a caption that ends as it was costs no layout and no repaint.
+    QObject::connect(
+        &label, &Label::captionChanged, widget,
+        [widget, &label] {
+            if (widget->text() != label.caption())
+                widget->setText(label.caption());
+        },
+        Qt::QueuedConnection);
 }
 
 void bind(Button &button, CellButton *widget)

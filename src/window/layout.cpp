@@ -14,17 +14,38 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
-void setWindowIcon(QWidget *form)
+// The icon is for the title bar and the task switcher, not for the window's own first frame, and
+// reading its four pictures costs about as much as the rest of the window's code together: it is
+// set once that frame is painted. The sizes are those a title bar and a task switcher draw; larger
+// ones come from the theme.
+class IconAfterFirstFrame : public QObject
 {
-    // The sizes are those the title bar and the task switcher draw; larger ones come from the theme.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/quoxel-%1.png").arg(size), QSize(size, size));
-    form->setWindowIcon(icon);
-}
+public:
+    explicit IconAfterFirstFrame(QWidget *form) : QObject(form), form(form) { form->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            form->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QIcon icon;
+                for (int size : {16, 32, 48, 64})
+                    icon.addFile(QStringLiteral(":/icons/quoxel-%1.png").arg(size), QSize(size, size));
+                form->setWindowIcon(icon);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *form;
+};
 
 } // namespace
 
@@ -35,7 +56,7 @@ void Form1Layout::setupUi(QWidget *form)
     // language or -reverse ask of the application.
     form->setLayoutDirection(Qt::LeftToRight);
     form->setWindowTitle(Texts::windowTitle);
-    setWindowIcon(form);
+    new IconAfterFirstFrame(form);
     // The client area of a 574 x 507 window with a 4-pixel frame and a 30-pixel title bar.
     form->setFixedSize(566, 473);
     if (const QScreen *screen = form->screen())
