@@ -8,13 +8,14 @@
 #include "window/widgets.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace {
 
@@ -32,15 +33,21 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             form->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                QIcon icon;
-                for (int size : {16, 32, 48, 64})
-                    icon.addFile(QStringLiteral(":/icons/quoxel-%1.png").arg(size), QSize(size, size));
-                form->setWindowIcon(icon);
-                deleteLater();
-            });
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User)); // once the frame is done
         }
         return false;
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        QIcon icon;
+        for (int size : {16, 32, 48, 64})
+            icon.addFile(QStringLiteral(":/icons/quoxel-%1.png").arg(size), QSize(size, size));
+        form->setWindowIcon(icon);
+        deleteLater();
+        return true;
     }
 
 private:
