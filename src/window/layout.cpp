@@ -20,9 +20,9 @@
 namespace {
 
 // The icon is for the title bar and the task switcher, not for the window's own first frame, and
-// reading its four pictures costs about as much as the rest of the window's code together: it is
-// set once that frame is painted. The sizes are those a title bar and a task switcher draw; larger
-// ones come from the theme.
+// reading its four pictures took about 4 % of the instructions to that frame (callgrind), more than
+// all of the game's code around its widgets: it is set once that frame is painted. The sizes are
+// those a title bar and a task switcher draw; larger ones come from the theme.
 class IconAfterFirstFrame : public QObject
 {
 public:
