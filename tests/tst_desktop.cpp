@@ -131,6 +131,13 @@ void TestDesktop::rightClickOpensTheMenuAndUndoWorksAfter()
              "click", "3"});
     QTRY_COMPARE(menuSeen, QStringLiteral("windowMenu"));
     QTRY_VERIFY(!QApplication::activePopupWidget());
+    // The Menu key and Shift+F10 open the same menu, from the keyboard.
+    for (const char *key : {"Menu", "shift+F10"}) {
+        menuSeen.clear();
+        xdotool({"key", QString::fromLatin1(key)});
+        QTRY_COMPARE(menuSeen, QStringLiteral("windowMenu"));
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
     timer.stop();
     xdotool({"key", "ctrl+z"});
     QTRY_COMPARE(boardShown(*form), QStringLiteral("........."));
