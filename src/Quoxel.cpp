@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -39,10 +40,9 @@ QList<QCommandLineOption> toolkitOptions()
     };
 }
 
-enum class Answer { startGame, exitNow };
-
-// --help, --version and unknown options answer here, before any display is needed.
-Answer answerCommandLine(int argc, char *argv[], int &status)
+// --help, --version and unknown options answer here, before any display is needed: the status to
+// exit with, or none when the game is to start.
+std::optional<int> answerCommandLine(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -60,23 +60,20 @@ Answer answerCommandLine(int argc, char *argv[], int &status)
             ? parser.errorText()
             : QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
         std::fprintf(stderr, "quoxel: %s Try 'quoxel --help'.\n", qPrintable(error));
-        status = 2;
-        return Answer::exitNow;
+        return 2;
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // Without an application object the parser does not know the program's name.
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), QStringLiteral("quoxel"));
         std::fputs(qPrintable(text), stdout);
-        status = 0;
-        return Answer::exitNow;
+        return 0;
     }
     if (parser.isSet(version)) {
         std::printf("quoxel %s\n", QUOXEL_VERSION);
-        status = 0;
-        return Answer::exitNow;
+        return 0;
     }
-    return Answer::startGame;
+    return std::nullopt;
 }
 
 // Where no window system can be reached, Qt ends the program with abort() and advice to reinstall
@@ -115,8 +112,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("quoxel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUOXEL_VERSION));
-    if (int status = 0; answerCommandLine(argc, argv, status) == Answer::exitNow)
-        return status;
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
 
     toolkitHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);

@@ -19,6 +19,8 @@ private slots:
     void addLogAppendsOneLine();
     void positionComesBackExactly();
     void marksBetweenPositionsPersonFirst();
+    void spokenResultNamesTheRedLine_data();
+    void spokenResultNamesTheRedLine();
 };
 
 // The result and the red cells, for boards whose lines complete in every order that matters.
@@ -200,6 +202,41 @@ void TestBoard::marksBetweenPositionsPersonFirst()
     setBoard(game, "o...X...X");
     QCOMPARE(marksBetween(before, positionOf(game)), QStringLiteral("X, row 3 column 3; O, row 1 column 1"));
     QCOMPARE(marksBetween(before, before), QString());
+}
+
+void TestBoard::spokenResultNamesTheRedLine_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("open") << "X...O...."
+                          << ""
+                          << "";
+    QTest::newRow("row") << "XXX.O.O.."
+                         << "X has won"
+                         << "X has won: row 1";
+    QTest::newRow("column, between people") << "OX.OX.O.."
+                                            << "O has won!"
+                                            << "O has won: column 1";
+    QTest::newRow("diagonal from top right") << "..X.X.X.."
+                                             << "X has won"
+                                             << "X has won: diagonal from top right";
+    QTest::newRow("full board") << "XOXXOOOXX"
+                                << "Nobody has won"
+                                << "Nobody has won";
+}
+
+void TestBoard::spokenResultNamesTheRedLine()
+{
+    QFETCH(QString, board);
+    QFETCH(QString, status);
+    QFETCH(QString, spoken);
+    Game game;
+    setBoard(game, board);
+    CheckWinner(game); // paints the line red
+    game.lblStatus.setCaption(status);
+    QCOMPARE(spokenResult(positionOf(game)), spoken);
 }
 
 QTEST_GUILESS_MAIN(TestBoard)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "board/position.h"
 
+#include <algorithm>
+
 Position positionOf(const Game &game)
 {
     Position position;
@@ -33,6 +35,16 @@ void restorePosition(Game &game, const Position &position)
         for (const QString &line : position.log)
             game.memAI.add(line);
     }
+}
+
+QString spokenResult(const Position &position)
+{
+    if (position.status.isEmpty())
+        return {};
+    const auto red = [&position](Cell cell) { return position.colours(cell) == Colour::clRed; };
+    const auto line = std::find_if(allLines.begin(), allLines.end(),
+                                   [&red](const Line &l) { return std::all_of(l.begin(), l.end(), red); });
+    return Texts::Spoken::result(position.status, line == allLines.end() ? nullptr : &*line);
 }
 
 QString marksBetween(const Position &before, const Position &after)

@@ -65,14 +65,11 @@ void showAbout(QWidget *form)
 
 } // namespace
 
-Form1Actions createActions(QWidget *form, QWidget *reset, QUndoStack *history)
+Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *history)
 {
     Form1Actions actions;
     actions.newGame = action(form, QStringLiteral("New game"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    QObject::connect(actions.newGame, &QAction::triggered, reset, [reset] {
-        if (auto *button = qobject_cast<QAbstractButton *>(reset))
-            button->click();
-    });
+    QObject::connect(actions.newGame, &QAction::triggered, reset, &QAbstractButton::click);
 
     actions.undo = history->createUndoAction(form, QStringLiteral("Undo"));
     actions.undo->setShortcuts({QKeySequence::Undo});

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class QAbstractButton;
 class QAction;
 class QPoint;
 class QUndoStack;
@@ -25,7 +26,7 @@ struct Form1Actions
 
 // The actions, added to `form` so that their keys work anywhere in it. New game clicks `reset`;
 // Undo and Redo follow `history`.
-Form1Actions createActions(QWidget *form, QWidget *reset, QUndoStack *history);
+Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *history);
 
 struct KeyUse
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/announcer.h"
 
-#include "board/game.h"
+#include "board/position.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -84,16 +84,9 @@ void Announcer::announce()
         said << (button.tag() == Owner::Computer ? Texts::Spoken::computerMark(button.caption(), cell)
                                                  : Texts::Spoken::personMark(button.caption(), cell));
     }
-    if (gameDecided && !game.lblStatus.caption().isEmpty()) {
-        const Line *winning = nullptr;
-        for (const Line &line : allLines) {
-            if (std::all_of(line.begin(), line.end(),
-                            [this](Cell cell) { return game.CellButtons(cell)->fontColour() == Colour::clRed; })) {
-                winning = &line;
-                break;
-            }
-        }
-        said << Texts::Spoken::result(game.lblStatus.caption(), winning);
+    if (gameDecided) {
+        if (const QString result = spokenResult(positionOf(game)); !result.isEmpty())
+            said << result;
     }
     if (!instead.isEmpty())
         said = QStringList{instead};

@@ -17,8 +17,6 @@ class Announcer : public QWidget
 public:
     Announcer(Game &game, QWidget *window);
 
-    QString lastAnnouncement() const { return accessibleName(); }
-
     // Says `text` for the handler that runs, instead of what its changes would say.
     void say(const QString &text);
 

@@ -3,8 +3,6 @@
 
 #include "window/announcer.h"
 
-#include <algorithm>
-
 MoveCommand::MoveCommand(Game &game, Announcer &announcer, Position before, Position after)
     : game(game), announcer(announcer), before(std::move(before)), after(std::move(after)),
       marks(marksBetween(this->before, this->after))
@@ -24,14 +22,9 @@ void MoveCommand::redo()
         return; // QUndoStack::push redoes a command at once; this one is already made
     restorePosition(game, after);
     QString said = Texts::Spoken::redone(marks);
-    if (!after.status.isEmpty()) {
-        // A step that ended the game puts its result back too.
-        const auto red = [this](Cell cell) { return after.colours(cell) == Colour::clRed; };
-        const auto line = std::find_if(allLines.begin(), allLines.end(),
-                                       [&red](const Line &l) { return std::all_of(l.begin(), l.end(), red); });
-        said += Texts::Spoken::separator
-            + Texts::Spoken::result(after.status, line == allLines.end() ? nullptr : &*line);
-    }
+    // A step that ended the game puts its result back too.
+    if (const QString result = spokenResult(after); !result.isEmpty())
+        said += Texts::Spoken::separator + result;
     announcer.say(said);
     done = true;
 }
