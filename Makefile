@@ -8,7 +8,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test quick lint sanitize leakcheck bench screenshot clean
+.PHONY: all deps configure build run test quick lint sanitize leakcheck bench screenshot translations clean
 
 all: build
 
@@ -77,6 +77,11 @@ lint: deps
 	@tests/check-format
 	@cmake -S . -B $(LINT_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_CLANG_TIDY=$(CURDIR)/tests/clang-tidy-unit > /dev/null
 	@cmake --build $(LINT_BUILD) --parallel $(JOBS)
+
+# The catalogues in translations/ brought up to date with the sources: new texts come in as
+# unfinished, texts gone from the sources go out (doc/TRANSLATING.md).
+translations: configure
+	@cmake --build $(BUILD) --target update_translations
 
 clean:
 	rm -rf $(BUILD)

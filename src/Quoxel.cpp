@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 #include "config.h"
+#include "window/translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -115,9 +116,11 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
 
+    Translations translations;
     toolkitHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(toolkitHandler);
+    translations.install();
     for (const HeldMessage &held : std::as_const(heldMessages)) {
         const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
         toolkitHandler(held.type, context, held.text);
