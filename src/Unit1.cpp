@@ -20,6 +20,8 @@
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setupUi(this);
+    // Enough for the last few games; a long session keeps no more than that.
+    history.setUndoLimit(100);
     bindControls();
     connectHandlers();
     new BoardKeys(this, cellWidgets, memAI);
@@ -83,7 +85,7 @@ void TForm1::FormCreate()
 
 void TForm1::btnResetClick()
 {
-    NewGame();
+    newGameStep();
 }
 
 // The mode changes at once; the board in play goes on under it.
@@ -102,7 +104,17 @@ void TForm1::rdHVsHClick()
 void TForm1::chckHumanStartsClick()
 {
     showMessage(Texts::newGameStarts);
+    newGameStep();
+}
+
+// A new game a person asks for is a step of the history: undo brings the last game back whole.
+void TForm1::newGameStep()
+{
+    Position before = positionOf(game);
     NewGame();
+    Position after = positionOf(game);
+    if (after != before) // a second Reset on a fresh board is nothing to take back
+        history.push(new MoveCommand(game, *announcer, std::move(before), std::move(after), Texts::Spoken::newGame));
 }
 
 // lblCurrent is left as it is: a game starts with the mark the last one ended on.
@@ -121,7 +133,6 @@ void TForm1::NewGame()
     }
     // Emptied last, so the account of the computer's opening move does not remain.
     game.memAI.clear();
-    history.clear();
 }
 
 void TForm1::HumanMove(Button &button)
@@ -143,7 +154,7 @@ void TForm1::HumanMove(Button &button)
         WriteResult(game, Texts::hasWonBetweenPeople);
         // Field is not rebuilt between two people: the number is what the last snapshot left.
         AddLog(game, Texts::analyse(FieldNumber(game)));
-        history.push(new MoveCommand(game, *announcer, std::move(before), positionOf(game)));
+        pushMove(std::move(before));
         return;
     }
 
@@ -156,7 +167,14 @@ void TForm1::HumanMove(Button &button)
     toggleCurrent();
     // The snapshot the computer reasoned on, without its reply.
     AddLog(game, Texts::anylse(FieldNumber(game)));
-    history.push(new MoveCommand(game, *announcer, std::move(before), positionOf(game)));
+    pushMove(std::move(before));
+}
+
+void TForm1::pushMove(Position before)
+{
+    Position after = positionOf(game);
+    QString marks = marksBetween(before, after);
+    history.push(new MoveCommand(game, *announcer, std::move(before), std::move(after), std::move(marks)));
 }
 
 void TForm1::toggleCurrent()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/game.h"
+#include "board/position.h"
 #include "window/actions.h"
 #include "window/layout.h"
 
@@ -44,12 +45,14 @@ private:
     void chckHumanStartsClick();
 
     void NewGame();
+    void newGameStep();
     void HumanMove(Button &button);
+    void pushMove(Position before);
     void toggleCurrent();
     void showMessage(const QString &text);
 
     Game game;
-    QUndoStack history; // the moves since the last new game
+    QUndoStack history; // the moves and the new games a person asked for
     Form1Actions windowActions;
     Announcer *announcer = nullptr;
 };

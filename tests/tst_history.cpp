@@ -23,8 +23,9 @@ private slots:
     void undoAndRedoGiveBackEachPosition_data();
     void undoAndRedoGiveBackEachPosition();
     void aNewMoveDropsWhatCouldBeRedone();
-    void aNewGameStartsAnEmptyHistory_data();
-    void aNewGameStartsAnEmptyHistory();
+    void aNewGameCanBeUndone_data();
+    void aNewGameCanBeUndone();
+    void aNewGameOnAFreshBoardIsNoStep();
     void refusedClicksAreNotSteps();
     void undoAndRedoAreSpoken();
     void menuOffersWhatCanBeDone();
@@ -130,10 +131,12 @@ void TestHistory::undoAndRedoGiveBackEachPosition()
 
     if (set_up == u"two people")
         click(control(*form, "rdHVsH"));
-    if (set_up == u"CPU starts")
+    QList<QStringList> positions{everything()};
+    if (set_up == u"CPU starts") { // the new game the computer opens is a step of its own
         QCOMPARE(answerMessageBox([this] { click(control(*form, "chckHumanStarts")); }).text,
                  QStringLiteral("A new game will be started!"));
-    QList<QStringList> positions{everything()};
+        positions << everything();
+    }
     for (int i = 0; i < moves && statusShown(*form).isEmpty(); ++i) {
         if (set_up == u"mode change" && i == 2)
             click(control(*form, "rdHVsH"));
@@ -175,29 +178,87 @@ void TestHistory::aNewMoveDropsWhatCouldBeRedone()
     QCOMPARE(boardShown(*form), QStringLiteral("X........"));
 }
 
-void TestHistory::aNewGameStartsAnEmptyHistory_data()
+void TestHistory::aNewGameCanBeUndone_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("Reset") << "Reset";
-    QTest::newRow("Ctrl+N") << "Ctrl+N";
-    QTest::newRow("CPU starts") << "CPU starts";
+    QTest::addColumn<QString>("set_up");
+    QTest::newRow("Reset") << "Reset"
+                           << "";
+    QTest::newRow("Ctrl+N") << "Ctrl+N"
+                            << "";
+    QTest::newRow("CPU starts") << "CPU starts"
+                                << "";
+    QTest::newRow("Reset after a win") << "Reset"
+                                       << "win";
+    QTest::newRow("CPU starts after a win between people") << "CPU starts"
+                                                           << "win between people";
 }
 
-void TestHistory::aNewGameStartsAnEmptyHistory()
+// Undo brings the last game back whole, and a second undo goes on into its moves; redo goes
+// forward again to the new game.
+void TestHistory::aNewGameCanBeUndone()
 {
     QFETCH(QString, how);
-    clickCells(*form, {22});
-    QVERIFY(action(QStringLiteral("Undo"))->isEnabled());
+    QFETCH(QString, set_up);
+    if (set_up == u"win between people")
+        click(control(*form, "rdHVsH"));
+    const QStringList fresh = everything();
+    QList<int> cells{22};
+    if (set_up == u"win") {
+        setLevel(*form, 1); // the computer takes 11, 12 and 13 and wins
+        cells = {22, 33, 31};
+    } else if (set_up == u"win between people")
+        cells = {11, 21, 12, 22, 13};
+    QList<QStringList> positions;
+    for (int cell : std::as_const(cells)) {
+        clickCells(*form, {cell});
+        positions << everything();
+    }
+    QCOMPARE(statusShown(*form).isEmpty(), set_up.isEmpty());
+
     if (how == u"Reset")
         click(control(*form, "btnReset"));
     else if (how == u"Ctrl+N")
         press(QKeySequence(Qt::CTRL | Qt::Key_N));
     else
-        answerMessageBox([this] { click(control(*form, "chckHumanStarts")); });
-    const QStringList fresh = everything();
-    QVERIFY(!action(QStringLiteral("Undo"))->isEnabled());
+        QCOMPARE(answerMessageBox([this] { click(control(*form, "chckHumanStarts")); }).text,
+                 QStringLiteral("A new game will be started!"));
+    const QStringList newGame = everything();
+    QVERIFY(newGame != positions.last());
+    const bool cpuStarts = form->state().chckHumanStarts.isChecked();
+
     press(QKeySequence::Undo);
-    QCOMPARE(everything(), fresh); // the computer's opening mark belongs to the new game
+    QCOMPARE(everything(), positions.last()); // marks, colours, result, "Next:", Field and the log
+    QCOMPARE(control(*form, "announcer")->accessibleName(), QStringLiteral("Undone: New game"));
+    QCOMPARE(form->state().chckHumanStarts.isChecked(), cpuStarts); // an option is a setting
+    for (qsizetype i = positions.size() - 1; i > 0; --i) {
+        press(QKeySequence::Undo);
+        QCOMPARE(everything(), positions[i - 1]);
+    }
+    press(QKeySequence::Undo);
+    QCOMPARE(everything(), fresh);
+    QVERIFY(!action(QStringLiteral("Undo"))->isEnabled());
+
+    for (const QStringList &position : std::as_const(positions)) {
+        press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(everything(), position);
+    }
+    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(everything(), newGame);
+    QCOMPARE(control(*form, "announcer")->accessibleName(), QStringLiteral("Redone: New game"));
+    QVERIFY(!action(QStringLiteral("Redo"))->isEnabled());
+}
+
+// Reset twice, or on the board the window opened with, leaves nothing that undo could bring back.
+void TestHistory::aNewGameOnAFreshBoardIsNoStep()
+{
+    click(control(*form, "btnReset"));
+    QVERIFY(!action(QStringLiteral("Undo"))->isEnabled());
+    clickCells(*form, {22});
+    click(control(*form, "btnReset"));
+    click(control(*form, "btnReset"));
+    press(QKeySequence::Undo);
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
 }
 
 void TestHistory::refusedClicksAreNotSteps()
@@ -255,8 +316,9 @@ void TestHistory::menuOffersWhatCanBeDone()
     menuOn({"New game", "Undo", "Keyboard shortcuts", "About Quoxel", "Quit"});
     press(QKeySequence::Undo);
     menuOn({"New game", "Redo", "Keyboard shortcuts", "About Quoxel", "Quit"});
+    clickCells(*form, {33});
     click(control(*form, "btnReset"));
-    menuOn({"New game", "Keyboard shortcuts", "About Quoxel", "Quit"});
+    menuOn({"New game", "Undo", "Keyboard shortcuts", "About Quoxel", "Quit"}); // the game comes back
 }
 
 void TestHistory::logBoxKeepsItsOwnMenu()

@@ -3,16 +3,15 @@
 
 #include "window/announcer.h"
 
-MoveCommand::MoveCommand(Game &game, Announcer &announcer, Position before, Position after)
-    : game(game), announcer(announcer), before(std::move(before)), after(std::move(after)),
-      marks(marksBetween(this->before, this->after))
+MoveCommand::MoveCommand(Game &game, Announcer &announcer, Position before, Position after, QString what)
+    : game(game), announcer(announcer), before(std::move(before)), after(std::move(after)), what(std::move(what))
 {
 }
 
 void MoveCommand::undo()
 {
     restorePosition(game, before);
-    announcer.say(Texts::Spoken::undone(marks));
+    announcer.say(Texts::Spoken::undone(what));
     done = false;
 }
 
@@ -21,7 +20,7 @@ void MoveCommand::redo()
     if (done)
         return; // QUndoStack::push redoes a command at once; this one is already made
     restorePosition(game, after);
-    QString said = Texts::Spoken::redone(marks);
+    QString said = Texts::Spoken::redone(what);
     // A step that ended the game puts its result back too.
     if (const QString result = spokenResult(after); !result.isEmpty())
         said += Texts::Spoken::separator + result;
