@@ -31,7 +31,7 @@ private slots:
     void computerMove();
 
 private:
-    void run(const std::function<bool(Game &)> &step);
+    void run(const std::function<bool(Game &, Decision &)> &step);
 };
 
 namespace {
@@ -67,7 +67,7 @@ const QStringList nonsenseAll = eachCell("Check \"Nonsenese\" stragety: ");
 
 } // namespace
 
-void TestComputer::run(const std::function<bool(Game &)> &step)
+void TestComputer::run(const std::function<bool(Game &, Decision &)> &step)
 {
     QFETCH(QString, board);
     QFETCH(int, level);
@@ -81,12 +81,21 @@ void TestComputer::run(const std::function<bool(Game &)> &step)
     preparePosition(game, board, level, next);
     const qint32 field = FieldNumber(game);
 
-    QCOMPARE(step(game), placed);
+    Decision decision;
+    QCOMPARE(step(game, decision), placed);
     QCOMPARE(game.memAI.lines(), log);
     QCOMPARE(boardOf(game), after);
     QCOMPARE(game.lblStatus.caption(), status);
     QCOMPARE(FieldNumber(game), field); // the computer never rebuilds Field
     QCOMPARE(game.lblCurrent.caption(), next);
+    // The decision names the one cell that changed, or none.
+    QCOMPARE(decision.cell.has_value(), placed);
+    QCOMPARE(decision.strategy != Strategy::None, placed);
+    if (placed) {
+        const qsizetype index = (decision.cell->r - 1) * 3 + decision.cell->c - 1;
+        QCOMPARE(board[index], u'.');
+        QVERIFY(after[index].isLower());
+    }
 }
 
 void TestComputer::lowLevelChoice_data()
@@ -284,9 +293,9 @@ void TestComputer::computerMove_data()
 
 void TestComputer::computerMove()
 {
-    run([](Game &game) {
+    run([](Game &game, Decision &decision) {
         const QString before = boardOf(game);
-        ComputerMove(game);
+        decision = ComputerMove(game);
         return boardOf(game) != before;
     });
 }

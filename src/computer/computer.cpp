@@ -24,19 +24,23 @@ qint32 sum(const Game &game, const Line &line)
     return owner(game, line[0]) + owner(game, line[1]) + owner(game, line[2]);
 }
 
-void mark(Game &game, Cell cell)
+// Marks `cell` for `strategy`, which weighed `line`, and records it in `decision`.
+void mark(Game &game, Decision &decision, Strategy strategy, Cell cell, std::optional<Line> line = {})
 {
     ComputerMark(game, *game.CellButtons(cell));
+    decision.strategy = strategy;
+    decision.line = line;
+    decision.cell = cell;
 }
 
 // Logs what `where` says of the line's first free cell and marks it; false when the line is full.
 template <typename Where>
-bool markFirstFree(Game &game, const Line &line, Where where)
+bool markFirstFree(Game &game, Decision &decision, Strategy strategy, const Line &line, Where where)
 {
     for (Cell cell : line) {
         if (isFree(game, cell)) {
             AddLog(game, where(cell));
-            mark(game, cell);
+            mark(game, decision, strategy, cell, line);
             return true;
         }
     }
@@ -45,12 +49,12 @@ bool markFirstFree(Game &game, const Line &line, Where where)
 
 // Visits the cells in reading order, logging each before it is tried, and marks the first free one.
 template <typename Visited>
-bool markFirstFreeCell(Game &game, Visited visited)
+bool markFirstFreeCell(Game &game, Decision &decision, Strategy strategy, Visited visited)
 {
     for (Cell cell : allCells) {
         AddLog(game, visited(cell.r, cell.c));
         if (isFree(game, cell)) {
-            mark(game, cell);
+            mark(game, decision, strategy, cell);
             return true;
         }
     }
@@ -84,6 +88,7 @@ struct CrossStep
 {
     Cell corner;
     Cell opposite;
+    const Line &diagonal; // through the corner and the centre
     const QString &start;
     const QString &play;
     const QString &cancel;
@@ -91,12 +96,12 @@ struct CrossStep
 
 } // namespace
 
-bool LowLevelChoice(Game &game)
+bool LowLevelChoice(Game &game, Decision &decision)
 {
-    return markFirstFreeCell(game, Texts::lowLevelChoice);
+    return markFirstFreeCell(game, decision, Strategy::LowLevelChoice, Texts::lowLevelChoice);
 }
 
-bool SpecialStrategy(Game &game)
+bool SpecialStrategy(Game &game, Decision &decision)
 {
     AddLog(game, Texts::startSpecial);
     if (level(game) < 3)
@@ -106,7 +111,7 @@ bool SpecialStrategy(Game &game)
         if (const Completion *completion = completionOf(game, row(r))) {
             const int c = completion->play;
             AddLog(game, c == 3 ? Texts::specialPlayableInRowEnd(r) : Texts::specialPlayable(r, c));
-            mark(game, {r, c});
+            mark(game, decision, Strategy::Completion, {r, c}, row(r));
             return true;
         }
     }
@@ -114,14 +119,14 @@ bool SpecialStrategy(Game &game)
         if (const Completion *completion = completionOf(game, column(c))) {
             const int r = completion->play;
             AddLog(game, Texts::specialPlayable(r, c));
-            mark(game, {r, c});
+            mark(game, decision, Strategy::Completion, {r, c}, column(c));
             return true;
         }
     }
     return false;
 }
 
-bool DefenceStrategy(Game &game)
+bool DefenceStrategy(Game &game, Decision &decision)
 {
     AddLog(game, Texts::startDefence);
     if (level(game) < 2)
@@ -135,7 +140,8 @@ bool DefenceStrategy(Game &game)
         AddLog(game, Texts::checkingRow(r));
         if (sum(game, row(r)) == leak) {
             AddLog(game, Texts::leakIn(r));
-            if (markFirstFree(game, row(r), [](Cell cell) { return Texts::defendIn(cell.c); }))
+            if (markFirstFree(game, decision, Strategy::Defence, row(r),
+                              [](Cell cell) { return Texts::defendIn(cell.c); }))
                 return true;
         }
     }
@@ -143,7 +149,8 @@ bool DefenceStrategy(Game &game)
         AddLog(game, Texts::checkingColumn(c));
         if (sum(game, column(c)) == leak) {
             AddLog(game, Texts::leakIn(c));
-            if (markFirstFree(game, column(c), [](Cell cell) { return Texts::defendIn(cell.r); }))
+            if (markFirstFree(game, decision, Strategy::Defence, column(c),
+                              [](Cell cell) { return Texts::defendIn(cell.r); }))
                 return true;
         }
     }
@@ -151,19 +158,19 @@ bool DefenceStrategy(Game &game)
     AddLog(game, Texts::checkingDiagonal);
     if (sum(game, diagonal) == leak) {
         AddLog(game, Texts::leakInDiagonal);
-        if (markFirstFree(game, diagonal, defendCell))
+        if (markFirstFree(game, decision, Strategy::Defence, diagonal, defendCell))
             return true;
     }
     // The anti-diagonal has no leak line of its own.
     AddLog(game, Texts::checkingAntiDiagonal);
-    if (sum(game, antiDiagonal) == leak && markFirstFree(game, antiDiagonal, defendCell))
+    if (sum(game, antiDiagonal) == leak && markFirstFree(game, decision, Strategy::Defence, antiDiagonal, defendCell))
         return true;
 
     AddLog(game, Texts::noDefence);
     return false;
 }
 
-bool CrossStrategy(Game &game)
+bool CrossStrategy(Game &game, Decision &decision)
 {
     AddLog(game, Texts::startCross);
     if (level(game) < 2)
@@ -171,17 +178,17 @@ bool CrossStrategy(Game &game)
 
     // The last step's cancel line is the strategy's failure line.
     const std::array<CrossStep, 4> steps{{
-        {{1, 3}, {3, 1}, Texts::cross1Start, Texts::cross1Play, Texts::cross1Cancel},
-        {{3, 1}, {1, 3}, Texts::cross2Start, Texts::cross2Play, Texts::cross2Cancel},
-        {{3, 3}, {1, 1}, Texts::cross3Start, Texts::cross3Play, Texts::cross3Cancel},
-        {{1, 1}, {3, 3}, Texts::cross4Start, Texts::cross4Play, Texts::crossFailed},
+        {{1, 3}, {3, 1}, antiDiagonal, Texts::cross1Start, Texts::cross1Play, Texts::cross1Cancel},
+        {{3, 1}, {1, 3}, antiDiagonal, Texts::cross2Start, Texts::cross2Play, Texts::cross2Cancel},
+        {{3, 3}, {1, 1}, diagonal, Texts::cross3Start, Texts::cross3Play, Texts::cross3Cancel},
+        {{1, 1}, {3, 3}, diagonal, Texts::cross4Start, Texts::cross4Play, Texts::crossFailed},
     }};
     for (const CrossStep &step : steps) {
         AddLog(game, step.start);
         // A person's mark in the opposite corner spoils the diagonal.
         if (isFree(game, step.corner) && owner(game, step.opposite) != Owner::Person) {
             AddLog(game, step.play);
-            mark(game, step.corner);
+            mark(game, decision, Strategy::Cross, step.corner, step.diagonal);
             return true;
         }
         AddLog(game, step.cancel);
@@ -189,53 +196,59 @@ bool CrossStrategy(Game &game)
     return false;
 }
 
-bool HorizontalStrategy(Game &game)
+bool HorizontalStrategy(Game &game, Decision &decision)
 {
     AddLog(game, Texts::startHorizontal);
     for (int r = 1; r <= 3; ++r) {
         // At most 1: an empty row, or a single computer mark.
         if (sum(game, row(r)) <= Owner::Computer)
-            return markFirstFree(game, row(r), [r](Cell) { return Texts::playHorizontal(r); });
+            return markFirstFree(game, decision, Strategy::Horizontal, row(r),
+                                 [r](Cell) { return Texts::playHorizontal(r); });
     }
     AddLog(game, Texts::horizontalFailed);
     return false;
 }
 
-bool VerticalStrategy(Game &game)
+bool VerticalStrategy(Game &game, Decision &decision)
 {
     AddLog(game, Texts::startVertical);
     for (int c = 1; c <= 3; ++c) {
         // Exactly 1: a single computer mark; an empty column does not count.
         if (sum(game, column(c)) == Owner::Computer)
-            return markFirstFree(game, column(c), [c](Cell) { return Texts::playVertical(c); });
+            return markFirstFree(game, decision, Strategy::Vertical, column(c),
+                                 [c](Cell) { return Texts::playVertical(c); });
     }
     AddLog(game, Texts::verticalFailed);
     return false;
 }
 
-bool NonsenseStrategy(Game &game)
+bool NonsenseStrategy(Game &game, Decision &decision)
 {
-    if (!markFirstFreeCell(game, Texts::nonsense))
+    if (!markFirstFreeCell(game, decision, Strategy::LastResort, Texts::nonsense))
         return false;
     WriteResult(game, Texts::hasWon);
     return true;
 }
 
-void ComputerMove(Game &game)
+Decision ComputerMove(Game &game)
 {
-    if (level(game) == 1 && LowLevelChoice(game))
-        return;
-    if (SpecialStrategy(game) || DefenceStrategy(game))
-        return;
+    Decision decision;
+    decision.level = level(game);
+    decision.field = game.Field;
+    if (decision.level == 1 && LowLevelChoice(game, decision))
+        return decision;
+    if (SpecialStrategy(game, decision) || DefenceStrategy(game, decision))
+        return decision;
     if (isFree(game, {2, 2})) {
-        mark(game, {2, 2});
-        return;
+        mark(game, decision, Strategy::Centre, {2, 2});
+        return decision;
     }
     // The centre's owner is read from the cell itself, not from Field.
     const bool computerHoldsCentre = game.btn22.tag() == Owner::Computer;
-    if (computerHoldsCentre ? CrossStrategy(game) : HorizontalStrategy(game))
-        return;
-    if (HorizontalStrategy(game) || VerticalStrategy(game) || NonsenseStrategy(game))
-        return;
+    if (computerHoldsCentre ? CrossStrategy(game, decision) : HorizontalStrategy(game, decision))
+        return decision;
+    if (HorizontalStrategy(game, decision) || VerticalStrategy(game, decision) || NonsenseStrategy(game, decision))
+        return decision;
     WriteResult(game, Texts::hasWon);
+    return decision;
 }

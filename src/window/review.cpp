@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "window/review.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+class Reasoning
+{
+    Q_DECLARE_TR_FUNCTIONS(Reasoning)
+};
+
+qint32 sumOf(const Grid<qint32> &field, const Line &line)
+{
+    return field(line[0]) + field(line[1]) + field(line[2]);
+}
+
+bool isRow(const Line &line)
+{
+    return line[0].r == line[2].r;
+}
+
+bool isColumn(const Line &line)
+{
+    return line[0].c == line[2].c;
+}
+
+QString completed(const Line &line)
+{
+    return isRow(line) ? Reasoning::tr("Completed its own line: row %1").arg(line[0].r)
+                       : Reasoning::tr("Completed its own line: column %1").arg(line[0].c);
+}
+
+QString blocked(const Line &line, Cell cell)
+{
+    if (isRow(line))
+        return Reasoning::tr("Blocked your line in row %1 at column %2").arg(cell.r).arg(cell.c);
+    if (isColumn(line))
+        return Reasoning::tr("Blocked your line in column %1 at row %2").arg(cell.c).arg(cell.r);
+    if (line == diagonal)
+        return Reasoning::tr("Blocked your line on the diagonal 11-22-33 at %1").arg(cellName(cell));
+    return Reasoning::tr("Blocked your line on the diagonal 13-22-31 at %1").arg(cellName(cell));
+}
+
+QString tookCorner(const Decision &decision, Cell corner)
+{
+    const Cell opposite{4 - corner.r, 4 - corner.c};
+    if (decision.field(opposite) == Owner::Free)
+        return Reasoning::tr("Took the corner %1: its opposite corner was free").arg(cellName(corner));
+    return Reasoning::tr("Took the corner %1: it already held the opposite corner %2")
+        .arg(cellName(corner), cellName(opposite));
+}
+
+QString builtAlong(const Decision &decision, const Line &line, Cell cell)
+{
+    if (!isRow(line))
+        return Reasoning::tr("Built on its own mark in column %1: %2").arg(line[0].c).arg(cellName(cell));
+    if (sumOf(decision.field, line) == Owner::Free)
+        return Reasoning::tr("Started on row %1, which was empty: %2").arg(line[0].r).arg(cellName(cell));
+    return Reasoning::tr("Built on its own mark in row %1: %2").arg(line[0].r).arg(cellName(cell));
+}
+
+} // namespace
+
+QString cellName(Cell cell)
+{
+    return QString::number(cell.r * 10 + cell.c);
+}
+
+QString explanation(const Decision &decision)
+{
+    if (!decision.cell)
+        return Reasoning::tr("The board was full: it placed nothing");
+    const Cell cell = *decision.cell;
+    const Line line = decision.line.value_or(Line{});
+    switch (decision.strategy) {
+    case Strategy::LowLevelChoice:
+        return Reasoning::tr("At level 1 it takes the first free cell: %1").arg(cellName(cell));
+    case Strategy::Completion:
+        return completed(line);
+    case Strategy::Defence:
+        return blocked(line, cell);
+    case Strategy::Centre:
+        return Reasoning::tr("Took the centre: it was free");
+    case Strategy::Cross:
+        return tookCorner(decision, cell);
+    case Strategy::Horizontal:
+    case Strategy::Vertical:
+        return builtAlong(decision, line, cell);
+    case Strategy::LastResort:
+        return Reasoning::tr("Took the first free cell, %1: nothing else applied").arg(cellName(cell));
+    case Strategy::None:
+        break;
+    }
+    return Reasoning::tr("The board was full: it placed nothing");
+}
