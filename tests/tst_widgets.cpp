@@ -102,30 +102,35 @@ QString cellName(std::optional<Cell> cell)
 void TestWidgets::fitTextNarrowsATextOrLeavesIt_data()
 {
     QTest::addColumn<bool>("checkBox");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("narrowed");
 
-    QTest::newRow("label with room") << false << 200 << false;
-    QTest::newRow("label a little too narrow") << false << 0 << true; // width 0: 90 % of the text
-    QTest::newRow("label far too narrow") << false << 10 << false;
-    QTest::newRow("check box a little too narrow") << true << 0 << true;
-    QTest::newRow("check box narrower than its indicator") << true << 12 << false;
+    const QString human = QStringLiteral("Human VS Human");
+    const QString cpu = QStringLiteral("CPU starts");
+    QTest::newRow("label with room") << false << human << 200 << false;
+    QTest::newRow("label a little too narrow") << false << human << 0 << true; // width 0: 90 % of the text
+    QTest::newRow("label far too narrow") << false << human << 10 << false;
+    // At the stretch its width asks for, 79, the text is still a pixel too wide.
+    QTest::newRow("label whose glyphs round up") << false << QStringLiteral("Łatwy") << 23 << true;
+    QTest::newRow("check box a little too narrow") << true << cpu << 0 << true;
+    QTest::newRow("check box narrower than its indicator") << true << cpu << 12 << false;
 }
 
-// Either the text fits after one step, or the font is left as it was: never a loop.
+// Either the text fits within the bound, or the font is left as it was.
 void TestWidgets::fitTextNarrowsATextOrLeavesIt()
 {
     QFETCH(bool, checkBox);
+    QFETCH(QString, text);
     QFETCH(int, width);
     QFETCH(bool, narrowed);
 
     QWidget parent;
-    QWidget *widget = checkBox ? static_cast<QWidget *>(new QCheckBox(QStringLiteral("CPU starts"), &parent))
-                               : new QLabel(QStringLiteral("Human VS Human"), &parent);
+    QWidget *widget = checkBox ? static_cast<QWidget *>(new QCheckBox(text, &parent)) : new QLabel(text, &parent);
     widget->setFont(gameFont(11, false));
     if (width == 0) {
-        const int text = widget->fontMetrics().horizontalAdvance(widget->property("text").toString());
-        width = widget->sizeHint().width() - text / 10;
+        const int textWidth = widget->fontMetrics().horizontalAdvance(text);
+        width = widget->sizeHint().width() - textWidth / 10;
     }
     widget->resize(width, 25);
     const QFont before = widget->font();

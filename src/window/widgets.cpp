@@ -166,9 +166,15 @@ void fitText(QWidget *widget)
     const int fitting = textWidth - excess;
     if (fitting <= 0 || fitting * 100 < textWidth * narrowest)
         return; // the control is too small for its text however narrow it is set
+    // Glyphs snap to whole pixels, so a text does not narrow exactly with its stretch: from the
+    // computed stretch a step narrower at a time, at most down to the bound, until it fits.
     QFont font = widget->font();
-    font.setStretch(qMax(narrowest, fitting * 100 / textWidth));
-    widget->setFont(font);
+    for (int stretch = qMax(narrowest, fitting * 100 / textWidth);; --stretch) {
+        font.setStretch(stretch);
+        widget->setFont(font);
+        if (stretch == narrowest || widget->sizeHint().width() <= widget->width())
+            return;
+    }
 }
 
 QPixmap titlePicture(qreal devicePixelRatio)
