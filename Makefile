@@ -63,11 +63,12 @@ test: build
 	@tools/install-deps test
 	@cd $(BUILD) && ctest --output-on-failure --parallel $(JOBS)
 
-# The suite without its slow checks (the package installed into a new Debian root), for the
-# edit-test loop.
+# The suite without its slow checks (the package installed into a new Debian root), and with a
+# smaller soak (two random sessions of 1000 actions instead of eight of 2000), for the edit-test loop.
 quick: build
 	@tools/install-deps test
-	@cd $(BUILD) && ctest --output-on-failure --parallel $(JOBS) --label-exclude slow
+	@cd $(BUILD) && QUOXEL_SOAK_SESSIONS=2 QUOXEL_SOAK_ACTIONS=1000 \
+	  ctest --output-on-failure --parallel $(JOBS) --label-exclude slow
 
 # The sources formatted by .clang-format, and clean under .clang-tidy: clang-tidy runs as the
 # compiler of a build of its own, so only what changed since the last lint is checked again.

@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "board/board.h"
+#include "board/texts.h"
 #include "computer/computer.h"
 #include "window/accessibility.h"
 #include "window/announcer.h"
@@ -79,7 +80,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 // CellButtons is filled with the game itself.
 void TForm1::FormCreate()
 {
-    game.PlayMode = Texts::humanVsCpu;
+    game.PlayMode = Texts::humanVsCpu();
     NewGame();
 }
 
@@ -92,18 +93,18 @@ void TForm1::btnResetClick()
 void TForm1::rdHVSCClick()
 {
     if (game.rdHVSC.isChecked())
-        game.PlayMode = Texts::humanVsCpu;
+        game.PlayMode = Texts::humanVsCpu();
 }
 
 void TForm1::rdHVsHClick()
 {
     if (game.rdHVsH.isChecked())
-        game.PlayMode = Texts::humanVsHuman;
+        game.PlayMode = Texts::humanVsHuman();
 }
 
 void TForm1::chckHumanStartsClick()
 {
-    showMessage(Texts::newGameStarts);
+    showMessage(Texts::newGameStarts());
     newGameStep();
 }
 
@@ -114,7 +115,7 @@ void TForm1::newGameStep()
     NewGame();
     Position after = positionOf(game);
     if (after != before) // a second Reset on a fresh board is nothing to take back
-        history.push(new MoveCommand(game, *announcer, std::move(before), std::move(after), Texts::Spoken::newGame));
+        history.push(new MoveCommand(game, *announcer, std::move(before), std::move(after), Spoken::newGame()));
 }
 
 // lblCurrent is left as it is: a game starts with the mark the last one ended on.
@@ -139,21 +140,21 @@ void TForm1::HumanMove(Button &button)
 {
     // An occupied cell is reported as such even after the end of the game.
     if (!button.caption().isEmpty()) {
-        showMessage(Texts::fieldOccupied);
+        showMessage(Texts::fieldOccupied());
         return;
     }
     if (!game.lblStatus.caption().isEmpty()) {
-        showMessage(Texts::gameEnded);
+        showMessage(Texts::gameEnded());
         return;
     }
     Position before = positionOf(game);
     PersonMark(game, button);
     toggleCurrent();
 
-    if (game.PlayMode == Texts::humanVsHuman) {
-        WriteResult(game, Texts::hasWonBetweenPeople);
+    if (game.PlayMode == Texts::humanVsHuman()) {
+        WriteResult(game, Texts::hasWonBetweenPeople());
         // Field is not rebuilt between two people: the number is what the last snapshot left.
-        AddLog(game, Texts::analyse(FieldNumber(game)));
+        AddLog(game, Texts::fieldNumberBetweenPeople(FieldNumber(game)));
         pushMove(std::move(before));
         return;
     }
@@ -161,25 +162,25 @@ void TForm1::HumanMove(Button &button)
     BuildField(game);
     // The first side to complete a line wins: the computer does not answer a winning move.
     const QString beforeReply = CheckWinner(game);
-    if (beforeReply.isEmpty() || beforeReply == Texts::nobody)
+    if (beforeReply.isEmpty() || beforeReply == Texts::nobody())
         ComputerMove(game);
-    WriteResult(game, Texts::hasWon);
+    WriteResult(game, Texts::hasWon());
     toggleCurrent();
     // The snapshot the computer reasoned on, without its reply.
-    AddLog(game, Texts::anylse(FieldNumber(game)));
+    AddLog(game, Texts::fieldNumberAgainstComputer(FieldNumber(game)));
     pushMove(std::move(before));
 }
 
 void TForm1::pushMove(Position before)
 {
     Position after = positionOf(game);
-    QString marks = marksBetween(before, after);
+    QString marks = Spoken::marksBetween(before, after);
     history.push(new MoveCommand(game, *announcer, std::move(before), std::move(after), std::move(marks)));
 }
 
 void TForm1::toggleCurrent()
 {
-    game.lblCurrent.setCaption(game.lblCurrent.caption() == Texts::markX ? Texts::markO : Texts::markX);
+    game.lblCurrent.setCaption(game.lblCurrent.caption() == Texts::markX() ? Texts::markO() : Texts::markX());
 }
 
 void TForm1::showMessage(const QString &text)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "board/position.h"
+#include "boards.h"
 #include "config.h"
 #include "window.h"
+#include "window/accessibility.h"
 
 #include <QAccessible>
 #include <QRegularExpression>
@@ -33,6 +36,9 @@ private slots:
     void windowIsAFrameAndEveryPartIsNamed();
     void levelIsReadWithItsMeaning_data();
     void levelIsReadWithItsMeaning();
+    void marksBetweenPositionsPersonFirst();
+    void spokenResultNamesTheWinningLine_data();
+    void spokenResultNamesTheWinningLine();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -323,6 +329,57 @@ void TestAccessibility::levelIsReadWithItsMeaning()
     setLevel(*form, 0 == level ? 1 : 0); // a change on the way, so that the name is set again
     setLevel(*form, level);
     QCOMPARE(nameOf(*form, "scMind"), name);
+}
+
+void TestAccessibility::marksBetweenPositionsPersonFirst()
+{
+    Game game;
+    setBoard(game, "....X....");
+    const Position before = positionOf(game);
+    setBoard(game, "o...X...X");
+    QCOMPARE(Spoken::marksBetween(before, positionOf(game)), QStringLiteral("X, row 3 column 3; O, row 1 column 1"));
+    QCOMPARE(Spoken::marksBetween(before, before), QString());
+}
+
+void TestAccessibility::spokenResultNamesTheWinningLine_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("open") << "X...O...."
+                          << ""
+                          << "";
+    QTest::newRow("row") << "XXX.O.O.."
+                         << "X has won"
+                         << "X has won: row 1";
+    QTest::newRow("column, between people") << "OX.OX.O.."
+                                            << "O has won!"
+                                            << "O has won: column 1";
+    QTest::newRow("diagonal from top left") << "XO..XO..X"
+                                            << "X has won"
+                                            << "X has won: diagonal from top left";
+    QTest::newRow("diagonal from top right") << "..X.X.X.."
+                                             << "X has won"
+                                             << "X has won: diagonal from top right";
+    QTest::newRow("the first of two lines") << "O.O.OO..O"
+                                            << "O has won"
+                                            << "O has won: column 3";
+    QTest::newRow("full board") << "XOXXOOOXX"
+                                << "Nobody has won"
+                                << "Nobody has won";
+}
+
+void TestAccessibility::spokenResultNamesTheWinningLine()
+{
+    QFETCH(QString, board);
+    QFETCH(QString, status);
+    QFETCH(QString, spoken);
+    Game game;
+    setBoard(game, board);
+    CheckWinner(game); // paints the line red
+    game.lblStatus.setCaption(status);
+    QCOMPARE(Spoken::result(positionOf(game)), spoken);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -18,9 +18,8 @@ private slots:
     void marksWriteNextMarkAndTheirOwnerOnly();
     void addLogAppendsOneLine();
     void positionComesBackExactly();
-    void marksBetweenPositionsPersonFirst();
-    void spokenResultNamesTheRedLine_data();
-    void spokenResultNamesTheRedLine();
+    void winningLineIsTheRedLine_data();
+    void winningLineIsTheRedLine();
 };
 
 // The result and the red cells, for boards whose lines complete in every order that matters.
@@ -194,49 +193,34 @@ void TestBoard::positionComesBackExactly()
     QVERIFY(game.chckHumanStarts.isChecked());
 }
 
-void TestBoard::marksBetweenPositionsPersonFirst()
+// The line a result names is the red one, read from the cells and from a kept position alike.
+void TestBoard::winningLineIsTheRedLine_data()
 {
-    Game game;
-    setBoard(game, "....X....");
-    const Position before = positionOf(game);
-    setBoard(game, "o...X...X");
-    QCOMPARE(marksBetween(before, positionOf(game)), QStringLiteral("X, row 3 column 3; O, row 1 column 1"));
-    QCOMPARE(marksBetween(before, before), QString());
+    checkWinnerFindsFirstCompleteLine_data();
 }
 
-void TestBoard::spokenResultNamesTheRedLine_data()
-{
-    QTest::addColumn<QString>("board");
-    QTest::addColumn<QString>("status");
-    QTest::addColumn<QString>("spoken");
-
-    QTest::newRow("open") << "X...O...."
-                          << ""
-                          << "";
-    QTest::newRow("row") << "XXX.O.O.."
-                         << "X has won"
-                         << "X has won: row 1";
-    QTest::newRow("column, between people") << "OX.OX.O.."
-                                            << "O has won!"
-                                            << "O has won: column 1";
-    QTest::newRow("diagonal from top right") << "..X.X.X.."
-                                             << "X has won"
-                                             << "X has won: diagonal from top right";
-    QTest::newRow("full board") << "XOXXOOOXX"
-                                << "Nobody has won"
-                                << "Nobody has won";
-}
-
-void TestBoard::spokenResultNamesTheRedLine()
+void TestBoard::winningLineIsTheRedLine()
 {
     QFETCH(QString, board);
-    QFETCH(QString, status);
-    QFETCH(QString, spoken);
+    QFETCH(QString, result);
+    QFETCH(QString, red);
+
     Game game;
     setBoard(game, board);
-    CheckWinner(game); // paints the line red
-    game.lblStatus.setCaption(status);
-    QCOMPARE(spokenResult(positionOf(game)), spoken);
+    QCOMPARE(WinningLine(game), std::nullopt); // no result is shown yet
+    CheckWinner(game);
+    game.lblStatus.setCaption(result.isEmpty() ? QString() : result + QStringLiteral(" has won"));
+    const auto names = [](const std::optional<Line> &line) {
+        QStringList cells;
+        if (line) {
+            for (Cell cell : *line)
+                cells << QString::number(cell.r * 10 + cell.c);
+        }
+        cells.sort();
+        return cells.join(u' ');
+    };
+    QCOMPARE(names(WinningLine(game)), red);
+    QCOMPARE(names(winningLine(positionOf(game))), red);
 }
 
 QTEST_GUILESS_MAIN(TestBoard)

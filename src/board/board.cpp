@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "board/board.h"
 
+#include "board/texts.h"
+
 namespace {
 
-bool isComplete(const Game &game, const Line &line)
+std::optional<Line> completeLineOf(const Game &game)
 {
-    const QString first = game.CellButtons(line[0])->caption();
-    return !first.isEmpty() && game.CellButtons(line[1])->caption() == first
-        && game.CellButtons(line[2])->caption() == first;
+    return firstCompleteLine([&game](Cell cell) -> const QString & { return game.CellButtons(cell)->caption(); });
 }
 
 void placeMark(Game &game, Button &button, qint32 owner)
@@ -25,7 +25,7 @@ void AddLog(Game &game, const QString &text)
 
 void BuildField(Game &game)
 {
-    AddLog(game, Texts::buildingField);
+    AddLog(game, Texts::buildingField());
     for (Cell cell : allCells) {
         // A free cell's tag is left over from an earlier game.
         const Button &button = *game.CellButtons(cell);
@@ -51,20 +51,23 @@ void PersonMark(Game &game, Button &button)
     placeMark(game, button, Owner::Person);
 }
 
+std::optional<Line> WinningLine(const Game &game)
+{
+    return game.lblStatus.caption().isEmpty() ? std::nullopt : completeLineOf(game);
+}
+
 QString CheckWinner(Game &game)
 {
-    for (const Line &line : allLines) {
-        if (isComplete(game, line)) {
-            for (Cell cell : line)
-                game.CellButtons(cell)->setFontColour(Colour::clRed);
-            return game.CellButtons(line[0])->caption();
-        }
+    if (const std::optional<Line> line = completeLineOf(game)) {
+        for (Cell cell : *line)
+            game.CellButtons(cell)->setFontColour(Colour::clRed);
+        return game.CellButtons((*line)[0])->caption();
     }
     for (const Button *button : game.CellButtons.cells) {
         if (button->caption().isEmpty())
             return {};
     }
-    return Texts::nobody;
+    return Texts::nobody();
 }
 
 void WriteResult(Game &game, const QString &suffix)

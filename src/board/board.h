@@ -3,6 +3,8 @@
 
 #include "board/game.h"
 
+#include <optional>
+
 // The rules: placing marks, the computer's snapshot of the board, the log and the result.
 
 // Appends one line to the log.
@@ -18,10 +20,27 @@ qint32 FieldNumber(const Game &game);
 void ComputerMark(Game &game, Button &button);
 void PersonMark(Game &game, Button &button);
 
+// The first line, in the fixed order, whose three captions are the same mark; `captionOf(cell)`
+// gives a cell's caption. Once the game is decided, it is the winning line.
+template <typename CaptionOf>
+std::optional<Line> firstCompleteLine(CaptionOf captionOf)
+{
+    for (const Line &line : allLines) {
+        const QString &first = captionOf(line[0]);
+        if (!first.isEmpty() && captionOf(line[1]) == first && captionOf(line[2]) == first)
+            return line;
+    }
+    return std::nullopt;
+}
+
+// The line of the result the game shows, the one painted red: none while the game is open or
+// when nobody has won.
+std::optional<Line> WinningLine(const Game &game);
+
 // The mark of the first complete line in the fixed order, whose three cells turn red;
 // "Nobody" for a full board without a line; "" while the game is open. Reads captions only.
 QString CheckWinner(Game &game);
 
 // Runs CheckWinner and, once the game is decided, writes its answer followed by `suffix`
-// (Texts::hasWon or Texts::hasWonBetweenPeople) into lblStatus.
+// (Texts::hasWon() or Texts::hasWonBetweenPeople()) into lblStatus.
 void WriteResult(Game &game, const QString &suffix);

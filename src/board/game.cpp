@@ -1,4 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "board/game.h"
 
-Game::Game() : CellButtons{{&btn11, &btn12, &btn13, &btn21, &btn22, &btn23, &btn31, &btn32, &btn33}} { }
+#include "board/texts.h"
+
+Game::Game()
+    : lblCurrent(Texts::markX()), CellButtons{{&btn11, &btn12, &btn13, &btn21, &btn22, &btn23, &btn31, &btn32, &btn33}}
+{
+}

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "board/grid.h"
-#include "board/texts.h"
 #include "controls/controls.h"
 
 // Who placed a mark. Free appears only in Field; the cells keep the code of their last mark.
@@ -23,10 +22,10 @@ public:
     Button btn11, btn12, btn13;
     Button btn21, btn22, btn23;
     Button btn31, btn32, btn33;
-    Label lblCurrent{Texts::markX}; // the mark written next
-    Label lblStatus;                // the result; not empty once the game has ended
-    Memo memAI;                     // the computer's account of its moves
-    ScrollBar scMind{3};            // the computer's level, 0..3
+    Label lblCurrent;    // the mark written next, X at first
+    Label lblStatus;     // the result; not empty once the game has ended
+    Memo memAI;          // the computer's account of its moves
+    ScrollBar scMind{3}; // the computer's level, 0..3
     Option rdHVsH;
     Option rdHVSC{true};
     Option chckHumanStarts;

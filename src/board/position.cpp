@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "board/position.h"
 
-#include <algorithm>
+#include "board/board.h"
 
 Position positionOf(const Game &game)
 {
@@ -37,24 +37,9 @@ void restorePosition(Game &game, const Position &position)
     }
 }
 
-QString spokenResult(const Position &position)
+std::optional<Line> winningLine(const Position &position)
 {
     if (position.status.isEmpty())
-        return {};
-    const auto red = [&position](Cell cell) { return position.colours(cell) == Colour::clRed; };
-    const auto line = std::find_if(allLines.begin(), allLines.end(),
-                                   [&red](const Line &l) { return std::all_of(l.begin(), l.end(), red); });
-    return Texts::Spoken::result(position.status, line == allLines.end() ? nullptr : &*line);
-}
-
-QString marksBetween(const Position &before, const Position &after)
-{
-    QStringList marks;
-    for (qint32 owner : {Owner::Person, Owner::Computer}) {
-        for (Cell cell : allCells) {
-            if (before.captions(cell).isEmpty() && !after.captions(cell).isEmpty() && after.tags(cell) == owner)
-                marks << Texts::Spoken::personMark(after.captions(cell), cell);
-        }
-    }
-    return marks.join(QStringLiteral("; "));
+        return std::nullopt;
+    return firstCompleteLine([&position](Cell cell) -> const QString & { return position.captions(cell); });
 }

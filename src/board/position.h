@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 // Everything of a game that a player can see or the computer reads, kept so that a move can be
 // taken back and put back exactly: the cells' marks, owners and colours, the result, the next mark,
 // the computer's snapshot and the log. The options (mode, level, "CPU starts") are settings and
@@ -27,10 +29,5 @@ Position positionOf(const Game &game);
 // Writes `position` back into the game's controls; the log only where it differs.
 void restorePosition(Game &game, const Position &position);
 
-// What a screen reader says of the position's result: "X has won: row 3", "Nobody has won", or
-// "" while the game is open. The winning line is the one painted red.
-QString spokenResult(const Position &position);
-
-// The marks `after` holds that `before` does not, the person's first: "X, row 2 column 2; O, row 1
-// column 1".
-QString marksBetween(const Position &before, const Position &after);
+// The line painted red in `position`: its first complete line once the game is decided.
+std::optional<Line> winningLine(const Position &position);

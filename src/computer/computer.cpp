@@ -2,6 +2,7 @@
 #include "computer/computer.h"
 
 #include "board/board.h"
+#include "board/texts.h"
 
 namespace {
 
@@ -88,10 +89,10 @@ struct CrossStep
 {
     Cell corner;
     Cell opposite;
-    const Line &diagonal; // through the corner and the centre
-    const QString &start;
-    const QString &play;
-    const QString &cancel;
+    const Line *diagonal; // through the corner and the centre
+    QString (*start)();
+    QString (*play)();
+    QString (*cancel)();
 };
 
 } // namespace
@@ -103,7 +104,7 @@ bool LowLevelChoice(Game &game, Decision &decision)
 
 bool SpecialStrategy(Game &game, Decision &decision)
 {
-    AddLog(game, Texts::startSpecial);
+    AddLog(game, Texts::startSpecial());
     if (level(game) < 3)
         return false;
 
@@ -128,7 +129,7 @@ bool SpecialStrategy(Game &game, Decision &decision)
 
 bool DefenceStrategy(Game &game, Decision &decision)
 {
-    AddLog(game, Texts::startDefence);
+    AddLog(game, Texts::startDefence());
     if (level(game) < 2)
         return false;
 
@@ -155,70 +156,70 @@ bool DefenceStrategy(Game &game, Decision &decision)
         }
     }
     const auto defendCell = [](Cell cell) { return Texts::defendIn(cell.r, cell.c); };
-    AddLog(game, Texts::checkingDiagonal);
+    AddLog(game, Texts::checkingDiagonal());
     if (sum(game, diagonal) == leak) {
-        AddLog(game, Texts::leakInDiagonal);
+        AddLog(game, Texts::leakInDiagonal());
         if (markFirstFree(game, decision, Strategy::Defence, diagonal, defendCell))
             return true;
     }
     // The anti-diagonal has no leak line of its own.
-    AddLog(game, Texts::checkingAntiDiagonal);
+    AddLog(game, Texts::checkingAntiDiagonal());
     if (sum(game, antiDiagonal) == leak && markFirstFree(game, decision, Strategy::Defence, antiDiagonal, defendCell))
         return true;
 
-    AddLog(game, Texts::noDefence);
+    AddLog(game, Texts::noDefence());
     return false;
 }
 
 bool CrossStrategy(Game &game, Decision &decision)
 {
-    AddLog(game, Texts::startCross);
+    AddLog(game, Texts::startCross());
     if (level(game) < 2)
         return false;
 
     // The last step's cancel line is the strategy's failure line.
-    const std::array<CrossStep, 4> steps{{
-        {{1, 3}, {3, 1}, antiDiagonal, Texts::cross1Start, Texts::cross1Play, Texts::cross1Cancel},
-        {{3, 1}, {1, 3}, antiDiagonal, Texts::cross2Start, Texts::cross2Play, Texts::cross2Cancel},
-        {{3, 3}, {1, 1}, diagonal, Texts::cross3Start, Texts::cross3Play, Texts::cross3Cancel},
-        {{1, 1}, {3, 3}, diagonal, Texts::cross4Start, Texts::cross4Play, Texts::crossFailed},
+    static constexpr std::array<CrossStep, 4> steps{{
+        {{1, 3}, {3, 1}, &antiDiagonal, Texts::cross1Start, Texts::cross1Play, Texts::cross1Cancel},
+        {{3, 1}, {1, 3}, &antiDiagonal, Texts::cross2Start, Texts::cross2Play, Texts::cross2Cancel},
+        {{3, 3}, {1, 1}, &diagonal, Texts::cross3Start, Texts::cross3Play, Texts::cross3Cancel},
+        {{1, 1}, {3, 3}, &diagonal, Texts::cross4Start, Texts::cross4Play, Texts::crossFailed},
     }};
     for (const CrossStep &step : steps) {
-        AddLog(game, step.start);
+        AddLog(game, step.start());
         // A person's mark in the opposite corner spoils the diagonal.
         if (isFree(game, step.corner) && owner(game, step.opposite) != Owner::Person) {
-            AddLog(game, step.play);
-            mark(game, decision, Strategy::Cross, step.corner, step.diagonal);
+            AddLog(game, step.play());
+            mark(game, decision, Strategy::Cross, step.corner, *step.diagonal);
             return true;
         }
-        AddLog(game, step.cancel);
+        AddLog(game, step.cancel());
     }
     return false;
 }
 
 bool HorizontalStrategy(Game &game, Decision &decision)
 {
-    AddLog(game, Texts::startHorizontal);
+    AddLog(game, Texts::startHorizontal());
     for (int r = 1; r <= 3; ++r) {
         // At most 1: an empty row, or a single computer mark.
         if (sum(game, row(r)) <= Owner::Computer)
             return markFirstFree(game, decision, Strategy::Horizontal, row(r),
                                  [r](Cell) { return Texts::playHorizontal(r); });
     }
-    AddLog(game, Texts::horizontalFailed);
+    AddLog(game, Texts::horizontalFailed());
     return false;
 }
 
 bool VerticalStrategy(Game &game, Decision &decision)
 {
-    AddLog(game, Texts::startVertical);
+    AddLog(game, Texts::startVertical());
     for (int c = 1; c <= 3; ++c) {
         // Exactly 1: a single computer mark; an empty column does not count.
         if (sum(game, column(c)) == Owner::Computer)
             return markFirstFree(game, decision, Strategy::Vertical, column(c),
                                  [c](Cell) { return Texts::playVertical(c); });
     }
-    AddLog(game, Texts::verticalFailed);
+    AddLog(game, Texts::verticalFailed());
     return false;
 }
 
@@ -226,7 +227,7 @@ bool NonsenseStrategy(Game &game, Decision &decision)
 {
     if (!markFirstFreeCell(game, decision, Strategy::LastResort, Texts::nonsense))
         return false;
-    WriteResult(game, Texts::hasWon);
+    WriteResult(game, Texts::hasWon());
     return true;
 }
 
@@ -249,6 +250,6 @@ Decision ComputerMove(Game &game)
         return decision;
     if (HorizontalStrategy(game, decision) || VerticalStrategy(game, decision) || NonsenseStrategy(game, decision))
         return decision;
-    WriteResult(game, Texts::hasWon);
+    WriteResult(game, Texts::hasWon());
     return decision;
 }

@@ -26,7 +26,7 @@ class Label : public QObject
 public:
     explicit Label(const QString &caption = {});
 
-    QString caption() const { return text; }
+    const QString &caption() const { return text; }
     void setCaption(const QString &caption);
 
 signals:

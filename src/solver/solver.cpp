@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "solver/solver.h"
 
+#include "board/texts.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -96,9 +98,9 @@ private:
 
 Mark markOf(const QString &caption)
 {
-    if (caption == Texts::markX)
+    if (caption == Texts::markX())
         return Mark::X;
-    if (caption == Texts::markO)
+    if (caption == Texts::markO())
         return Mark::O;
     return Mark::None;
 }

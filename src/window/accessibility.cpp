@@ -2,12 +2,14 @@
 #include "window/accessibility.h"
 
 #include "board/game.h"
+#include "board/position.h"
 #include "window/cellbutton.h"
 #include "window/layout.h"
 #include "window/logbox.h"
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QStringList>
 
 void nameControls(const Form1Layout &form, Game &game)
 {
@@ -57,3 +59,78 @@ void nameControls(const Form1Layout &form, Game &game)
     QObject::connect(&game.lblStatus, &Label::captionChanged, status, describeStatus);
     QObject::connect(&game.lblCurrent, &Label::captionChanged, next, describeNext);
 }
+
+namespace Spoken {
+
+QString cell(Cell cell)
+{
+    return QStringLiteral("row %1 column %2").arg(cell.r).arg(cell.c);
+}
+
+QString mark(const QString &mark, Cell at)
+{
+    return QStringLiteral("%1, %2").arg(mark, cell(at));
+}
+
+QString computerMark(const QString &mark, Cell at)
+{
+    return QStringLiteral("Computer: %1, %2").arg(mark, cell(at));
+}
+
+QString line(const Line &line)
+{
+    if (line == diagonal)
+        return QStringLiteral("diagonal from top left");
+    if (line == antiDiagonal)
+        return QStringLiteral("diagonal from top right");
+    if (line[0].r == line[2].r)
+        return QStringLiteral("row %1").arg(line[0].r);
+    return QStringLiteral("column %1").arg(line[0].c);
+}
+
+QString result(const QString &status, const std::optional<Line> &winningLine)
+{
+    QString said = status;
+    if (said.endsWith(u'!'))
+        said.chop(1);
+    return winningLine ? QStringLiteral("%1: %2").arg(said, line(*winningLine)) : said;
+}
+
+QString result(const Position &position)
+{
+    return result(position.status, winningLine(position));
+}
+
+QString newGame()
+{
+    return QStringLiteral("New game");
+}
+
+QString undone(const QString &marks)
+{
+    return QStringLiteral("Undone: %1").arg(marks);
+}
+
+QString redone(const QString &marks)
+{
+    return QStringLiteral("Redone: %1").arg(marks);
+}
+
+QString separator()
+{
+    return QStringLiteral(". ");
+}
+
+QString marksBetween(const Position &before, const Position &after)
+{
+    QStringList marks;
+    for (qint32 owner : {Owner::Person, Owner::Computer}) {
+        for (Cell at : allCells) {
+            if (before.captions(at).isEmpty() && !after.captions(at).isEmpty() && after.tags(at) == owner)
+                marks << mark(after.captions(at), at);
+        }
+    }
+    return marks.join(QStringLiteral("; "));
+}
+
+} // namespace Spoken

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/announcer.h"
 
-#include "board/position.h"
+#include "board/board.h"
+#include "window/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -77,15 +78,15 @@ void Announcer::announce()
 {
     QStringList said;
     if (newGame)
-        said << Texts::Spoken::newGame;
+        said << Spoken::newGame();
     for (int index : std::as_const(marked)) {
         const Button &button = *game.CellButtons.cells[std::size_t(index)];
         const Cell cell = allCells[std::size_t(index)];
-        said << (button.tag() == Owner::Computer ? Texts::Spoken::computerMark(button.caption(), cell)
-                                                 : Texts::Spoken::personMark(button.caption(), cell));
+        said << (button.tag() == Owner::Computer ? Spoken::computerMark(button.caption(), cell)
+                                                 : Spoken::mark(button.caption(), cell));
     }
     if (gameDecided) {
-        if (const QString result = spokenResult(positionOf(game)); !result.isEmpty())
+        if (const QString result = Spoken::result(game.lblStatus.caption(), WinningLine(game)); !result.isEmpty())
             said << result;
     }
     if (!instead.isEmpty())
@@ -103,7 +104,7 @@ void Announcer::announce()
     const bool listened = QAccessible::isActive();
     if (listened)
         hide();
-    setAccessibleName(said.join(Texts::Spoken::separator));
+    setAccessibleName(said.join(Spoken::separator()));
     if (listened)
         show();
 }

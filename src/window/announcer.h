@@ -8,7 +8,7 @@ class Game;
 
 // Tells assistive technology what a handler did, in one utterance once it has returned: the
 // person's mark and its cell, the computer's reply, the result with its line, a new game. The
-// words are Texts::Spoken's. It is an accessible object with the Notification role, shown afresh
+// words are those of Spoken (accessibility.h). It is an accessible object with the Notification role, shown afresh
 // with each announcement, which screen readers speak wherever the focus is.
 class Announcer : public QWidget
 {

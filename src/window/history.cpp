@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/history.h"
 
+#include "window/accessibility.h"
 #include "window/announcer.h"
 
 MoveCommand::MoveCommand(Game &game, Announcer &announcer, Position before, Position after, QString what)
@@ -11,7 +12,7 @@ MoveCommand::MoveCommand(Game &game, Announcer &announcer, Position before, Posi
 void MoveCommand::undo()
 {
     restorePosition(game, before);
-    announcer.say(Texts::Spoken::undone(what));
+    announcer.say(Spoken::undone(what));
     done = false;
 }
 
@@ -20,10 +21,10 @@ void MoveCommand::redo()
     if (done)
         return; // QUndoStack::push redoes a command at once; this one is already made
     restorePosition(game, after);
-    QString said = Texts::Spoken::redone(what);
+    QString said = Spoken::redone(what);
     // A step that ended the game puts its result back too.
-    if (const QString result = spokenResult(after); !result.isEmpty())
-        said += Texts::Spoken::separator + result;
+    if (const QString result = Spoken::result(after); !result.isEmpty())
+        said += Spoken::separator() + result;
     announcer.say(said);
     done = true;
 }

@@ -62,7 +62,7 @@ void Form1Layout::setupUi(QWidget *form)
     // The layout is drawn left to right, title picture and level slider included, whatever the
     // language or -reverse ask of the application.
     form->setLayoutDirection(Qt::LeftToRight);
-    form->setWindowTitle(Texts::windowTitle);
+    form->setWindowTitle(Texts::windowTitle());
     new IconAfterFirstFrame(form);
     // The client area of a 574 x 507 window with a 4-pixel frame and a 30-pixel title bar.
     form->setFixedSize(566, 473);
@@ -102,15 +102,15 @@ void Form1Layout::setupUi(QWidget *form)
     btn33 = cellWidgets(3, 3);
 
     gbPlaymode = place<QGroupBox>(form, "gbPlaymode", 264, 88, 265, 201);
-    gbPlaymode->setTitle(Texts::playModeGroup);
+    gbPlaymode->setTitle(Texts::playModeGroup());
     rdHVsH = place<QRadioButton>(gbPlaymode, "rdHVsH", 24, 24, 121, 25);
-    rdHVsH->setText(Texts::humanVsHumanOption);
+    rdHVsH->setText(Texts::humanVsHumanOption());
     rdHVSC = place<QRadioButton>(gbPlaymode, "rdHVSC", 24, 48, 97, 33);
-    rdHVSC->setText(Texts::humanVsCpuOption);
+    rdHVSC->setText(Texts::humanVsCpuOption());
     chckHumanStarts = place<QCheckBox>(gbPlaymode, "chckHumanStarts", 152, 24, 89, 25);
-    chckHumanStarts->setText(Texts::cpuStartsOption);
+    chckHumanStarts->setText(Texts::cpuStartsOption());
     lblKILevel = place<QLabel>(gbPlaymode, "lblKILevel", 120, 88, 29, 13);
-    lblKILevel->setText(Texts::levelLabel);
+    lblKILevel->setText(Texts::levelLabel());
     scMind = place<QScrollBar>(gbPlaymode, "scMind", 48, 120, 185, 17);
     scMind->setOrientation(Qt::Horizontal);
     scMind->setRange(0, 3);
@@ -119,18 +119,18 @@ void Form1Layout::setupUi(QWidget *form)
     scMind->setFocusPolicy(Qt::StrongFocus);
     scMind->setInvertedControls(false); // Left lowers the level, Right raises it
     Label1 = place<QLabel>(gbPlaymode, "Label1", 48, 104, 23, 13);
-    Label1->setText(Texts::easy);
+    Label1->setText(Texts::easy());
     Label2 = place<QLabel>(gbPlaymode, "Label2", 192, 104, 23, 13);
-    Label2->setText(Texts::hard);
+    Label2->setText(Texts::hard());
     btnReset = place<QPushButton>(gbPlaymode, "btnReset", 72, 152, 129, 33);
-    btnReset->setText(Texts::reset);
+    btnReset->setText(Texts::reset());
 
     lblStatus = place<QLabel>(form, "lblStatus", 8, 320, 521, 37);
     lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblStatus->setFont(large);
     setColour(lblStatus, QPalette::WindowText, Colour::clRed);
     bllAmZug = place<QLabel>(form, "bllAmZug", 208, 368, 80, 37);
-    bllAmZug->setText(Texts::next);
+    bllAmZug->setText(Texts::next());
     bllAmZug->setFont(large);
     lblCurrent = place<QLabel>(form, "lblCurrent", 296, 368, 23, 37);
     lblCurrent->setFont(large);
