@@ -16,7 +16,6 @@
 #include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QShortcut>
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
@@ -27,12 +26,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connectHandlers();
     new BoardKeys(this, cellWidgets, memAI);
     windowActions = createActions(this, btnReset, &history);
-    // Shift+F10 opens the menu as the Menu key does, under the control that has the focus.
-    auto *menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        QWidget *focus = focusWidget() ? focusWidget() : this;
-        showMenu(this, windowActions, focus->mapToGlobal(focus->rect().center()));
-    });
     nameControls(*this, game);
     installAccessibleInterfaces();
     FormCreate();

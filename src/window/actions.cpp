@@ -15,19 +15,37 @@
 
 namespace {
 
-QAction *action(QWidget *form, const QString &text, const QList<QKeySequence> &keys)
+// Gives the window's actions their keys, anywhere in the window, and lists them for its menu.
+class Offer
 {
-    auto *action = new QAction(text, form);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    form->addAction(action);
-    return action;
-}
+public:
+    Offer(QWidget *form, QList<QAction *> &menu) : form(form), menu(menu) { }
 
-QString keysOf(const QAction *action)
+    // `action` on `keys`, as the menu's next item.
+    QAction *item(QAction *action, const QList<QKeySequence> &keys)
+    {
+        menu.append(keysOnly(action, keys));
+        return action;
+    }
+    // `action` on `keys`, not in the menu.
+    QAction *keysOnly(QAction *action, const QList<QKeySequence> &keys)
+    {
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        form->addAction(action);
+        return action;
+    }
+    void separator() { menu.append(nullptr); }
+
+private:
+    QWidget *form;
+    QList<QAction *> &menu;
+};
+
+QString keysOf(const QList<QKeySequence> &sequences)
 {
     QStringList keys;
-    for (const QKeySequence &key : action->shortcuts())
+    for (const QKeySequence &key : sequences)
         keys << key.toString(QKeySequence::NativeText);
     return keys.join(QStringLiteral(", "));
 }
@@ -68,41 +86,42 @@ void showAbout(QWidget *form)
 Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *history)
 {
     Form1Actions actions;
-    actions.newGame = action(form, QStringLiteral("New game"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    // Every action of the window, each with its keys, in the menu's order.
+    Offer offer(form, actions.menu);
+    actions.newGame = offer.item(new QAction(QStringLiteral("New game"), form), {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    actions.undo = offer.item(history->createUndoAction(form, QStringLiteral("Undo")), {QKeySequence::Undo});
+    actions.redo = offer.item(history->createRedoAction(form, QStringLiteral("Redo")),
+                              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    offer.separator();
+    actions.shortcuts = offer.item(new QAction(QStringLiteral("Keyboard shortcuts"), form),
+                                   {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Question)});
+    actions.about = offer.item(new QAction(QStringLiteral("About Quoxel"), form), {});
+    offer.separator();
+    actions.quit = offer.item(new QAction(QStringLiteral("Quit"), form), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    // Opens the menu under the control that has the focus.
+    actions.openMenu = offer.keysOnly(new QAction(QStringLiteral("Open this window's menu"), form),
+                                      {QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+
     QObject::connect(actions.newGame, &QAction::triggered, reset, &QAbstractButton::click);
-
-    actions.undo = history->createUndoAction(form, QStringLiteral("Undo"));
-    actions.undo->setShortcuts({QKeySequence::Undo});
-    actions.redo = history->createRedoAction(form, QStringLiteral("Redo"));
-    actions.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    for (QAction *step : {actions.undo, actions.redo}) {
-        step->setShortcutContext(Qt::WindowShortcut);
-        form->addAction(step);
-    }
-
-    actions.shortcuts = action(form, QStringLiteral("Keyboard shortcuts"),
-                               {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Question)});
-    actions.about = action(form, QStringLiteral("About Quoxel"), {});
-    QObject::connect(actions.about, &QAction::triggered, form, [form] { showAbout(form); });
-    actions.quit = action(form, QStringLiteral("Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
-    QObject::connect(actions.quit, &QAction::triggered, form, &QWidget::close);
     QObject::connect(actions.shortcuts, &QAction::triggered, form, [form, actions] { showShortcuts(form, actions); });
+    QObject::connect(actions.about, &QAction::triggered, form, [form] { showAbout(form); });
+    QObject::connect(actions.quit, &QAction::triggered, form, &QWidget::close);
+    QObject::connect(actions.openMenu, &QAction::triggered, form, [form, actions] {
+        QWidget *focus = form->focusWidget() ? form->focusWidget() : form;
+        showMenu(form, actions, focus->mapToGlobal(focus->rect().center()));
+    });
     return actions;
 }
 
 QList<KeyUse> keysKnown(const Form1Actions &actions)
 {
-    QList<KeyUse> keys{
-        {QStringLiteral("1 … 9"), QStringLiteral("Play the cell of that number, in reading order")},
-        {QStringLiteral("Keypad 1 … 9"), QStringLiteral("Play the cell in the keypad's layout (7 8 9 on top)")},
-        {QStringLiteral("Arrow keys"), QStringLiteral("Move between the cells")},
-        {QStringLiteral("Space"), QStringLiteral("Play the cell that has the focus")},
-        {QStringLiteral("Tab"), QStringLiteral("Move through the controls")},
-        {QStringLiteral("Menu, Shift+F10"), QStringLiteral("Open this window's menu")},
-    };
-    for (const QAction *action : actions.inMenuOrder()) {
-        if (!action->shortcuts().isEmpty())
-            keys.append({keysOf(action), action->text()});
+    QList<KeyUse> keys = boardKeys();
+    // The Menu key is no shortcut: it reaches the window as a request for a context menu, which
+    // opens the same menu (and, in the log box, the box's own).
+    keys.append({keysOf(QList{QKeySequence(Qt::Key_Menu)} + actions.openMenu->shortcuts()), actions.openMenu->text()});
+    for (const QAction *action : actions.menu) {
+        if (action && !action->shortcuts().isEmpty())
+            keys.append({keysOf(action->shortcuts()), action->text()});
     }
     return keys;
 }
@@ -111,9 +130,10 @@ void showMenu(QWidget *form, const Form1Actions &actions, const QPoint &where)
 {
     QMenu menu(form);
     menu.setObjectName(QStringLiteral("windowMenu"));
-    for (QAction *action : actions.inMenuOrder()) {
-        menu.addAction(action);
-        if (action == actions.redo || action == actions.about)
+    for (QAction *action : actions.menu) {
+        if (action)
+            menu.addAction(action);
+        else
             menu.addSeparator();
     }
     menu.exec(where);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "window/keyboard.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,19 +22,15 @@ struct Form1Actions
     QAction *shortcuts = nullptr;
     QAction *about = nullptr;
     QAction *quit = nullptr;
+    QAction *openMenu = nullptr; // the menu itself, from the keyboard; not one of its items
 
-    QList<QAction *> inMenuOrder() const { return {newGame, undo, redo, shortcuts, about, quit}; }
+    QList<QAction *> menu; // the menu's items in order, nullptr for a separator
 };
 
-// The actions, added to `form` so that their keys work anywhere in it. New game clicks `reset`;
-// Undo and Redo follow `history`.
+// The actions, added to `form` so that their keys work anywhere in it: an action and its keys are
+// written once, in createActions, and the menu and the key list are read from them. New game
+// clicks `reset`; Undo and Redo follow `history`.
 Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *history);
-
-struct KeyUse
-{
-    QString keys;
-    QString use;
-};
 
 // Every key the window knows: the board's keys, then each action's keys as they are set.
 QList<KeyUse> keysKnown(const Form1Actions &actions);

@@ -4,18 +4,13 @@
 #include "board/board.h"
 #include "window/accessibility.h"
 
+#include "window/deferred.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
-#include <QEvent>
 
-namespace {
-
-const QEvent::Type announceEvent = QEvent::Type(QEvent::registerEventType());
-
-} // namespace
-
-Announcer::Announcer(Game &game, QWidget *window) : QWidget(window), game(game)
+Announcer::Announcer(Game &game, QWidget *window)
+    : QWidget(window), game(game), announcement(new Deferred(this, [this] { announce(); }))
 {
     setObjectName(QStringLiteral("announcer"));
     // A pixel under the title picture, transparent: present for assistive technology, unseen.
@@ -30,7 +25,7 @@ Announcer::Announcer(Game &game, QWidget *window) : QWidget(window), game(game)
     // A new game ends by emptying the log, after the computer's opening mark.
     connect(&game.memAI, &Memo::cleared, this, [this] {
         newGame = true;
-        post();
+        announcement->request();
     });
 }
 
@@ -42,36 +37,19 @@ void Announcer::cellChanged(int index, const QString &caption)
     } else {
         marked.append(index);
     }
-    post();
+    announcement->request();
 }
 
 void Announcer::statusChanged(const QString &status)
 {
     gameDecided = !status.isEmpty();
-    post();
+    announcement->request();
 }
 
 void Announcer::say(const QString &text)
 {
     instead = text;
-    post();
-}
-
-void Announcer::post()
-{
-    if (posted)
-        return;
-    posted = true;
-    QCoreApplication::postEvent(this, new QEvent(announceEvent));
-}
-
-bool Announcer::event(QEvent *event)
-{
-    if (event->type() != announceEvent)
-        return QWidget::event(event);
-    posted = false;
-    announce();
-    return true;
+    announcement->request();
 }
 
 void Announcer::announce()

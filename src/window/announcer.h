@@ -4,12 +4,14 @@
 #include <QStringList>
 #include <QWidget>
 
+class Deferred;
 class Game;
 
 // Tells assistive technology what a handler did, in one utterance once it has returned: the
 // person's mark and its cell, the computer's reply, the result with its line, a new game. The
-// words are those of Spoken (accessibility.h). It is an accessible object with the Notification role, shown afresh
-// with each announcement, which screen readers speak wherever the focus is.
+// words are those of Spoken (accessibility.h). It is an accessible object with the Notification
+// role, which screen readers speak wherever the focus is; while assistive technology listens, it
+// is hidden and shown again with each announcement.
 class Announcer : public QWidget
 {
     Q_OBJECT
@@ -20,20 +22,16 @@ public:
     // Says `text` for the handler that runs, instead of what its changes would say.
     void say(const QString &text);
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     void cellChanged(int index, const QString &caption);
     void statusChanged(const QString &status);
-    void post();
     void announce();
 
     Game &game;
+    Deferred *announcement;
     QList<int> marked; // cells marked since the last announcement, in order
     bool newGame = false;
     bool gameDecided = false;
-    bool posted = false;
     QString instead;
 };
 

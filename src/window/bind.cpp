@@ -2,12 +2,11 @@
 #include "window/bind.h"
 
 #include "window/cellbutton.h"
+#include "window/deferred.h"
 #include "window/logbox.h"
 #include "window/widgets.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -16,14 +15,10 @@ void bind(Label &label, QLabel *widget)
     widget->setText(label.caption());
     // A handler may change a caption and change it back ("Next:" against the computer turns to O
     // and back to X in one click): the label takes the caption once the handler has returned, so
-    // that a caption that ends as it was costs no layout and no repaint.
-    QObject::connect(
-        &label, &Label::captionChanged, widget,
-        [widget, &label] {
-            if (widget->text() != label.caption())
-                widget->setText(label.caption());
-        },
-        Qt::QueuedConnection);
+    // that a caption that ends as it was costs no layout and no repaint (the same text is nothing
+    // new to a QLabel).
+    auto *show = new Deferred(widget, [widget, &label] { widget->setText(label.caption()); });
+    QObject::connect(&label, &Label::captionChanged, show, &Deferred::request);
 }
 
 void bind(Button &button, CellButton *widget)
@@ -51,49 +46,38 @@ void bind(Option &option, QAbstractButton *widget)
 
 namespace {
 
-// Holds the lines logged since the box last showed some, and shows them on a posted event. The
-// repaint a change asks for is posted at low priority, so the lines are in the box when it paints.
+// Holds the lines logged since the box last showed some, and shows them once the handler has
+// returned.
 class LogBinding : public QObject
 {
 public:
-    LogBinding(Memo &memo, LogBox *box) : QObject(box), box(box)
+    LogBinding(Memo &memo, LogBox *box) : QObject(box), box(box), show(new Deferred(this, [this] { showPending(); }))
     {
         box->setPlainText(memo.lines().join(u'\n'));
         connect(&memo, &Memo::lineAdded, this, &LogBinding::add);
         connect(&memo, &Memo::cleared, this, &LogBinding::clear);
     }
 
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() != showEvent)
-            return QObject::event(event);
-        posted = false;
-        box->appendLines(pending);
-        pending.clear();
-        return true;
-    }
-
 private:
-    static constexpr auto showEvent = QEvent::User;
-
     void add(const QString &line)
     {
         pending.append(line);
-        if (!posted) {
-            posted = true;
-            QCoreApplication::postEvent(this, new QEvent(showEvent));
-        }
+        show->request();
     }
     void clear()
     {
         pending.clear();
         box->clear();
     }
+    void showPending()
+    {
+        box->appendLines(pending);
+        pending.clear();
+    }
 
     LogBox *box;
+    Deferred *show;
     QStringList pending;
-    bool posted = false;
 };
 
 } // namespace

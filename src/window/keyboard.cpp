@@ -57,6 +57,17 @@ std::optional<Cell> cellForKey(int key, Qt::KeyboardModifiers modifiers, quint32
     return std::nullopt;
 }
 
+QList<KeyUse> boardKeys()
+{
+    return {
+        {QStringLiteral("1 … 9"), QStringLiteral("Play the cell of that number, in reading order")},
+        {QStringLiteral("Keypad 1 … 9"), QStringLiteral("Play the cell in the keypad's layout (7 8 9 on top)")},
+        {QStringLiteral("Arrow keys"), QStringLiteral("Move between the cells")},
+        {QStringLiteral("Space"), QStringLiteral("Play the cell that has the focus")},
+        {QStringLiteral("Tab"), QStringLiteral("Move through the controls")},
+    };
+}
+
 BoardKeys::BoardKeys(QWidget *form, const Grid<CellButton *> &cells, QWidget *logBox)
     : QObject(form), cells(cells),
       xkbKeycodes(QGuiApplication::platformName() == u"xcb" || QGuiApplication::platformName().startsWith(u"wayland"))

@@ -3,7 +3,9 @@
 
 #include "board/grid.h"
 
+#include <QList>
 #include <QObject>
+#include <QString>
 
 #include <optional>
 
@@ -16,6 +18,15 @@ class QWidget;
 // Wayland), keys are known by their place on the keyboard, so that the top row plays the cells on
 // layouts whose digits need Shift, too.
 std::optional<Cell> cellForKey(int key, Qt::KeyboardModifiers modifiers, quint32 nativeScanCode, bool xkbKeycodes);
+
+struct KeyUse
+{
+    QString keys;
+    QString use;
+};
+
+// The keys BoardKeys and the toolkit give the board and the controls, as the key list shows them.
+QList<KeyUse> boardKeys();
 
 // Plays the board with the keyboard. Every key ends in a click on a cell, as the mouse would:
 // digits play a cell from anywhere in the window, the arrows move between the cells. The window's

@@ -4,11 +4,11 @@
 #include "board/texts.h"
 #include "config.h"
 #include "window/cellbutton.h"
+#include "window/deferred.h"
 #include "window/logbox.h"
 #include "window/widgets.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
@@ -23,36 +23,21 @@ namespace {
 // reading its four pictures took about 4 % of the instructions to that frame (callgrind), more than
 // all of the game's code around its widgets: it is set once that frame is painted. The sizes are
 // those a title bar and a task switcher draw; larger ones come from the theme.
-class IconAfterFirstFrame : public QObject
+void iconAfterFirstFrame(QWidget *form)
 {
-public:
-    explicit IconAfterFirstFrame(QWidget *form) : QObject(form), form(form) { form->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject * /*watched*/, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            form->removeEventFilter(this);
-            QCoreApplication::postEvent(this, new QEvent(QEvent::User)); // once the frame is done
-        }
-        return false;
-    }
-
-    bool event(QEvent *event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
+    auto *setIcon = new Deferred(form, [form] {
         QIcon icon;
         for (int size : {16, 32, 48, 64})
             icon.addFile(QStringLiteral(":/icons/quoxel-%1.png").arg(size), QSize(size, size));
         form->setWindowIcon(icon);
-        deleteLater();
-        return true;
-    }
-
-private:
-    QWidget *form;
-};
+    });
+    watchEvents(form, [setIcon](QEvent *event) {
+        if (event->type() != QEvent::Paint)
+            return true;
+        setIcon->request(); // once the frame is done
+        return false;
+    });
+}
 
 } // namespace
 
@@ -63,7 +48,7 @@ void Form1Layout::setupUi(QWidget *form)
     // language or -reverse ask of the application.
     form->setLayoutDirection(Qt::LeftToRight);
     form->setWindowTitle(Texts::windowTitle());
-    new IconAfterFirstFrame(form);
+    iconAfterFirstFrame(form);
     // The client area of a 574 x 507 window with a 4-pixel frame and a 30-pixel title bar.
     form->setFixedSize(566, 473);
     if (const QScreen *screen = form->screen())

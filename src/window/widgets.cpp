@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/widgets.h"
 
+#include "window/deferred.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontDatabase>
@@ -53,46 +55,23 @@ QPoint designedPosition(const QRect &available)
     return fittedPosition(QRect(QPoint(277, 191), QSize(574, 507)), available);
 }
 
-namespace {
-
 // Window managers place a new window's frame in their own ways (some add the frame to the asked
 // position once more), so the frame is checked where it really is: on each move until the window
 // is first activated, and then once more.
-class OnScreen : public QObject
-{
-public:
-    explicit OnScreen(QWidget *window) : QObject(window), window(window) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject * /*watched*/, QEvent *event) override
-    {
-        if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate)
-            fit();
-        if (event->type() == QEvent::WindowActivate)
-            deleteLater();
-        return false;
-    }
-
-private:
-    void fit()
-    {
-        const QScreen *screen = window->screen();
-        if (!screen || !window->isVisible())
-            return;
-        const QRect frame = window->frameGeometry();
-        const QPoint fitted = fittedPosition(frame, screen->availableGeometry());
-        if (fitted != frame.topLeft())
-            window->move(fitted);
-    }
-
-    QWidget *window;
-};
-
-} // namespace
-
 void keepOnScreen(QWidget *window)
 {
-    new OnScreen(window);
+    watchEvents(window, [window](QEvent *event) {
+        if (event->type() != QEvent::Move && event->type() != QEvent::WindowActivate)
+            return true;
+        const QScreen *screen = window->screen();
+        if (screen && window->isVisible()) {
+            const QRect frame = window->frameGeometry();
+            const QPoint fitted = fittedPosition(frame, screen->availableGeometry());
+            if (fitted != frame.topLeft())
+                window->move(fitted);
+        }
+        return event->type() != QEvent::WindowActivate;
+    });
 }
 
 void keepDesignedLook(QWidget *window)
