@@ -8,14 +8,18 @@
 #include "window/announcer.h"
 #include "window/bind.h"
 #include "window/cellbutton.h"
+#include "window/focus.h"
 #include "window/history.h"
 #include "window/keyboard.h"
 #include "window/logbox.h"
+#include "window/tips.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScrollBar>
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
@@ -28,8 +32,22 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     windowActions = createActions(this, btnReset, &history);
     nameControls(*this, game);
     installAccessibleInterfaces();
+    setTips(*this);
+    tabToTheTicked(rdHVsH, rdHVSC);
+    markFocus(scMind);
     FormCreate();
     announcer = new Announcer(game, this); // from here on: the window's opening game is not news
+    connectReadouts();
+}
+
+// What a screen reader hears on request, and the level by its name as it changes.
+void TForm1::connectReadouts()
+{
+    connect(windowActions.readBoard, &QAction::triggered, this,
+            [this] { announcer->say(Spoken::board(positionOf(game), game.PlayMode == Texts::humanVsHuman())); });
+    connect(windowActions.sayAgain, &QAction::triggered, announcer, &Announcer::repeatLast);
+    connect(&game.scMind, &ScrollBar::positionChanged, announcer,
+            [this](int level) { announcer->say(Spoken::level(level)); });
 }
 
 void TForm1::bindControls()
@@ -61,7 +79,9 @@ void TForm1::connectHandlers()
     // technology (which toggles without a click). A click ticks the button before.
     connect(rdHVSC, &QRadioButton::toggled, this, &TForm1::rdHVSCClick);
     connect(rdHVsH, &QRadioButton::toggled, this, &TForm1::rdHVsHClick);
-    connect(chckHumanStarts, &QCheckBox::toggled, this, &TForm1::chckHumanStartsClick);
+    // The message box of "CPU starts" comes once the tick has been taken: assistive technology's
+    // Toggle action returns at once, rather than when a person has closed the box.
+    connect(chckHumanStarts, &QCheckBox::toggled, this, &TForm1::chckHumanStartsClick, Qt::QueuedConnection);
 }
 
 // A right-click anywhere but in the log box (which has its menu of its own), or the Menu key.

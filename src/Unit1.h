@@ -28,6 +28,7 @@ protected:
 private:
     void bindControls();
     void connectHandlers();
+    void connectReadouts();
 
     void FormCreate();
     void btn11Click() { HumanMove(game.btn11); }

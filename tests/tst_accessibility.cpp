@@ -39,6 +39,9 @@ private slots:
     void marksBetweenPositionsPersonFirst();
     void spokenResultNamesTheWinningLine_data();
     void spokenResultNamesTheWinningLine();
+    void boardIsReadOnRequest_data();
+    void boardIsReadOnRequest();
+    void lastAnnouncementIsSaidAgain();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -140,7 +143,7 @@ void TestAccessibility::everyControlHasAName_data()
     QTest::newRow("two people") << "rdHVsH" << "Human VS Human";
     QTest::newRow("against the computer") << "rdHVSC" << "Human VS CPU";
     QTest::newRow("computer first") << "chckHumanStarts" << "CPU starts";
-    QTest::newRow("level") << "scMind" << "Level 3 of 3, Hard";
+    QTest::newRow("level") << "scMind" << "Level 3 of 3, Hard: completes its own lines and blocks yours";
     QTest::newRow("reset") << "btnReset" << "Reset";
     QTest::newRow("result") << "lblStatus" << "No result yet";
     QTest::newRow("next mark") << "lblCurrent" << "Next mark: X";
@@ -215,30 +218,41 @@ void TestAccessibility::resultAndLogAreAnnounced()
 void TestAccessibility::eachHandlerIsSpokenOnce_data()
 {
     QTest::addColumn<bool>("twoPeople");
+    QTest::addColumn<int>("level");
     QTest::addColumn<QList<int>>("cells");
     QTest::addColumn<QString>("lastUtterance");
 
     QTest::newRow("a move and the reply")
-        << false << QList<int>{22} << "X, row 2 column 2. Computer: O, row 1 column 1";
-    QTest::newRow("a mark between people") << true << QList<int>{33} << "X, row 3 column 3";
-    QTest::newRow("a win in a row") << true << QList<int>{11, 21, 12, 22, 13} << "X, row 1 column 3. X has won: row 1";
-    QTest::newRow("a win in a column") << true << QList<int>{12, 11, 22, 21, 33, 31}
-                                       << "O, row 3 column 1. O has won: column 1";
-    QTest::newRow("a win on a diagonal") << true << QList<int>{13, 11, 22, 12, 31}
-                                         << "X, row 3 column 1. X has won: diagonal from top right";
-    QTest::newRow("a full board") << true << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33}
-                                  << "X, row 3 column 3. Nobody has won";
+        << false << 3 << QList<int>{22} << "X, row 2 column 2. Computer: O, row 1 column 1";
+    QTest::newRow("a mark between people") << true << 3 << QList<int>{33} << "X, row 3 column 3. O to play";
+    QTest::newRow("a win in a row") << true << 3 << QList<int>{11, 21, 12, 22, 13}
+                                    << "X, row 1 column 3. X wins: row 1";
+    QTest::newRow("a win in a column") << true << 3 << QList<int>{12, 11, 22, 21, 33, 31}
+                                       << "O, row 3 column 1. O wins: column 1";
+    QTest::newRow("a win on a diagonal") << true << 3 << QList<int>{13, 11, 22, 12, 31}
+                                         << "X, row 3 column 1. X wins: diagonal from top right";
+    QTest::newRow("a full board") << true << 3 << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33}
+                                  << "X, row 3 column 3. Draw";
+    // Against the computer the player is "you"; at level 1 it takes the first free cell.
+    QTest::newRow("you win") << false << 1 << QList<int>{22, 13, 31}
+                             << "X, row 3 column 1. You win: diagonal from top right";
+    QTest::newRow("the computer wins") << false << 1 << QList<int>{22, 33, 31}
+                                       << "X, row 3 column 1. Computer: O, row 1 column 3. The computer wins: row 1";
+    QTest::newRow("a draw against the computer")
+        << false << 1 << QList<int>{22, 12, 21, 31, 33} << "X, row 3 column 3. Draw";
 }
 
 // One utterance per click, whatever the focus, with the mark, the reply and the result.
 void TestAccessibility::eachHandlerIsSpokenOnce()
 {
     QFETCH(bool, twoPeople);
+    QFETCH(int, level);
     QFETCH(QList<int>, cells);
     QFETCH(QString, lastUtterance);
 
     if (twoPeople)
         click(control(*form, "rdHVsH"));
+    setLevel(*form, level);
     spoken.clear();
     announced.clear();
     for (int cell : std::as_const(cells))
@@ -275,7 +289,25 @@ void TestAccessibility::toggleActionRunsTheHandlerOnce()
         face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     };
     clickCells(*form, {22});
-    QCOMPARE(messageBoxesAnswered([&] { toggle("chckHumanStarts"); }), 1);
+    // The action returns before the message box opens; the box and the new game follow.
+    bool returned = false;
+    int boxes = 0;
+    int boxesBeforeReturn = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            boxesBeforeReturn += returned ? 0 : 1;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start(0);
+    toggle("chckHumanStarts");
+    returned = true;
+    QCoreApplication::processEvents();
+    answer.stop();
+    QCOMPARE(boxes, 1);
+    QCOMPARE(boxesBeforeReturn, 0);
     QVERIFY(form->state().chckHumanStarts.isChecked());
     QCOMPARE(boardShown(*form).count(u'.'), 8); // a new game, opened by the computer
     QCOMPARE(logShown(*form), QStringList());
@@ -316,19 +348,100 @@ void TestAccessibility::levelIsReadWithItsMeaning_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("name");
-    QTest::newRow("easy") << 0 << "Level 0 of 3, Easy";
-    QTest::newRow("1") << 1 << "Level 1 of 3";
-    QTest::newRow("2") << 2 << "Level 2 of 3";
-    QTest::newRow("hard") << 3 << "Level 3 of 3, Hard";
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("easy") << 0 << "Level 0 of 3, Easy: takes the centre, then plays along rows and columns"
+                          << "Level 0, Easy: takes the centre, then plays along rows and columns";
+    QTest::newRow("1") << 1 << "Level 1 of 3: takes the first free cell"
+                       << "Level 1: takes the first free cell";
+    QTest::newRow("2") << 2 << "Level 2 of 3: blocks your lines"
+                       << "Level 2: also blocks your lines";
+    QTest::newRow("hard") << 3 << "Level 3 of 3, Hard: completes its own lines and blocks yours"
+                          << "Level 3, Hard: also completes its own lines";
 }
 
+// The level is read by its name, as its name and its value, spoken wherever the focus is, and
+// shown in its tooltip.
 void TestAccessibility::levelIsReadWithItsMeaning()
 {
     QFETCH(int, level);
     QFETCH(QString, name);
+    QFETCH(QString, tip);
     setLevel(*form, 0 == level ? 1 : 0); // a change on the way, so that the name is set again
+    spoken.clear();
     setLevel(*form, level);
     QCOMPARE(nameOf(*form, "scMind"), name);
+    QCOMPARE(accessible(control(*form, "scMind"), QAccessible::Value), name);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control(*form, "scMind"));
+    QVERIFY(face->valueInterface());
+    QCOMPARE(face->valueInterface()->currentValue().toInt(), level);
+    QCOMPARE(spoken, QStringList{name});
+    QCOMPARE(control(*form, "scMind")->toolTip(), tip);
+    face->valueInterface()->setCurrentValue(level == 3 ? 2 : 3); // as a screen reader sets a value
+    QCOMPARE(form->state().scMind.position(), level == 3 ? 2 : 3);
+}
+
+void TestAccessibility::boardIsReadOnRequest_data()
+{
+    QTest::addColumn<bool>("twoPeople");
+    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("an empty board") << false << QList<int>{}
+                                    << "Row 1: empty, empty, empty. Row 2: empty, empty, empty. "
+                                       "Row 3: empty, empty, empty. X to play";
+    QTest::newRow("after a move and the reply") << false << QList<int>{22}
+                                                << "Row 1: O, empty, empty. Row 2: empty, X, empty. "
+                                                   "Row 3: empty, empty, empty. X to play";
+    QTest::newRow("between people") << true << QList<int>{11, 33}
+                                    << "Row 1: X, empty, empty. Row 2: empty, empty, empty. "
+                                       "Row 3: empty, empty, O. X to play";
+    QTest::newRow("a win") << true << QList<int>{11, 21, 12, 22, 13}
+                           << "Row 1: X, X, X. Row 2: O, O, empty. Row 3: empty, empty, empty. X wins: row 1";
+}
+
+// B reads the whole board row by row, then whose turn it is or the result, wherever the focus is.
+void TestAccessibility::boardIsReadOnRequest()
+{
+    QFETCH(bool, twoPeople);
+    QFETCH(QList<int>, cells);
+    QFETCH(QString, read);
+
+    if (twoPeople)
+        click(control(*form, "rdHVsH"));
+    for (int cell : std::as_const(cells))
+        clickCells(*form, {cell});
+    const QString board = boardShown(*form);
+    for (const char *focus : {"btn22", "rdHVSC", "scMind"}) {
+        spoken.clear();
+        control(*form, focus)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(spoken, QStringList{read});
+    }
+    QCOMPARE(boardShown(*form), board); // reading changes nothing
+}
+
+// R says the last announcement again, as it was, however often.
+void TestAccessibility::lastAnnouncementIsSaidAgain()
+{
+    const auto pressR = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R);
+        QCoreApplication::sendPostedEvents();
+    };
+    cellAt(*form, 1, 2)->setFocus();
+    pressR();
+    QCOMPARE(spoken, QStringList{"Nothing has been said yet"});
+    clickCells(*form, {22});
+    spoken.clear();
+    pressR();
+    pressR();
+    QCOMPARE(spoken,
+             (QStringList{"X, row 2 column 2. Computer: O, row 1 column 1",
+                          "X, row 2 column 2. Computer: O, row 1 column 1"}));
+    setLevel(*form, 2);
+    spoken.clear();
+    pressR();
+    QCOMPARE(spoken, QStringList{"Level 2 of 3: blocks your lines"});
 }
 
 void TestAccessibility::marksBetweenPositionsPersonFirst()
@@ -343,43 +456,46 @@ void TestAccessibility::marksBetweenPositionsPersonFirst()
 
 void TestAccessibility::spokenResultNamesTheWinningLine_data()
 {
-    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("board"); // upper case a person's mark, lower case the computer's
+    QTest::addColumn<bool>("twoPeople");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("spoken");
 
-    QTest::newRow("open") << "X...O...."
-                          << ""
+    QTest::newRow("open") << "X...o...." << false << ""
                           << "";
-    QTest::newRow("row") << "XXX.O.O.."
-                         << "X has won"
-                         << "X has won: row 1";
-    QTest::newRow("column, between people") << "OX.OX.O.."
-                                            << "O has won!"
-                                            << "O has won: column 1";
-    QTest::newRow("diagonal from top left") << "XO..XO..X"
-                                            << "X has won"
-                                            << "X has won: diagonal from top left";
-    QTest::newRow("diagonal from top right") << "..X.X.X.."
-                                             << "X has won"
-                                             << "X has won: diagonal from top right";
-    QTest::newRow("the first of two lines") << "O.O.OO..O"
-                                            << "O has won"
-                                            << "O has won: column 3";
-    QTest::newRow("full board") << "XOXXOOOXX"
-                                << "Nobody has won"
-                                << "Nobody has won";
+    QTest::newRow("you win a row") << "XXX.o.o.." << false << "X has won"
+                                   << "You win: row 1";
+    QTest::newRow("you win with O") << "OOO.x.x.." << false << "O has won"
+                                    << "You win: row 1";
+    QTest::newRow("the computer wins a column") << "oX.oX.o.." << false << "O has won"
+                                                << "The computer wins: column 1";
+    QTest::newRow("the computer wins with X") << "xO.xO.x.O" << false << "X has won"
+                                              << "The computer wins: column 1";
+    QTest::newRow("column, between people") << "OX.OX.O.." << true << "O has won!"
+                                            << "O wins: column 1";
+    QTest::newRow("diagonal from top left") << "XO..XO..X" << true << "X has won!"
+                                            << "X wins: diagonal from top left";
+    QTest::newRow("diagonal from top right") << "..X.X.X.." << true << "X has won!"
+                                             << "X wins: diagonal from top right";
+    QTest::newRow("the first of two lines") << "O.O.OO..O" << true << "O has won!"
+                                            << "O wins: column 3";
+    QTest::newRow("full board") << "XoXXooOXX" << false << "Nobody has won"
+                                << "Draw";
+    QTest::newRow("full board between people") << "XOXXOOOXX" << true << "Nobody has won!"
+                                               << "Draw";
 }
 
 void TestAccessibility::spokenResultNamesTheWinningLine()
 {
     QFETCH(QString, board);
+    QFETCH(bool, twoPeople);
     QFETCH(QString, status);
     QFETCH(QString, spoken);
     Game game;
     setBoard(game, board);
     CheckWinner(game); // paints the line red
     game.lblStatus.setCaption(status);
-    QCOMPARE(Spoken::result(positionOf(game)), spoken);
+    QCOMPARE(Spoken::result(positionOf(game), twoPeople), spoken);
 }
 
 QTEST_MAIN(TestAccessibility)

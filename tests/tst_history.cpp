@@ -3,6 +3,7 @@
 #include "config.h"
 #include "window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -29,6 +30,7 @@ private slots:
     void refusedClicksAreNotSteps();
     void undoAndRedoAreSpoken();
     void menuOffersWhatCanBeDone();
+    void menuIsOneMenuThatSaysItsKeys();
     void logBoxKeepsItsOwnMenu();
     void shortcutListIsTheWindowsKeys();
     void aboutNamesTheGame();
@@ -305,20 +307,53 @@ void TestHistory::menuOffersWhatCanBeDone()
                     if (item->isEnabled())
                         on << item->text();
                 }
-                QCOMPARE(items,
-                         (QStringList{"New game\tCtrl+N", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z",
-                                      "Keyboard shortcuts\tF1", "About Quoxel\t", "Quit\tCtrl+Q"}));
+                QCOMPARE(
+                    items,
+                    (QStringList{"New game\tCtrl+N", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "Read the board\tB",
+                                 "Say that again\tR", "Keyboard shortcuts\tF1", "About Quoxel\t", "Quit\tCtrl+Q"}));
                 QCOMPARE(on, enabled);
             });
     };
-    menuOn({"New game", "Keyboard shortcuts", "About Quoxel", "Quit"});
+    menuOn({"New game", "Read the board", "Say that again", "Keyboard shortcuts", "About Quoxel", "Quit"});
     clickCells(*form, {22});
-    menuOn({"New game", "Undo", "Keyboard shortcuts", "About Quoxel", "Quit"});
+    menuOn({"New game", "Undo", "Read the board", "Say that again", "Keyboard shortcuts", "About Quoxel", "Quit"});
     press(QKeySequence::Undo);
-    menuOn({"New game", "Redo", "Keyboard shortcuts", "About Quoxel", "Quit"});
+    menuOn({"New game", "Redo", "Read the board", "Say that again", "Keyboard shortcuts", "About Quoxel", "Quit"});
     clickCells(*form, {33});
     click(control(*form, "btnReset"));
-    menuOn({"New game", "Undo", "Keyboard shortcuts", "About Quoxel", "Quit"}); // the game comes back
+    menuOn({"New game", "Undo", "Read the board", "Say that again", "Keyboard shortcuts", "About Quoxel",
+            "Quit"}); // the game comes back
+}
+
+// Screen readers keep the items of a menu they have read: the menu is one and the same each time
+// it opens, and each item says its key.
+void TestHistory::menuIsOneMenuThatSaysItsKeys()
+{
+    QList<QMenu *> menus;
+    QList<QAccessible::Id> ids;
+    for (int opening = 0; opening < 2; ++opening) {
+        whileOpen<QMenu>([this] { press(QKeySequence(Qt::SHIFT | Qt::Key_F10)); },
+                         [&](QMenu *menu) {
+                             menus << menu;
+                             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu);
+                             QVERIFY(face && face->isValid());
+                             ids << QAccessible::uniqueId(face);
+                             int items = 0;
+                             for (int i = 0; i < face->childCount(); ++i) {
+                                 QAccessibleInterface *item = face->child(i);
+                                 if (item->role() == QAccessible::Separator)
+                                     continue;
+                                 ++items;
+                                 const QAction *action = menu->actions().at(i);
+                                 QCOMPARE(item->text(QAccessible::Name), action->text());
+                                 QCOMPARE(item->text(QAccessible::Accelerator), action->shortcut().toString());
+                             }
+                             QCOMPARE(items, 8);
+                         });
+    }
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0], menus[1]);
+    QCOMPARE(ids[0], ids[1]);
 }
 
 void TestHistory::logBoxKeepsItsOwnMenu()

@@ -15,6 +15,8 @@ private slots:
     void cleanup() { form.reset(); }
 
     void tabWalksTheLayoutOrder();
+    void tabLandsOnTheTickedMode_data();
+    void tabLandsOnTheTickedMode();
     void arrowsChooseTheMode();
     void arrowsMoveAmongTheCellsAndStopAtTheEdge();
     void spacePlaysTheFocusedCell();
@@ -68,10 +70,48 @@ void TestKeyboard::tabWalksTheLayoutOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << focusName();
     }
-    // The two mode buttons are one stop; arrows move between them.
+    // The two mode buttons are one stop, the ticked one; arrows move between them.
     QCOMPARE(visited,
-             (QStringList{"memAI", "rdHVsH", "chckHumanStarts", "btnReset", "scMind", "btn11", "btn12", "btn13",
+             (QStringList{"memAI", "rdHVSC", "chckHumanStarts", "btnReset", "scMind", "btn11", "btn12", "btn13",
                           "btn21", "btn22", "btn23", "btn31", "btn32", "btn33", "memAI"}));
+}
+
+void TestKeyboard::tabLandsOnTheTickedMode_data()
+{
+    QTest::addColumn<QString>("choice"); // how "Human VS Human" is ticked first, if at all
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("lands");
+    QTest::newRow("at start, Tab") << "" << false << "rdHVSC";
+    QTest::newRow("at start, Shift+Tab") << "" << true << "rdHVSC";
+    QTest::newRow("two people by a click, Tab") << "click" << false << "rdHVsH";
+    QTest::newRow("two people by an arrow, Shift+Tab") << "arrow" << true << "rdHVsH";
+    QTest::newRow("two people ticked without the focus, Tab") << "tick" << false << "rdHVsH";
+    QTest::newRow("two people ticked without the focus, Shift+Tab") << "tick" << true << "rdHVsH";
+}
+
+// Tab to the mode group lands on the ticked mode, however it was ticked and from either side.
+void TestKeyboard::tabLandsOnTheTickedMode()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, backwards);
+    QFETCH(QString, lands);
+
+    // Once, so that the toolkit has given Tab to one of the pair.
+    control(*form, "memAI")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (choice == u"click") {
+        QTest::mouseClick(control(*form, "rdHVsH"), Qt::LeftButton);
+    } else if (choice == u"arrow") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    } else if (choice == u"tick") {
+        cellAt(*form, 2, 2)->setFocus();
+        control<QRadioButton>(*form, "rdHVsH")->setChecked(true); // as a screen reader's Toggle does
+    }
+    control(*form, backwards ? "chckHumanStarts" : "memAI")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(focusName(), lands);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(focusName(), QLatin1StringView(backwards ? "memAI" : "chckHumanStarts"));
 }
 
 void TestKeyboard::arrowsChooseTheMode()

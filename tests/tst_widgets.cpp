@@ -42,6 +42,9 @@ private slots:
 
     void cellsKeepTheirPaletteWhateverTheirMarks();
     void aCaptionThatEndsAsItWasIsNotRepainted();
+    void controlsExplainThemselvesInTooltips_data();
+    void controlsExplainThemselvesInTooltips();
+    void levelSliderShowsItsFocus();
 };
 
 namespace {
@@ -395,6 +398,63 @@ void TestWidgets::aCaptionThatEndsAsItWasIsNotRepainted()
     QCoreApplication::processEvents();
     QCOMPARE(next->text(), QStringLiteral("O")); // a caption that changes is shown, once
     QCOMPARE(paints, 1);
+}
+
+void TestWidgets::controlsExplainThemselvesInTooltips_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("title") << "imgTitle"
+                           << "Right-click or press the Menu key for the menu";
+    QTest::newRow("level") << "scMind"
+                           << "Level 3, Hard: also completes its own lines";
+    QTest::newRow("Reset") << "btnReset"
+                           << "Start a new game; Undo brings this one back";
+    QTest::newRow("CPU starts") << "chckHumanStarts"
+                                << "The computer makes the first move of every new game; a change starts a new game";
+    QTest::newRow("log") << "memAI"
+                         << "The computer's reasoning about its last move";
+    QTest::newRow("two people") << "rdHVsH"
+                                << "Two people take turns at this window";
+    QTest::newRow("against the computer") << "rdHVSC"
+                                          << "You play against the computer";
+}
+
+void TestWidgets::controlsExplainThemselvesInTooltips()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, tip);
+    TForm1 form;
+    QCOMPARE(::control(form, control.toLatin1().constData())->toolTip(), tip);
+}
+
+// The slider's style paints no focus of its own: a frame around it shows it, only while it has it.
+void TestWidgets::levelSliderShowsItsFocus()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *group = control(form, "gbPlaymode");
+    auto *slider = control(form, "scMind");
+    const QRect around = slider->geometry().adjusted(-2, -2, 2, 2);
+    const auto pixelsAround = [group, &around, slider] {
+        const QImage image = group->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        int dark = 0;
+        for (int x = around.left(); x <= around.right(); ++x) {
+            for (int y : {around.top(), around.bottom()}) {
+                if (!slider->geometry().contains(x, y) && qGray(image.pixel(int(x * ratio), int(y * ratio))) < 128)
+                    ++dark;
+            }
+        }
+        return dark;
+    };
+    cellAt(form, 2, 2)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(pixelsAround(), 0); // the designed look: white around the slider
+    slider->setFocus(Qt::TabFocusReason);
+    QVERIFY(pixelsAround() > around.width()); // a dark frame above and below it
+    cellAt(form, 2, 2)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(pixelsAround(), 0);
 }
 
 QTEST_MAIN(TestWidgets)

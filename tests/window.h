@@ -137,4 +137,5 @@ inline QString nextShown(const TForm1 &form)
 inline void setLevel(const TForm1 &form, int level)
 {
     control<QScrollBar>(form, "scMind")->setValue(level);
+    QCoreApplication::sendPostedEvents(); // the level's name is spoken
 }

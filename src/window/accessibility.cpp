@@ -7,9 +7,23 @@
 #include "window/layout.h"
 #include "window/logbox.h"
 
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Spoken", text);
+}
+
+} // namespace
 
 void nameControls(const Form1Layout &form, Game &game)
 {
@@ -19,18 +33,11 @@ void nameControls(const Form1Layout &form, Game &game)
     form.memAI->verticalScrollBar()->setAccessibleName(QStringLiteral("Computer's log, up and down"));
     form.memAI->horizontalScrollBar()->setAccessibleName(QStringLiteral("Computer's log, left and right"));
 
-    // The level with its meaning, read as it changes: "Level 2 of 3", "Level 3 of 3, Hard".
+    // The level by its name, as it changes: "Level 2 of 3: blocks your lines".
     QScrollBar *level = form.scMind;
-    const auto describeLevel = [level](int value) {
-        QString name = QStringLiteral("Level %1 of %2").arg(value).arg(level->maximum());
-        if (value == level->minimum())
-            name += QStringLiteral(", Easy");
-        else if (value == level->maximum())
-            name += QStringLiteral(", Hard");
-        level->setAccessibleName(name);
-    };
-    describeLevel(level->value());
-    QObject::connect(level, &QScrollBar::valueChanged, level, describeLevel);
+    level->setAccessibleName(Spoken::level(level->value()));
+    QObject::connect(level, &QScrollBar::valueChanged, level,
+                     [level](int value) { level->setAccessibleName(Spoken::level(value)); });
 
     for (Cell cell : allCells) {
         Button *button = game.CellButtons(cell);
@@ -88,17 +95,61 @@ QString line(const Line &line)
     return QStringLiteral("column %1").arg(line[0].c);
 }
 
-QString result(const QString &status, const std::optional<Line> &winningLine)
+QString result(const Position &position, bool twoPeople)
 {
-    QString said = status;
-    if (said.endsWith(u'!'))
-        said.chop(1);
-    return winningLine ? QStringLiteral("%1: %2").arg(said, line(*winningLine)) : said;
+    if (position.status.isEmpty())
+        return {};
+    const std::optional<Line> line = winningLine(position);
+    if (!line)
+        return tr("Draw");
+    if (twoPeople)
+        return tr("%1 wins: %2").arg(position.captions((*line)[0]), Spoken::line(*line));
+    const bool computers = std::any_of(line->begin(), line->end(),
+                                       [&position](Cell at) { return position.tags(at) == Owner::Computer; });
+    return computers ? tr("The computer wins: %1").arg(Spoken::line(*line))
+                     : tr("You win: %1").arg(Spoken::line(*line));
 }
 
-QString result(const Position &position)
+QString toPlay(const QString &mark)
 {
-    return result(position.status, winningLine(position));
+    return tr("%1 to play").arg(mark);
+}
+
+QString board(const Position &position, bool twoPeople)
+{
+    const auto shown = [&position](int r, int c) {
+        return position.captions(r, c).isEmpty() ? tr("empty") : position.captions(r, c);
+    };
+    QStringList parts;
+    for (int r = 1; r <= 3; ++r)
+        parts << tr("Row %1: %2, %3, %4").arg(r).arg(shown(r, 1), shown(r, 2), shown(r, 3));
+    const QString decided = result(position, twoPeople);
+    parts << (decided.isEmpty() ? toPlay(position.next) : decided);
+    return parts.join(separator());
+}
+
+QString level(int level)
+{
+    switch (level) {
+    case 0:
+        return tr("Level 0 of 3, Easy: takes the centre, then plays along rows and columns");
+    case 1:
+        return tr("Level 1 of 3: takes the first free cell");
+    case 2:
+        return tr("Level 2 of 3: blocks your lines");
+    default:
+        return tr("Level 3 of 3, Hard: completes its own lines and blocks yours");
+    }
+}
+
+QString hint(Cell at)
+{
+    return tr("Hint: %1").arg(cell(at));
+}
+
+QString nothingSaidYet()
+{
+    return tr("Nothing has been said yet");
 }
 
 QString newGame()
@@ -134,3 +185,42 @@ QString marksBetween(const Position &before, const Position &after)
 }
 
 } // namespace Spoken
+
+namespace {
+
+// A scroll bar whose value is read as the level's name; set, it moves the slider as the toolkit's
+// own interface would.
+class LevelInterface : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit LevelInterface(QScrollBar *slider) : QAccessibleWidget(slider, QAccessible::ScrollBar) { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return Spoken::level(slider()->value());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+private:
+    QScrollBar *slider() const { return static_cast<QScrollBar *>(widget()); }
+};
+
+} // namespace
+
+QAccessibleInterface *levelInterface(QScrollBar *slider)
+{
+    return new LevelInterface(slider);
+}

@@ -8,6 +8,8 @@
 #include <optional>
 
 class Game;
+class QAccessibleInterface;
+class QScrollBar;
 struct Form1Layout;
 struct Position;
 
@@ -17,17 +19,25 @@ struct Position;
 void nameControls(const Form1Layout &form, Game &game);
 
 // What the window says to assistive technology after a move, a new game, an undo or a redo, in
-// one utterance.
+// one utterance, and what it reads on request; said for the player: against the computer the
+// player is "you", between two people each side is its mark.
 namespace Spoken {
 
 QString cell(Cell cell);                            // "row 2 column 3"
 QString mark(const QString &mark, Cell at);         // "X, row 2 column 3"
 QString computerMark(const QString &mark, Cell at); // "Computer: O, row 1 column 1"
 QString line(const Line &line);                     // "row 3", "diagonal from top left"
-// "X has won: row 3", from the status "X has won" or "X has won!" and the winning line; "Nobody
-// has won"; "" for an empty status.
-QString result(const QString &status, const std::optional<Line> &winningLine);
-QString result(const Position &position);
+// "You win: row 3", "The computer wins: column 1", "X wins: diagonal from top left", "Draw"; ""
+// while the game is open. Who won is who placed the winning line: its owner code.
+QString result(const Position &position, bool twoPeople);
+QString toPlay(const QString &mark); // "O to play"
+// The whole board row by row, then whose turn it is or the result: "Row 1: X, empty, O. Row 2:
+// empty, X, empty. Row 3: empty, empty, empty. O to play".
+QString board(const Position &position, bool twoPeople);
+// "Level 2 of 3: blocks your lines", "Level 3 of 3, Hard: completes its own lines and blocks yours"
+QString level(int level);
+QString hint(Cell cell); // "Hint: row 1 column 3"
+QString nothingSaidYet();
 QString newGame();
 QString undone(const QString &marks);
 QString redone(const QString &marks);
@@ -38,3 +48,7 @@ QString separator(); // between the parts of one utterance
 QString marksBetween(const Position &before, const Position &after);
 
 } // namespace Spoken
+
+// The level slider's accessible interface: its value is read as the level's name, not its bare
+// number.
+QAccessibleInterface *levelInterface(QScrollBar *slider);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -93,6 +94,11 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
     actions.redo = offer.item(history->createRedoAction(form, QStringLiteral("Redo")),
                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     offer.separator();
+    actions.readBoard
+        = offer.item(new QAction(QCoreApplication::translate("Actions", "Read the board"), form), {QKeySequence(Qt::Key_B)});
+    actions.sayAgain
+        = offer.item(new QAction(QCoreApplication::translate("Actions", "Say that again"), form), {QKeySequence(Qt::Key_R)});
+    offer.separator();
     actions.shortcuts = offer.item(new QAction(QStringLiteral("Keyboard shortcuts"), form),
                                    {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Question)});
     actions.about = offer.item(new QAction(QStringLiteral("About Quoxel"), form), {});
@@ -128,13 +134,20 @@ QList<KeyUse> keysKnown(const Form1Actions &actions)
 
 void showMenu(QWidget *form, const Form1Actions &actions, const QPoint &where)
 {
-    QMenu menu(form);
-    menu.setObjectName(QStringLiteral("windowMenu"));
-    for (QAction *action : actions.menu) {
-        if (action)
-            menu.addAction(action);
-        else
-            menu.addSeparator();
+    const QString name = QStringLiteral("windowMenu");
+    auto *menu = form->findChild<QMenu *>(name, Qt::FindDirectChildrenOnly);
+    if (!menu) {
+        menu = new QMenu(form);
+        menu->setObjectName(name);
+        for (QAction *action : actions.menu) {
+            if (action)
+                menu->addAction(action);
+            else
+                menu->addSeparator();
+        }
     }
-    menu.exec(where);
+    menu->exec(where);
+    // A menu that is kept stays the application's active window once it has closed, where no
+    // window manager hands the keyboard back; the keys would go nowhere.
+    form->activateWindow();
 }

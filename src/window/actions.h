@@ -19,6 +19,8 @@ struct Form1Actions
     QAction *newGame = nullptr;
     QAction *undo = nullptr;
     QAction *redo = nullptr;
+    QAction *readBoard = nullptr; // for the window to connect
+    QAction *sayAgain = nullptr;  // for the window to connect
     QAction *shortcuts = nullptr;
     QAction *about = nullptr;
     QAction *quit = nullptr;
@@ -35,5 +37,6 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
 // Every key the window knows: the board's keys, then each action's keys as they are set.
 QList<KeyUse> keysKnown(const Form1Actions &actions);
 
-// The context menu, at `where` on the screen.
+// The context menu, at `where` on the screen. It is made the first time and kept: a menu made
+// anew each time leaves screen readers holding the items of the last one, and they fall silent.
 void showMenu(QWidget *form, const Form1Actions &actions, const QPoint &where);

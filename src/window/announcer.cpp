@@ -2,12 +2,15 @@
 #include "window/announcer.h"
 
 #include "board/board.h"
+#include "board/position.h"
+#include "board/texts.h"
 #include "window/accessibility.h"
 
 #include "window/deferred.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QScrollBar>
 
 Announcer::Announcer(Game &game, QWidget *window)
     : QWidget(window), game(game), announcement(new Deferred(this, [this] { announce(); }))
@@ -40,6 +43,11 @@ void Announcer::cellChanged(int index, const QString &caption)
     announcement->request();
 }
 
+void Announcer::repeatLast()
+{
+    say(last.isEmpty() ? Spoken::nothingSaidYet() : last);
+}
+
 void Announcer::statusChanged(const QString &status)
 {
     gameDecided = !status.isEmpty();
@@ -63,9 +71,12 @@ void Announcer::announce()
         said << (button.tag() == Owner::Computer ? Spoken::computerMark(button.caption(), cell)
                                                  : Spoken::mark(button.caption(), cell));
     }
+    const bool twoPeople = game.PlayMode == Texts::humanVsHuman();
     if (gameDecided) {
-        if (const QString result = Spoken::result(game.lblStatus.caption(), WinningLine(game)); !result.isEmpty())
+        if (const QString result = Spoken::result(positionOf(game), twoPeople); !result.isEmpty())
             said << result;
+    } else if (twoPeople && !marked.isEmpty()) {
+        said << Spoken::toPlay(game.lblCurrent.caption());
     }
     if (!instead.isEmpty())
         said = QStringList{instead};
@@ -75,6 +86,7 @@ void Announcer::announce()
     instead.clear();
     if (said.isEmpty())
         return;
+    last = said.join(Spoken::separator());
     // Screen readers (Orca 43 among them) speak a notification when it comes into view, wherever the
     // focus is; a change of name alone they drop unless the notification has the focus. So each
     // announcement is hidden, renamed and shown again, while assistive technology listens (the
@@ -82,7 +94,7 @@ void Announcer::announce()
     const bool listened = QAccessible::isActive();
     if (listened)
         hide();
-    setAccessibleName(said.join(Spoken::separator()));
+    setAccessibleName(last);
     if (listened)
         show();
 }
@@ -98,6 +110,8 @@ QAccessibleInterface *accessibleInterface(const QString &className, QObject *obj
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == u"TForm1")
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == u"QScrollBar" && widget->objectName() == u"scMind")
+        return levelInterface(static_cast<QScrollBar *>(widget));
     return nullptr;
 }
 

@@ -21,6 +21,8 @@ public:
 
     // Says `text` for the handler that runs, instead of what its changes would say.
     void say(const QString &text);
+    // Says the last announcement again.
+    void repeatLast();
 
 private:
     void cellChanged(int index, const QString &caption);
@@ -33,8 +35,9 @@ private:
     bool newGame = false;
     bool gameDecided = false;
     QString instead;
+    QString last;
 };
 
 // Every accessible interface the window needs beyond the toolkit's own: the window is a frame,
-// the announcer a notification. Installed once per program.
+// the announcer a notification, the level slider reads its value as the level's name. Installed once per program.
 void installAccessibleInterfaces();

@@ -4,6 +4,8 @@
 #include "window/accessibility.h"
 #include "window/announcer.h"
 
+#include "board/texts.h"
+
 MoveCommand::MoveCommand(Game &game, Announcer &announcer, Position before, Position after, QString what)
     : game(game), announcer(announcer), before(std::move(before)), after(std::move(after)), what(std::move(what))
 {
@@ -23,7 +25,7 @@ void MoveCommand::redo()
     restorePosition(game, after);
     QString said = Spoken::redone(what);
     // A step that ended the game puts its result back too.
-    if (const QString result = Spoken::result(after); !result.isEmpty())
+    if (const QString result = Spoken::result(after, game.PlayMode == Texts::humanVsHuman()); !result.isEmpty())
         said += Spoken::separator() + result;
     announcer.say(said);
     done = true;

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "window/tips.h"
+
+#include "window/layout.h"
+#include "window/logbox.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Tips", text);
+}
+
+// "Level 2: also blocks your lines"
+QString levelTip(int level)
+{
+    switch (level) {
+    case 0:
+        return tr("Level 0, Easy: takes the centre, then plays along rows and columns");
+    case 1:
+        return tr("Level 1: takes the first free cell");
+    case 2:
+        return tr("Level 2: also blocks your lines");
+    default:
+        return tr("Level 3, Hard: also completes its own lines");
+    }
+}
+
+} // namespace
+
+void setTips(const Form1Layout &form)
+{
+    form.imgTitle->setToolTip(tr("Right-click or press the Menu key for the menu"));
+    form.rdHVsH->setToolTip(tr("Two people take turns at this window"));
+    form.rdHVSC->setToolTip(tr("You play against the computer"));
+    form.chckHumanStarts->setToolTip(
+        tr("The computer makes the first move of every new game; a change starts a new game"));
+    form.btnReset->setToolTip(tr("Start a new game; Undo brings this one back"));
+    form.memAI->setToolTip(tr("The computer's reasoning about its last move"));
+    form.lblCurrent->setToolTip(tr("The mark the next move writes"));
+
+    QScrollBar *level = form.scMind;
+    level->setToolTip(levelTip(level->value()));
+    QObject::connect(level, &QScrollBar::valueChanged, level,
+                     [level](int value) { level->setToolTip(levelTip(value)); });
+}
