@@ -94,10 +94,10 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
     actions.redo = offer.item(history->createRedoAction(form, QStringLiteral("Redo")),
                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     offer.separator();
-    actions.readBoard
-        = offer.item(new QAction(QCoreApplication::translate("Actions", "Read the board"), form), {QKeySequence(Qt::Key_B)});
-    actions.sayAgain
-        = offer.item(new QAction(QCoreApplication::translate("Actions", "Say that again"), form), {QKeySequence(Qt::Key_R)});
+    actions.readBoard = offer.item(new QAction(QCoreApplication::translate("Actions", "Read the board"), form),
+                                   {QKeySequence(Qt::Key_B)});
+    actions.sayAgain = offer.item(new QAction(QCoreApplication::translate("Actions", "Say that again"), form),
+                                  {QKeySequence(Qt::Key_R)});
     offer.separator();
     actions.shortcuts = offer.item(new QAction(QStringLiteral("Keyboard shortcuts"), form),
                                    {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Question)});
