@@ -12,7 +12,9 @@
 #include "window/history.h"
 #include "window/keyboard.h"
 #include "window/logbox.h"
+#include "window/reasoning.h"
 #include "window/tips.h"
+#include "window/widgets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,6 +32,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connectHandlers();
     new BoardKeys(this, cellWidgets, memAI);
     windowActions = createActions(this, btnReset, &history);
+    connect(windowActions.reasoning, &QAction::triggered, this, &TForm1::showReasoning);
     nameControls(*this, game);
     installAccessibleInterfaces();
     setTips(*this);
@@ -124,11 +127,12 @@ void TForm1::chckHumanStartsClick()
 // A new game a person asks for is a step of the history: undo brings the last game back whole.
 void TForm1::newGameStep()
 {
-    Position before = positionOf(game);
+    Step before = stepNow();
     NewGame();
-    Position after = positionOf(game);
-    if (after != before) // a second Reset on a fresh board is nothing to take back
-        history.push(new MoveCommand(game, *announcer, std::move(before), std::move(after), Spoken::newGame()));
+    Step after = stepNow();
+    if (after.position != before.position) // a second Reset on a fresh board is nothing to take back
+        history.push(
+            new MoveCommand(game, account, *announcer, std::move(before), std::move(after), Spoken::newGame()));
 }
 
 // lblCurrent is left as it is: a game starts with the mark the last one ended on.
@@ -141,12 +145,22 @@ void TForm1::NewGame()
     game.lblStatus.setCaption({});
     for (Button *cell : game.CellButtons.cells)
         cell->setCaption({}); // tags stay
+    QList<Ply> plies;
     if (game.chckHumanStarts.isChecked()) {
-        ComputerMove(game);
+        const qsizetype logged = game.memAI.lines().size();
+        Ply opening = plyAt({}, true);
+        opening.decision = ComputerMove(game);
+        if (opening.decision->cell) {
+            opening.cell = *opening.decision->cell;
+            // The log box drops these lines below; the reasoning window keeps them.
+            opening.log = game.memAI.lines().mid(logged);
+            plies.append(opening);
+        }
         toggleCurrent();
     }
     // Emptied last, so the account of the computer's opening move does not remain.
     game.memAI.clear();
+    account.setPlies(plies);
 }
 
 void TForm1::HumanMove(Button &button)
@@ -160,7 +174,10 @@ void TForm1::HumanMove(Button &button)
         showMessage(Texts::gameEnded());
         return;
     }
-    Position before = positionOf(game);
+    Step before = stepNow();
+    const qsizetype logged = game.memAI.lines().size();
+    QList<Ply> plies = account.plies();
+    plies.append(plyAt(cellOf(button), false));
     PersonMark(game, button);
     toggleCurrent();
 
@@ -168,27 +185,78 @@ void TForm1::HumanMove(Button &button)
         WriteResult(game, Texts::hasWonBetweenPeople());
         // Field is not rebuilt between two people: the number is what the last snapshot left.
         AddLog(game, Texts::fieldNumberBetweenPeople(FieldNumber(game)));
-        pushMove(std::move(before));
+        finishStep(std::move(before), std::move(plies), logged);
         return;
     }
 
     BuildField(game);
+    reply(std::move(before), std::move(plies), logged);
+}
+
+// The computer's answer to a person's mark against the computer, and the end of the step.
+void TForm1::reply(Step before, QList<Ply> plies, qsizetype logged)
+{
     // The first side to complete a line wins: the computer does not answer a winning move.
     const QString beforeReply = CheckWinner(game);
-    if (beforeReply.isEmpty() || beforeReply == Texts::nobody())
-        ComputerMove(game);
+    if (beforeReply.isEmpty() || beforeReply == Texts::nobody()) {
+        Ply answer = plyAt({}, true);
+        answer.decision = ComputerMove(game);
+        if (answer.decision->cell) {
+            answer.cell = *answer.decision->cell;
+            plies.append(answer);
+        }
+    }
     WriteResult(game, Texts::hasWon());
     toggleCurrent();
     // The snapshot the computer reasoned on, without its reply.
     AddLog(game, Texts::fieldNumberAgainstComputer(FieldNumber(game)));
-    pushMove(std::move(before));
+    finishStep(std::move(before), std::move(plies), logged);
 }
 
-void TForm1::pushMove(Position before)
+// The step's lines go with its last mark, and the step onto the history.
+void TForm1::finishStep(Step before, QList<Ply> plies, qsizetype logged)
 {
-    Position after = positionOf(game);
-    QString marks = Spoken::marksBetween(before, after);
-    history.push(new MoveCommand(game, *announcer, std::move(before), std::move(after), std::move(marks)));
+    plies.last().log = game.memAI.lines().mid(logged);
+    account.setPlies(plies);
+    Step after = stepNow();
+    QString marks = Spoken::marksBetween(before.position, after.position);
+    history.push(new MoveCommand(game, account, *announcer, std::move(before), std::move(after), std::move(marks)));
+}
+
+Cell TForm1::cellOf(const Button &button) const
+{
+    return *std::ranges::find(allCells, &button, [this](Cell cell) { return game.CellButtons(cell); });
+}
+
+Step TForm1::stepNow() const
+{
+    return {positionOf(game), account.plies()};
+}
+
+// A mark about to be made at `cell` with the mark that lblCurrent shows.
+Ply TForm1::plyAt(Cell cell, bool byComputer) const
+{
+    Ply ply;
+    ply.cell = cell;
+    ply.mark = Solver::markOf(game.lblCurrent.caption());
+    ply.byComputer = byComputer;
+    ply.againstComputer = game.PlayMode != Texts::humanVsHuman();
+    ply.before = Solver::boardOf(game);
+    return ply;
+}
+
+// The reasoning window is built the first time it is asked for, and kept from then on.
+void TForm1::showReasoning()
+{
+    if (!reasoning) {
+        reasoning = new ReasoningWindow(game, account, this);
+        // Beside the game, where the whole of it fits on the screen.
+        reasoning->move(frameGeometry().topRight() + QPoint(8, 0));
+        keepOnScreen(reasoning);
+    }
+    reasoning->show();
+    reasoning->raise();
+    reasoning->activateWindow();
 }
 
 void TForm1::toggleCurrent()

@@ -3,6 +3,7 @@
 
 #include "board/game.h"
 #include "board/position.h"
+#include "window/account.h"
 #include "window/actions.h"
 #include "window/layout.h"
 
@@ -10,6 +11,8 @@
 #include <QWidget>
 
 class Announcer;
+class ReasoningWindow;
+struct Step;
 
 // The game's one window: the board, the options, the result, the next mark and the log.
 // Its widgets show the controls of `game`, and what a person changes in them goes back there.
@@ -48,12 +51,19 @@ private:
     void NewGame();
     void newGameStep();
     void HumanMove(Button &button);
-    void pushMove(Position before);
+    void reply(Step before, QList<Ply> plies, qsizetype logged);
+    void finishStep(Step before, QList<Ply> plies, qsizetype logged);
+    Step stepNow() const;
+    Ply plyAt(Cell cell, bool byComputer) const;
+    Cell cellOf(const Button &button) const;
+    void showReasoning();
     void toggleCurrent();
     void showMessage(const QString &text);
 
     Game game;
+    Account account;    // the marks of the game in play, with the computer's reasons
     QUndoStack history; // the moves and the new games a person asked for
     Form1Actions windowActions;
     Announcer *announcer = nullptr;
+    ReasoningWindow *reasoning = nullptr; // made when it is first opened
 };

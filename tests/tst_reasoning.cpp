@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: MIT
-// What the reasoning window tells of a game: the computer's decisions in plain words.
+// What the reasoning window tells of a game: the computer's decisions in plain words, every mark
+// rated by a perfect player, and the window that shows them as the game goes.
 #include "boards.h"
+#include "window.h"
+#include "window/reasoning.h"
 #include "window/review.h"
 
+#include <QAccessible>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QTest>
+
+#include <memory>
 
 class TestReasoning : public QObject
 {
@@ -14,6 +22,34 @@ private slots:
     // sentence that explains it, beside the move the log tells of.
     void decisionOfEachStrategy_data();
     void decisionOfEachStrategy();
+
+    void initTestCase() { dropOffscreenSizeHintWarnings(); }
+    void init();
+    void cleanup() { form.reset(); }
+
+    // Not there until it is asked for, then one window, beside the game and not in its way.
+    void windowIsBuiltWhenFirstOpened();
+    // Open from the start or only at the end, it shows the same account; every undo and redo
+    // shows what was shown at that step, and a new game starts the account afresh.
+    void followsMovesUndoRedoAndNewGames_data();
+    void followsMovesUndoRedoAndNewGames();
+    void openedLateShowsWhatFollowedLive();
+    // A game lost to a fork: the review marks the person's move after which the fork could not be
+    // stopped, with the cell that would have held the draw.
+    void reviewNamesTheMoveThatAllowedAFork();
+    // Each mark is a list item that a screen reader reads by what was done and why.
+    void eachMoveIsAnItemNamedByItsExplanation();
+    // The account of the computer's opening move keeps the log lines the log box drops.
+    void openingMoveKeepsItsLogLines();
+    // The mode and level that the next move follows, as they change.
+    void showsTheModeAndLevel();
+
+private:
+    QWidget *openReasoning();
+    QStringList shown();
+    void press(const QKeySequence &keys);
+
+    std::unique_ptr<TForm1> form;
 };
 
 namespace {
@@ -133,5 +169,228 @@ void TestReasoning::decisionOfEachStrategy()
     }
 }
 
-QTEST_GUILESS_MAIN(TestReasoning)
+void TestReasoning::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestReasoning::press(const QKeySequence &keys)
+{
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qFatal("the window is not active");
+    QTest::keySequence(form.get(), keys);
+    QCoreApplication::sendPostedEvents();
+}
+
+// Ctrl+L, as a person opens it.
+QWidget *TestReasoning::openReasoning()
+{
+    press(QKeySequence(Qt::CTRL | Qt::Key_L));
+    auto *window = form->findChild<QWidget *>(QStringLiteral("reasoningWindow"));
+    if (!window || !window->isVisible())
+        qFatal("Ctrl+L opened no reasoning window");
+    return window;
+}
+
+// What the window shows: its two lines over the list, then each item's text, accessible name and
+// description.
+QStringList TestReasoning::shown()
+{
+    auto *window = form->findChild<QWidget *>(QStringLiteral("reasoningWindow"));
+    if (!window || !window->isVisible())
+        window = openReasoning();
+    QStringList seen{window->findChild<QLabel *>(QStringLiteral("reasoningSettings"))->text(),
+                     window->findChild<QLabel *>(QStringLiteral("reasoningSummary"))->text()};
+    auto *moves = window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
+    for (int i = 0; i < moves->count(); ++i) {
+        const QListWidgetItem *item = moves->item(i);
+        seen << item->text() << item->data(Qt::AccessibleTextRole).toString()
+             << item->data(Qt::AccessibleDescriptionRole).toString();
+    }
+    return seen;
+}
+
+void TestReasoning::windowIsBuiltWhenFirstOpened()
+{
+    QVERIFY(!form->findChild<QWidget *>(QStringLiteral("reasoningWindow")));
+    QWidget *window = openReasoning();
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->windowModality(), Qt::NonModal);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Computer's reasoning"));
+    QVERIFY(window->minimumSize().width() < window->maximumSize().width()); // resizable
+    // The game goes on with the window open.
+    clickCells(*form, {22});
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    QCOMPARE(window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"))->count(), 2);
+    // Closed, it is kept, and opened again it shows what was played meanwhile.
+    window->close();
+    clickCells(*form, {33});
+    QCOMPARE(openReasoning(), window);
+    QCOMPARE(form->findChildren<ReasoningWindow *>().size(), 1);
+    QCOMPARE(window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"))->count(), 4);
+}
+
+void TestReasoning::followsMovesUndoRedoAndNewGames_data()
+{
+    QTest::addColumn<QString>("set_up");
+    QTest::addColumn<QList<int>>("cells"); // each move plays the first of these that is free
+
+    const QList<int> readingOrder{11, 12, 13, 21, 22, 23, 31, 32, 33};
+    const QList<int> centreFirst{22, 13, 31, 11, 33, 12, 21, 23, 32};
+    QTest::newRow("against the computer") << "" << readingOrder;
+    QTest::newRow("between people") << "two people" << centreFirst;
+    QTest::newRow("the computer opened") << "CPU starts" << centreFirst;
+    QTest::newRow("the mode changed mid-game") << "mode change" << centreFirst;
+    QTest::newRow("at level 1") << "level 1" << centreFirst;
+}
+
+void TestReasoning::followsMovesUndoRedoAndNewGames()
+{
+    QFETCH(QString, set_up);
+    QFETCH(QList<int>, cells);
+
+    openReasoning();
+    if (set_up == u"two people")
+        click(control(*form, "rdHVsH"));
+    if (set_up == u"level 1")
+        setLevel(*form, 1);
+    if (set_up == u"CPU starts")
+        QVERIFY(answerMessageBox([this] { click(control(*form, "chckHumanStarts")); }).shown);
+    const auto marks = [this] { return int(9 - boardShown(*form).count(u'.')); };
+
+    // What the window shows after each step, recorded as the game is played.
+    QList<QStringList> steps;
+    QList<int> marksAt;
+    const auto record = [&] {
+        steps << shown();
+        marksAt << marks();
+    };
+    record();
+    for (int i = 0; statusShown(*form).isEmpty(); ++i) {
+        if (set_up == u"mode change" && i == 2)
+            click(control(*form, "rdHVsH"));
+        const QString board = boardShown(*form);
+        const auto free = std::find_if(cells.begin(), cells.end(),
+                                       [&board](int rc) { return board[(rc / 10 - 1) * 3 + rc % 10 - 1] == u'.'; });
+        QVERIFY(!answerMessageBox([&] { clickCells(*form, {*free}); }).shown);
+        record();
+    }
+    const QStringList last = steps.last();
+    // Each item is one mark on the board; two lines stand over them, three entries each.
+    QVERIFY(steps.size() >= 3);
+    for (qsizetype i = 0; i < steps.size(); ++i)
+        QCOMPARE((steps[i].size() - 2) / 3, marksAt[i]);
+
+    // The mode is a setting that undo leaves alone, so the line that names it is left out.
+    for (qsizetype i = steps.size() - 1; i > 0; --i) {
+        press(QKeySequence::Undo);
+        QCOMPARE(shown().mid(1), steps[i - 1].mid(1));
+    }
+    for (qsizetype i = 1; i < steps.size(); ++i) {
+        press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(shown().mid(1), steps[i].mid(1));
+    }
+    // A new game empties the account, or holds the computer's opening; undo brings the game back.
+    click(control(*form, "btnReset"));
+    const QStringList fresh = shown();
+    QCOMPARE((fresh.size() - 2) / 3, set_up == u"CPU starts" ? 1 : 0);
+    QCOMPARE(fresh.mid(1, 1),
+             QStringList{set_up == u"CPU starts" ? "No mistake so far: every move kept what the position held."
+                                                 : "No moves yet in this game."});
+    press(QKeySequence::Undo);
+    QCOMPARE(shown(), last);
+}
+
+void TestReasoning::openedLateShowsWhatFollowedLive()
+{
+    const auto play = [](TForm1 &window) {
+        clickCells(window, {11, 12});
+        setLevel(window, 2);
+        clickCells(window, {31});
+        click(control(window, "rdHVsH"));
+        clickCells(window, {33, 23});
+    };
+    openReasoning();
+    play(*form);
+    const QStringList live = shown();
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    play(*form);
+    QCOMPARE(shown(), live);
+    QCOMPARE((live.size() - 2) / 3, 8);
+}
+
+void TestReasoning::reviewNamesTheMoveThatAllowedAFork()
+{
+    // X 12, O 22; X 32, O 13 (threatening 31); X 31 is forced, O 33 blocks row 3 and forks 11 and
+    // 23; X 11, O 23 wins.
+    clickCells(*form, {12, 32, 31, 11});
+    QCOMPARE(statusShown(*form), QStringLiteral("O has won"));
+    const QStringList seen = shown();
+    QCOMPARE(seen[1], QStringLiteral("The first mistake: move 3, X in 32."));
+    const auto descriptionOf = [&seen](int move) { return seen[2 + 3 * (move - 1) + 2]; };
+    QCOMPARE(descriptionOf(1), QStringLiteral("Kept the draw"));
+    QCOMPARE(descriptionOf(2), QStringLiteral("Kept the draw"));
+    QCOMPARE(descriptionOf(3),
+             QStringLiteral("A mistake: after this the computer could force a win; 11 would have "
+                            "held the draw. The game's first mistake"));
+    QCOMPARE(descriptionOf(4), QStringLiteral("Kept the win"));
+    QCOMPARE(descriptionOf(5), QStringLiteral("The game was already lost"));
+    QCOMPARE(descriptionOf(8), QStringLiteral("Kept the win"));
+}
+
+void TestReasoning::eachMoveIsAnItemNamedByItsExplanation()
+{
+    clickCells(*form, {11, 33});
+    auto *moves = openReasoning()->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(moves);
+    QVERIFY(list);
+    QStringList names;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *item = list->child(i);
+        if (item->role() == QAccessible::ListItem)
+            names << item->text(QAccessible::Name);
+    }
+    QCOMPARE(names,
+             (QStringList{
+                 "Move 1: you played X in 11",
+                 "Move 2: the computer played O in 22 at level 3, strategy: centre. Took the centre: it was free",
+                 "Move 3: you played X in 33",
+                 "Move 4: the computer played O in 13 at level 3, strategy: cross. Took the corner 13: its "
+                 "opposite corner was free",
+             }));
+}
+
+void TestReasoning::openingMoveKeepsItsLogLines()
+{
+    QVERIFY(answerMessageBox([this] { click(control(*form, "chckHumanStarts")); }).shown);
+    QCOMPARE(logShown(*form), QStringList());
+    auto *moves = openReasoning()->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
+    QCOMPARE(moves->count(), 1);
+    QCOMPARE(moves->item(0)->text().split(u'\n'),
+             (QStringList{"Move 1: the computer played X in 22 at level 3, strategy: centre",
+                          "Took the centre: it was free", "Kept the draw", "~ Starting Specialstragety ~"}
+              + defenceChecksAll));
+}
+
+void TestReasoning::showsTheModeAndLevel()
+{
+    QWidget *window = openReasoning();
+    auto *settings = window->findChild<QLabel *>(QStringLiteral("reasoningSettings"));
+    QCOMPARE(settings->text(), QStringLiteral("Human VS CPU, the computer at level 3"));
+    setLevel(*form, 1);
+    QCOMPARE(settings->text(), QStringLiteral("Human VS CPU, the computer at level 1"));
+    click(control(*form, "rdHVsH"));
+    QCOMPARE(settings->text(), QStringLiteral("Human VS Human: the computer does not play"));
+    click(control(*form, "rdHVSC"));
+    QCOMPARE(settings->text(), QStringLiteral("Human VS CPU, the computer at level 1"));
+}
+
+QTEST_MAIN(TestReasoning)
 #include "tst_reasoning.moc"

@@ -99,6 +99,9 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
     actions.sayAgain = offer.item(new QAction(QCoreApplication::translate("Actions", "Say that again"), form),
                                   {QKeySequence(Qt::Key_R)});
     offer.separator();
+    actions.reasoning = offer.item(new QAction(QCoreApplication::translate("Actions", "Computer's reasoning"), form),
+                                   {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    offer.separator();
     actions.shortcuts = offer.item(new QAction(QStringLiteral("Keyboard shortcuts"), form),
                                    {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Question)});
     actions.about = offer.item(new QAction(QStringLiteral("About Quoxel"), form), {});

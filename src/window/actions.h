@@ -21,6 +21,7 @@ struct Form1Actions
     QAction *redo = nullptr;
     QAction *readBoard = nullptr; // for the window to connect
     QAction *sayAgain = nullptr;  // for the window to connect
+    QAction *reasoning = nullptr; // for the window to connect
     QAction *shortcuts = nullptr;
     QAction *about = nullptr;
     QAction *quit = nullptr;

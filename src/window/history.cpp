@@ -6,14 +6,16 @@
 
 #include "board/texts.h"
 
-MoveCommand::MoveCommand(Game &game, Announcer &announcer, Position before, Position after, QString what)
-    : game(game), announcer(announcer), before(std::move(before)), after(std::move(after)), what(std::move(what))
+MoveCommand::MoveCommand(Game &game, Account &account, Announcer &announcer, Step before, Step after, QString what)
+    : game(game), account(account), announcer(announcer), before(std::move(before)), after(std::move(after)),
+      what(std::move(what))
 {
 }
 
 void MoveCommand::undo()
 {
-    restorePosition(game, before);
+    restorePosition(game, before.position);
+    account.setPlies(before.plies);
     announcer.say(Spoken::undone(what));
     done = false;
 }
@@ -22,10 +24,12 @@ void MoveCommand::redo()
 {
     if (done)
         return; // QUndoStack::push redoes a command at once; this one is already made
-    restorePosition(game, after);
+    restorePosition(game, after.position);
+    account.setPlies(after.plies);
     QString said = Spoken::redone(what);
     // A step that ended the game puts its result back too.
-    if (const QString result = Spoken::result(after, game.PlayMode == Texts::humanVsHuman()); !result.isEmpty())
+    if (const QString result = Spoken::result(after.position, game.PlayMode == Texts::humanVsHuman());
+        !result.isEmpty())
         said += Spoken::separator() + result;
     announcer.say(said);
     done = true;

@@ -2,27 +2,36 @@
 #pragma once
 
 #include "board/position.h"
+#include "window/account.h"
 
 #include <QUndoCommand>
 
 class Announcer;
 
+// What a step changes: the position, and the account of the game's marks.
+struct Step
+{
+    Position position;
+    QList<Ply> plies;
+};
+
 // One step of the history: a person's mark, with the computer's reply against the computer, or a
-// new game. It keeps the positions before and after, so that undo and redo put back exactly what
-// was there. `what` is how a screen reader names the step: the marks it made, or "New game".
+// new game. It keeps what was there before and after, so that undo and redo put back exactly that.
+// `what` is how a screen reader names the step: the marks it made, or "New game".
 class MoveCommand : public QUndoCommand
 {
 public:
-    MoveCommand(Game &game, Announcer &announcer, Position before, Position after, QString what);
+    MoveCommand(Game &game, Account &account, Announcer &announcer, Step before, Step after, QString what);
 
     void undo() override;
     void redo() override;
 
 private:
     Game &game;
+    Account &account;
     Announcer &announcer;
-    const Position before;
-    const Position after;
+    const Step before;
+    const Step after;
     const QString what;
     bool done = true; // pushed once the move has been made
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/review.h"
 
+#include "board/texts.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -93,4 +95,88 @@ QString explanation(const Decision &decision)
         break;
     }
     return Reasoning::tr("The board was full: it placed nothing");
+}
+
+QString strategyName(Strategy strategy)
+{
+    switch (strategy) {
+    case Strategy::LowLevelChoice:
+        return Reasoning::tr("first free cell");
+    case Strategy::Completion:
+        return Reasoning::tr("completion");
+    case Strategy::Defence:
+        return Reasoning::tr("defence");
+    case Strategy::Centre:
+        return Reasoning::tr("centre");
+    case Strategy::Cross:
+        return Reasoning::tr("cross");
+    case Strategy::Horizontal:
+        return Reasoning::tr("horizontal");
+    case Strategy::Vertical:
+        return Reasoning::tr("vertical");
+    case Strategy::LastResort:
+        return Reasoning::tr("last resort");
+    case Strategy::None:
+        break;
+    }
+    return Reasoning::tr("none");
+}
+
+Verdict verdictOf(const Ply &ply)
+{
+    Verdict verdict;
+    verdict.held = Solver::rate(ply.before, ply.mark);
+    for (const Solver::MoveRating &move : Solver::rateMoves(ply.before, ply.mark)) {
+        if (move.cell == ply.cell)
+            verdict.kept = move.rating;
+    }
+    if (verdict.isMistake())
+        verdict.better = Solver::bestCells(ply.before, ply.mark).value(0);
+    return verdict;
+}
+
+QList<Verdict> reviewOf(const QList<Ply> &plies)
+{
+    QList<Verdict> verdicts;
+    verdicts.reserve(plies.size());
+    for (const Ply &ply : plies)
+        verdicts.append(verdictOf(ply));
+    return verdicts;
+}
+
+QString verdictText(const Ply &ply, const Verdict &verdict)
+{
+    using Solver::Outcome;
+    if (!verdict.isMistake()) {
+        switch (verdict.held.outcome) {
+        case Outcome::Win:
+            return Reasoning::tr("Kept the win");
+        case Outcome::Draw:
+            return Reasoning::tr("Kept the draw");
+        case Outcome::Loss:
+            break;
+        }
+        return Reasoning::tr("The game was already lost");
+    }
+    const QString better = verdict.better ? cellName(*verdict.better) : QString();
+    const bool heldWin = verdict.held.outcome == Outcome::Win;
+    if (verdict.kept.outcome == Outcome::Draw)
+        return Reasoning::tr("A mistake: after this the game can only be drawn; %1 would have kept the win")
+            .arg(better);
+    if (ply.byComputer) {
+        return heldWin
+            ? Reasoning::tr("A mistake: after this you could force a win; %1 would have kept the win").arg(better)
+            : Reasoning::tr("A mistake: after this you could force a win; %1 would have held the draw").arg(better);
+    }
+    if (ply.againstComputer) {
+        return heldWin
+            ? Reasoning::tr("A mistake: after this the computer could force a win; %1 would have kept the win")
+                  .arg(better)
+            : Reasoning::tr("A mistake: after this the computer could force a win; %1 would have held the draw")
+                  .arg(better);
+    }
+    const QString other = ply.mark == Solver::Mark::X ? Texts::markO() : Texts::markX();
+    return heldWin
+        ? Reasoning::tr("A mistake: after this %2 could force a win; %1 would have kept the win").arg(better, other)
+        : Reasoning::tr("A mistake: after this %2 could force a win; %1 would have held the draw").arg(better, other);
 }

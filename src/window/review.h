@@ -2,6 +2,8 @@
 #pragma once
 
 #include "computer/computer.h"
+#include "solver/solver.h"
+#include "window/account.h"
 
 #include <QString>
 
@@ -13,3 +15,26 @@ QString cellName(Cell cell);
 
 // One plain sentence on what the computer decided: "Blocked your line in row 1 at column 3".
 QString explanation(const Decision &decision);
+
+// The name of the step that placed a computer's mark: "Cross", "Defence".
+QString strategyName(Strategy strategy);
+
+// What a perfect player says of one mark: what the position held for the side that made it, what
+// the mark kept, and the best cell when it gave something away.
+struct Verdict
+{
+    Solver::Rating held;
+    Solver::Rating kept;
+    std::optional<Cell> better;
+
+    bool isMistake() const { return kept.outcome < held.outcome; }
+};
+
+Verdict verdictOf(const Ply &ply);
+
+// The verdicts of a game's marks, in order.
+QList<Verdict> reviewOf(const QList<Ply> &plies);
+
+// "Kept the draw", or "A mistake: after this the computer could force a win; 22 would have held
+// the draw", from the view of the side that made the mark.
+QString verdictText(const Ply &ply, const Verdict &verdict);

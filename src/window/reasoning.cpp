@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: MIT
+#include "window/reasoning.h"
+
+#include "board/game.h"
+#include "board/texts.h"
+#include "window/account.h"
+#include "window/review.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+// What an item carries for its picture, beside its text for screen readers.
+enum Role {
+    BoardRole = Qt::UserRole, // the marks before the move, nine characters, '.' for a free cell
+    PlayedRole,               // the index of the cell played, 0..8
+    MarkRole,                 // the mark played
+    WeighedRole,              // the indexes of the cells weighed
+    BetterRole,               // the index of a better cell, or -1
+    TitleRole,
+    ParagraphsRole, // what it did and why, and the verdict
+    MistakeRole,    // 0 none, 1 a mistake, 2 the game's first
+    LogRole,        // the log's own lines for the move
+};
+
+int indexOf(Cell cell)
+{
+    return (cell.r - 1) * 3 + cell.c - 1;
+}
+
+QString letterOf(Solver::Mark mark)
+{
+    switch (mark) {
+    case Solver::Mark::X:
+        return Texts::markX();
+    case Solver::Mark::O:
+        return Texts::markO();
+    case Solver::Mark::None:
+        break;
+    }
+    return QStringLiteral(".");
+}
+
+QString boardText(const Solver::Board &board)
+{
+    QString text;
+    for (Solver::Mark mark : board.cells)
+        text += letterOf(mark);
+    return text;
+}
+
+QString titleOf(const Ply &ply, int number)
+{
+    const QString mark = letterOf(ply.mark);
+    const QString cell = cellName(ply.cell);
+    if (ply.byComputer && ply.decision) {
+        return ReasoningWindow::tr("Move %1: the computer played %2 in %3 at level %4, strategy: %5")
+            .arg(number)
+            .arg(mark, cell)
+            .arg(ply.decision->level)
+            .arg(strategyName(ply.decision->strategy));
+    }
+    if (ply.againstComputer)
+        return ReasoningWindow::tr("Move %1: you played %2 in %3").arg(number).arg(mark, cell);
+    return ReasoningWindow::tr("Move %1: %2 played in %3").arg(number).arg(mark, cell);
+}
+
+// Draws an item: the small board on the left, its texts beside it.
+class MoveDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        item.text.clear();
+        const QWidget *view = option.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+
+        const QRect area = option.rect.adjusted(margin, margin, -margin, -margin);
+        paintBoard(painter, option, index, QRect(area.topLeft(), QSize(boardSide(option), boardSide(option))));
+
+        QTextDocument document;
+        fill(document, option, index, area.width() - boardSide(option) - margin);
+        painter->save();
+        painter->translate(area.left() + boardSide(option) + margin, area.top());
+        QAbstractTextDocumentLayout::PaintContext context;
+        const bool selected = option.state & QStyle::State_Selected;
+        context.palette = option.palette;
+        context.palette.setColor(QPalette::Text,
+                                 option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        document.documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const int width = option.widget ? option.widget->width() - 2 * margin - 24 : 400;
+        QTextDocument document;
+        fill(document, option, index, width - boardSide(option) - margin);
+        const int height = std::max(boardSide(option), int(std::ceil(document.size().height())));
+        return {width, height + 2 * margin};
+    }
+
+private:
+    static constexpr int margin = 6;
+
+    static int boardSide(const QStyleOptionViewItem &option) { return 3 * (option.fontMetrics.height() + 6); }
+
+    static void fill(QTextDocument &document, const QStyleOptionViewItem &option, const QModelIndex &index, int width)
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QColor muted = option.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText);
+        QString html = QStringLiteral("<p style=\"margin:0\"><b>%1</b></p>")
+                           .arg(index.data(TitleRole).toString().toHtmlEscaped());
+        const QStringList paragraphs = index.data(ParagraphsRole).toStringList();
+        for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+            const bool verdict = i == paragraphs.size() - 1;
+            const int mistake = index.data(MistakeRole).toInt();
+            QString text = paragraphs[i].toHtmlEscaped();
+            if (verdict && mistake > 0)
+                text = QStringLiteral("<b>%1</b>").arg(text);
+            html += QStringLiteral("<p style=\"margin:0\">%1</p>").arg(text);
+            if (verdict && mistake == 2) {
+                html += QStringLiteral("<p style=\"margin:0\"><b>%1</b></p>")
+                            .arg(ReasoningWindow::tr("The game's first mistake").toHtmlEscaped());
+            }
+        }
+        const QStringList log = index.data(LogRole).toStringList();
+        if (!log.isEmpty()) {
+            html += QStringLiteral("<p style=\"margin:0; margin-top:4px; color:%1; font-family:'%2'\">%3</p>")
+                        .arg(muted.name(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family(),
+                             log.join(u'\n').toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+        }
+        document.setDefaultFont(option.font);
+        document.setDocumentMargin(0);
+        document.setHtml(html);
+        document.setTextWidth(std::max(width, 80));
+    }
+
+    static void paintBoard(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                           const QRect &area)
+    {
+        const QString board = index.data(BoardRole).toString();
+        const int played = index.data(PlayedRole).toInt();
+        const int better = index.data(BetterRole).toInt();
+        const QVariantList weighed = index.data(WeighedRole).toList();
+        const QPalette &palette = option.palette;
+        const qreal side = area.width() / 3.0;
+
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->fillRect(area, palette.color(QPalette::Base));
+        QColor shade = palette.color(QPalette::Highlight);
+        shade.setAlpha(70);
+        QFont font = option.font;
+        font.setBold(true);
+        painter->setFont(font);
+        for (int i = 0; i < 9; ++i) {
+            const int row = i / 3;
+            const int column = i % 3;
+            const QRectF cell(area.left() + column * side, area.top() + row * side, side, side);
+            if (weighed.contains(i))
+                painter->fillRect(cell, shade);
+            painter->setPen(QPen(palette.color(QPalette::Mid), 1));
+            painter->drawRect(cell);
+            painter->setPen(palette.color(QPalette::Text));
+            const QString mark = i == played ? index.data(MarkRole).toString() : board.mid(i, 1);
+            if (mark != u".")
+                painter->drawText(cell, Qt::AlignCenter, mark);
+            if (i == played) {
+                painter->setPen(QPen(palette.color(QPalette::Text), 2.5));
+                painter->drawRect(cell.adjusted(2, 2, -2, -2));
+            } else if (i == better) {
+                painter->setPen(QPen(palette.color(QPalette::Text), 1.5, Qt::DashLine));
+                painter->drawRect(cell.adjusted(3, 3, -3, -3));
+            }
+        }
+        painter->restore();
+    }
+};
+
+} // namespace
+
+ReasoningWindow::ReasoningWindow(const Game &game, const Account &account, QWidget *form)
+    : QWidget(form, Qt::Window), game(game), account(account)
+{
+    setObjectName(QStringLiteral("reasoningWindow"));
+    setWindowTitle(tr("Computer's reasoning"));
+    setAccessibleName(tr("Computer's reasoning"));
+    resize(520, 560);
+
+    auto *layout = new QVBoxLayout(this);
+    settings = new QLabel(this);
+    settings->setObjectName(QStringLiteral("reasoningSettings"));
+    summary = new QLabel(this);
+    summary->setObjectName(QStringLiteral("reasoningSummary"));
+    summary->setWordWrap(true);
+    auto *legend = new QLabel(tr("On each small board: the cell played is framed, the cells the computer weighed "
+                                 "are shaded, and a better cell is drawn dashed."),
+                              this);
+    legend->setWordWrap(true);
+    moves = new QListWidget(this);
+    moves->setObjectName(QStringLiteral("reasoningMoves"));
+    moves->setAccessibleName(tr("Moves of this game"));
+    moves->setItemDelegate(new MoveDelegate(moves));
+    moves->setWordWrap(true);
+    moves->setResizeMode(QListView::Adjust);
+    moves->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    moves->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the items wrap to its width
+    moves->setAlternatingRowColors(true);
+    settings->setBuddy(moves);
+    layout->addWidget(settings);
+    layout->addWidget(summary);
+    layout->addWidget(legend);
+    layout->addWidget(moves, 1);
+
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+
+    connect(&account, &Account::changed, this, &ReasoningWindow::showAccount);
+    connect(&game.scMind, &ScrollBar::positionChanged, this, &ReasoningWindow::showSettings);
+    connect(&game.rdHVsH, &Option::checkedChanged, this, &ReasoningWindow::showSettings);
+    showSettings();
+    showAccount();
+}
+
+// The mode and level that the next move follows.
+void ReasoningWindow::showSettings()
+{
+    settings->setText(game.rdHVsH.isChecked()
+                          ? tr("Human VS Human: the computer does not play")
+                          : tr("Human VS CPU, the computer at level %1").arg(game.scMind.position()));
+}
+
+void ReasoningWindow::showEvent(QShowEvent *event)
+{
+    if (stale)
+        showAccount();
+    QWidget::showEvent(event);
+}
+
+// Closed, the window only notes that it has to catch up: a move costs nothing more than without it.
+void ReasoningWindow::showAccount()
+{
+    stale = !isVisible();
+    if (stale)
+        return;
+    const QList<Ply> &plies = account.plies();
+    const QList<Verdict> verdicts = reviewOf(plies);
+    const auto first = std::ranges::find_if(verdicts, &Verdict::isMistake);
+    const qsizetype firstMistake = first == verdicts.end() ? -1 : first - verdicts.begin();
+
+    moves->clear();
+    for (qsizetype i = 0; i < plies.size(); ++i) {
+        const Ply &ply = plies[i];
+        const Verdict &verdict = verdicts[i];
+        const QString title = titleOf(ply, int(i + 1));
+        QStringList paragraphs;
+        QVariantList weighed;
+        if (ply.decision) {
+            paragraphs << explanation(*ply.decision);
+            if (ply.decision->line) {
+                for (Cell cell : *ply.decision->line)
+                    weighed << indexOf(cell);
+            }
+        }
+        paragraphs << verdictText(ply, verdict);
+
+        auto *item = new QListWidgetItem(moves);
+        item->setData(BoardRole, boardText(ply.before));
+        item->setData(PlayedRole, indexOf(ply.cell));
+        item->setData(MarkRole, letterOf(ply.mark));
+        item->setData(WeighedRole, weighed);
+        item->setData(BetterRole, verdict.better ? indexOf(*verdict.better) : -1);
+        item->setData(TitleRole, title);
+        item->setData(ParagraphsRole, paragraphs);
+        item->setData(MistakeRole, i == firstMistake ? 2 : verdict.isMistake() ? 1 : 0);
+        item->setData(LogRole, ply.log);
+        item->setText(QStringList{title, paragraphs.join(u'\n'), ply.log.join(u'\n')}.join(u'\n'));
+        // A screen reader reads a move by what was done and why, then how good it was.
+        item->setData(Qt::AccessibleTextRole, ply.decision ? tr("%1. %2").arg(title, paragraphs.first()) : title);
+        QString description = paragraphs.last();
+        if (i == firstMistake)
+            description = tr("%1. The game's first mistake").arg(description);
+        item->setData(Qt::AccessibleDescriptionRole, description);
+    }
+    if (!plies.isEmpty())
+        moves->setCurrentRow(int(plies.size() - 1));
+
+    if (plies.isEmpty())
+        summary->setText(tr("No moves yet in this game."));
+    else if (firstMistake < 0)
+        summary->setText(tr("No mistake so far: every move kept what the position held."));
+    else
+        summary->setText(tr("The first mistake: move %1, %2 in %3.")
+                             .arg(firstMistake + 1)
+                             .arg(letterOf(plies[firstMistake].mark), cellName(plies[firstMistake].cell)));
+}

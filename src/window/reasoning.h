@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+class Account;
+class Game;
+class QLabel;
+class QListWidget;
+
+// The computer's reasoning: the game's marks in order, each with who made it and where, and for the
+// computer's its level, its strategy, the cells it weighed, the position it reasoned on as a small
+// board, a plain explanation and its own log lines; every mark rated by a perfect player, the
+// game's first mistake marked. It follows the game as it goes, undo, redo and new games included.
+// Each mark is an item of one list, named by what it says, for screen readers.
+class ReasoningWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ReasoningWindow(const Game &game, const Account &account, QWidget *form);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void showAccount();
+    void showSettings();
+
+    const Game &game;
+    const Account &account;
+    QLabel *settings = nullptr;
+    QLabel *summary = nullptr;
+    QListWidget *moves = nullptr;
+    bool stale = false; // the account changed while the window was closed
+};
