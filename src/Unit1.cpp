@@ -11,6 +11,7 @@
 #include "window/focus.h"
 #include "window/history.h"
 #include "window/keyboard.h"
+#include "window/lastmove.h"
 #include "window/logbox.h"
 #include "window/reasoning.h"
 #include "window/tips.h"
@@ -33,6 +34,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     new BoardKeys(this, cellWidgets, memAI);
     windowActions = createActions(this, btnReset, &history);
     connect(windowActions.reasoning, &QAction::triggered, this, &TForm1::showReasoning);
+    outlineComputersLastMove(windowActions.showLastMove, account, cellWidgets);
     nameControls(*this, game);
     installAccessibleInterfaces();
     setTips(*this);

@@ -309,23 +309,27 @@ void TestHistory::menuOffersWhatCanBeDone()
                 }
                 QCOMPARE(items,
                          (QStringList{"New game\tCtrl+N", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "Read the board\tB",
-                                      "Say that again\tR", "Computer's reasoning\tCtrl+L", "Keyboard shortcuts\tF1",
-                                      "About Quoxel\t", "Quit\tCtrl+Q"}));
+                                      "Say that again\tR", "Computer's reasoning\tCtrl+L",
+                                      "Show the computer's last move\t", "Pause before the computer replies\t",
+                                      "Keyboard shortcuts\tF1", "About Quoxel\t", "Quit\tCtrl+Q"}));
                 QCOMPARE(on, enabled);
             });
     };
-    menuOn({"New game", "Read the board", "Say that again", "Computer's reasoning", "Keyboard shortcuts",
-            "About Quoxel", "Quit"});
+    menuOn({"New game", "Read the board", "Say that again", "Computer's reasoning", "Show the computer's last move",
+            "Pause before the computer replies", "Keyboard shortcuts", "About Quoxel", "Quit"});
     clickCells(*form, {22});
-    menuOn({"New game", "Undo", "Read the board", "Say that again", "Computer's reasoning", "Keyboard shortcuts",
-            "About Quoxel", "Quit"});
+    menuOn({"New game", "Undo", "Read the board", "Say that again", "Computer's reasoning",
+            "Show the computer's last move", "Pause before the computer replies", "Keyboard shortcuts", "About Quoxel",
+            "Quit"});
     press(QKeySequence::Undo);
-    menuOn({"New game", "Redo", "Read the board", "Say that again", "Computer's reasoning", "Keyboard shortcuts",
-            "About Quoxel", "Quit"});
+    menuOn({"New game", "Redo", "Read the board", "Say that again", "Computer's reasoning",
+            "Show the computer's last move", "Pause before the computer replies", "Keyboard shortcuts", "About Quoxel",
+            "Quit"});
     clickCells(*form, {33});
     click(control(*form, "btnReset"));
-    menuOn({"New game", "Undo", "Read the board", "Say that again", "Computer's reasoning", "Keyboard shortcuts",
-            "About Quoxel", "Quit"}); // the game comes back
+    menuOn({"New game", "Undo", "Read the board", "Say that again", "Computer's reasoning",
+            "Show the computer's last move", "Pause before the computer replies", "Keyboard shortcuts", "About Quoxel",
+            "Quit"}); // the game comes back
 }
 
 // Screen readers keep the items of a menu they have read: the menu is one and the same each time
@@ -351,7 +355,7 @@ void TestHistory::menuIsOneMenuThatSaysItsKeys()
                                  QCOMPARE(item->text(QAccessible::Name), action->text());
                                  QCOMPARE(item->text(QAccessible::Accelerator), action->shortcut().toString());
                              }
-                             QCOMPARE(items, 9);
+                             QCOMPARE(items, 11);
                          });
     }
     QCOMPARE(menus.size(), 2);

@@ -45,12 +45,18 @@ void nameControls(const Form1Layout &form, Game &game)
         const auto describe = [button, widget, cell] {
             const QString mark = button->caption().isEmpty() ? QStringLiteral("empty") : button->caption();
             widget->setAccessibleName(QStringLiteral("Row %1, column %2: %3").arg(cell.r).arg(cell.c).arg(mark));
-            widget->setAccessibleDescription(button->fontColour() == Colour::clRed ? QStringLiteral("Winning line")
-                                                                                   : QString());
+            const bool winning = button->fontColour() == Colour::clRed;
+            const QString lastMove = tr("placed by the computer");
+            widget->setAccessibleDescription(winning && widget->isOutlined() ? tr("Winning line, %1").arg(lastMove)
+                                                 : winning                   ? QStringLiteral("Winning line")
+                                                 : widget->isOutlined()      ? lastMove
+                                                                             : QString());
         };
         describe();
         QObject::connect(button, &Button::captionChanged, widget, describe);
         QObject::connect(button, &Button::fontColourChanged, widget, describe);
+        // Outlined while "Show the computer's last move" is on.
+        QObject::connect(widget, &CellButton::outlinedChanged, widget, describe);
     }
 
     // Setting a name announces it, so the result and the next mark are read out as they change.

@@ -101,6 +101,14 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
     offer.separator();
     actions.reasoning = offer.item(new QAction(QCoreApplication::translate("Actions", "Computer's reasoning"), form),
                                    {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    actions.showLastMove
+        = offer.item(new QAction(QCoreApplication::translate("Actions", "Show the computer's last move"), form), {});
+    actions.pauseReply = offer.item(
+        new QAction(QCoreApplication::translate("Actions", "Pause before the computer replies"), form), {});
+    actions.showLastMove->setObjectName(QStringLiteral("showLastMove"));
+    actions.pauseReply->setObjectName(QStringLiteral("pauseReply"));
+    for (QAction *option : {actions.showLastMove, actions.pauseReply})
+        option->setCheckable(true);
     offer.separator();
     actions.shortcuts = offer.item(new QAction(QStringLiteral("Keyboard shortcuts"), form),
                                    {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Question)});

@@ -19,9 +19,11 @@ struct Form1Actions
     QAction *newGame = nullptr;
     QAction *undo = nullptr;
     QAction *redo = nullptr;
-    QAction *readBoard = nullptr; // for the window to connect
-    QAction *sayAgain = nullptr;  // for the window to connect
-    QAction *reasoning = nullptr; // for the window to connect
+    QAction *readBoard = nullptr;    // for the window to connect
+    QAction *sayAgain = nullptr;     // for the window to connect
+    QAction *reasoning = nullptr;    // for the window to connect
+    QAction *showLastMove = nullptr; // checkable, off at start
+    QAction *pauseReply = nullptr;   // checkable, off at start
     QAction *shortcuts = nullptr;
     QAction *about = nullptr;
     QAction *quit = nullptr;

@@ -12,6 +12,15 @@ void CellButton::setMarkColour(const QColor &markColour)
     update();
 }
 
+void CellButton::setOutlined(bool outlined)
+{
+    if (outlined == this->outlined)
+        return;
+    this->outlined = outlined;
+    update();
+    emit outlinedChanged();
+}
+
 // What the style paints for a push button, frame, label and focus frame, with the label in the
 // mark's colour. A cell that has the keyboard focus also gets a plain ring inside: like the
 // style's own focus frame it shows only once the keyboard has been used in the window, so a
@@ -27,6 +36,14 @@ void CellButton::paintEvent(QPaintEvent * /*event*/)
     label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     label.palette.setColor(QPalette::ButtonText, colour);
     painter.drawControl(QStyle::CE_PushButtonLabel, label);
+
+    if (outlined) {
+        painter.save();
+        painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(option.rect).adjusted(3, 3, -3, -3));
+        painter.restore();
+    }
 
     if (!(option.state & QStyle::State_HasFocus))
         return;

@@ -19,9 +19,17 @@ public:
     QColor markColour() const { return colour; }
     void setMarkColour(const QColor &markColour);
 
+    // A quiet frame inside the button's edge, in a grey of its own: the mark and its colour stay.
+    bool isOutlined() const { return outlined; }
+    void setOutlined(bool outlined);
+
+signals:
+    void outlinedChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor colour = Qt::black;
+    bool outlined = false;
 };
