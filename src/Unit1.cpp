@@ -26,6 +26,9 @@
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
+    // Before any control exists: Qt 6.8 makes the window's interface while the controls are set up
+    // (and keeps it), and one made before the factory is a filler, not a frame.
+    installAccessibleInterfaces();
     setupUi(this);
     // Enough for the last few games; a long session keeps no more than that.
     history.setUndoLimit(100);
@@ -36,7 +39,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connect(windowActions.reasoning, &QAction::triggered, this, &TForm1::showReasoning);
     outlineComputersLastMove(windowActions.showLastMove, account, cellWidgets);
     nameControls(*this, game);
-    installAccessibleInterfaces();
     setTips(*this);
     tabToTheTicked(rdHVsH, rdHVSC);
     markFocus(scMind);

@@ -131,8 +131,10 @@ void TestDesktop::rightClickOpensTheMenuAndUndoWorksAfter()
              "click", "3"});
     QTRY_COMPARE(menuSeen, QStringLiteral("windowMenu"));
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    // The Menu key and Shift+F10 open the same menu, from the keyboard.
-    for (const char *key : {"Menu", "shift+F10"}) {
+    // The Menu key and Shift+F10 open the same menu, from the keyboard. F10 goes by its key number
+    // (76 in the evdev key codes of every X server here): newer keyboard data puts the F10 symbol
+    // on a second level too, and xdotool then adds Alt to reach it.
+    for (const char *key : {"Menu", "shift+76"}) {
         menuSeen.clear();
         xdotool({"key", QString::fromLatin1(key)});
         QTRY_COMPARE(menuSeen, QStringLiteral("windowMenu"));
