@@ -9,6 +9,7 @@
 #include "window/bind.h"
 #include "window/cellbutton.h"
 #include "window/focus.h"
+#include "window/hint.h"
 #include "window/history.h"
 #include "window/keyboard.h"
 #include "window/lastmove.h"
@@ -23,6 +24,10 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolTip>
+
+#include <algorithm>
+#include <chrono>
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
@@ -52,9 +57,29 @@ void TForm1::connectReadouts()
 {
     connect(windowActions.readBoard, &QAction::triggered, this,
             [this] { announcer->say(Spoken::board(positionOf(game), game.PlayMode == Texts::humanVsHuman())); });
+    connect(windowActions.hint, &QAction::triggered, this, &TForm1::showHint);
     connect(windowActions.sayAgain, &QAction::triggered, announcer, &Announcer::repeatLast);
     connect(&game.scMind, &ScrollBar::positionChanged, announcer,
             [this](int level) { announcer->say(Spoken::level(level)); });
+}
+
+// The focus goes to the hinted cell, which is outlined for a moment, and the hint is spoken; a
+// hint there is none of is said and shown over the board.
+void TForm1::showHint()
+{
+    using namespace std::chrono_literals;
+    if (const std::optional<Cell> cell = hintCell(game)) {
+        CellButton *button = cellWidgets(*cell);
+        button->setFocus(Qt::OtherFocusReason);
+        button->showHintFor(2s);
+        announcer->say(Spoken::hint(*cell));
+        return;
+    }
+    const bool full = std::none_of(game.CellButtons.cells.begin(), game.CellButtons.cells.end(),
+                                   [](const Button *cell) { return cell->caption().isEmpty(); });
+    const QString none = full ? Spoken::noHintBoardFull() : Spoken::noHintGameOver();
+    QToolTip::showText(Panel1->mapToGlobal(Panel1->rect().center()), none, Panel1);
+    announcer->say(none);
 }
 
 void TForm1::bindControls()

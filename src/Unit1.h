@@ -32,6 +32,7 @@ private:
     void bindControls();
     void connectHandlers();
     void connectReadouts();
+    void showHint();
 
     void FormCreate();
     void btn11Click() { HumanMove(game.btn11); }

@@ -195,6 +195,11 @@ void TestKeyboard::digitsPlayEvenFromTheLog()
     QVERIFY(!log->toPlainText().contains(u'5'));
     QTest::keyClick(log, Qt::Key_A);
     QVERIFY(log->toPlainText().endsWith(u"Anylse: 20000a")); // other keys still edit the log
+    // The window's letter keys (hint, read the board, say again) are letters in the log.
+    for (Qt::Key letter : {Qt::Key_H, Qt::Key_B, Qt::Key_R})
+        QTest::keyClick(log, letter);
+    QVERIFY(log->toPlainText().endsWith(u"Anylse: 20000ahbr"));
+    QCOMPARE(QApplication::focusWidget(), log);
 }
 
 void TestKeyboard::keysOnATakenCellGetTheSameAnswer()

@@ -6,6 +6,7 @@
 #include "Unit1.h"
 #include "window/cellbutton.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -138,4 +139,14 @@ inline void setLevel(const TForm1 &form, int level)
 {
     control<QScrollBar>(form, "scMind")->setValue(level);
     QCoreApplication::sendPostedEvents(); // the level's name is spoken
+}
+
+// The window's action whose text is `text`, as its menu shows it.
+inline QAction *actionOf(const TForm1 &form, const QString &text)
+{
+    for (QAction *action : form.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    qFatal("no action \"%s\"", qPrintable(text));
 }

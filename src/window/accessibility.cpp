@@ -153,6 +153,16 @@ QString hint(Cell at)
     return tr("Hint: %1").arg(cell(at));
 }
 
+QString noHintGameOver()
+{
+    return tr("No hint: the game is over");
+}
+
+QString noHintBoardFull()
+{
+    return tr("No hint: the board is full");
+}
+
 QString nothingSaidYet()
 {
     return tr("Nothing has been said yet");

@@ -37,6 +37,8 @@ QString board(const Position &position, bool twoPeople);
 // "Level 2 of 3: blocks your lines", "Level 3 of 3, Hard: completes its own lines and blocks yours"
 QString level(int level);
 QString hint(Cell cell); // "Hint: row 1 column 3"
+QString noHintGameOver();
+QString noHintBoardFull();
 QString nothingSaidYet();
 QString newGame();
 QString undone(const QString &marks);

@@ -94,6 +94,8 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
     actions.redo = offer.item(history->createRedoAction(form, QStringLiteral("Redo")),
                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     offer.separator();
+    actions.hint
+        = offer.item(new QAction(QCoreApplication::translate("Actions", "Hint"), form), {QKeySequence(Qt::Key_H)});
     actions.readBoard = offer.item(new QAction(QCoreApplication::translate("Actions", "Read the board"), form),
                                    {QKeySequence(Qt::Key_B)});
     actions.sayAgain = offer.item(new QAction(QCoreApplication::translate("Actions", "Say that again"), form),

@@ -19,6 +19,7 @@ struct Form1Actions
     QAction *newGame = nullptr;
     QAction *undo = nullptr;
     QAction *redo = nullptr;
+    QAction *hint = nullptr;         // for the window to connect
     QAction *readBoard = nullptr;    // for the window to connect
     QAction *sayAgain = nullptr;     // for the window to connect
     QAction *reasoning = nullptr;    // for the window to connect

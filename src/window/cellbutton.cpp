@@ -3,6 +3,7 @@
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
 
 void CellButton::setMarkColour(const QColor &markColour)
 {
@@ -19,6 +20,22 @@ void CellButton::setOutlined(bool outlined)
     this->outlined = outlined;
     update();
     emit outlinedChanged();
+}
+
+void CellButton::showHintFor(std::chrono::milliseconds duration)
+{
+    if (!hint) {
+        hint = new QTimer(this);
+        hint->setSingleShot(true);
+        connect(hint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    }
+    hint->start(duration);
+    update();
+}
+
+bool CellButton::showsHint() const
+{
+    return hint && hint->isActive();
 }
 
 // What the style paints for a push button, frame, label and focus frame, with the label in the
@@ -42,6 +59,15 @@ void CellButton::paintEvent(QPaintEvent * /*event*/)
         painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(option.rect).adjusted(3, 3, -3, -3));
+        painter.restore();
+    }
+    if (showsHint()) {
+        // Green on the white cell, at its edge, outside the focus ring, whatever the theme.
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0x00, 0x80, 0x00), 4));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(option.rect).adjusted(2, 2, -2, -2), 4, 4);
         painter.restore();
     }
 

@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: MIT
+#include "boards.h"
+#include "window.h"
+#include "window/hint.h"
+
+#include <QCheckBox>
+#include <QHash>
+#include <QSet>
+#include <QToolTip>
+
+// A hint names the best cell for the side to move, moves the focus there and outlines it, and
+// says it; it changes nothing of the game.
+class TestHint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { dropOffscreenSizeHintWarnings(); }
+    void init();
+    void cleanup() { form.reset(); }
+
+    void hintNamesAGoodCell_data();
+    void hintNamesAGoodCell();
+    void theOutlineLastsAMoment();
+    void noPositionGetsAWorseCell();
+    void noHintOnceTheGameIsOver_data();
+    void noHintOnceTheGameIsOver();
+    void hintAgainstTheComputerChangesNothing();
+
+private:
+    void pressH();
+    QString said();
+    std::unique_ptr<TForm1> form;
+};
+
+namespace {
+
+// How a position ends for the side to move under perfect play, worked out plainly: +1 a win, 0 a
+// draw, -1 a loss. `board` in reading order, '.' free; `toMove` 'X' or 'O'.
+QChar lineOwner(const QString &board)
+{
+    for (const Line &line : allLines) {
+        const auto at = [&board](Cell cell) { return board[(cell.r - 1) * 3 + cell.c - 1]; };
+        if (at(line[0]) != u'.' && at(line[0]) == at(line[1]) && at(line[1]) == at(line[2]))
+            return at(line[0]);
+    }
+    return u'.';
+}
+
+int outcomeFor(QString &board, QChar toMove)
+{
+    static QHash<QString, int> known; // by the board and the side to move
+    const QString key = board + toMove;
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    const QChar other = toMove == u'X' ? u'O' : u'X';
+    int best = -1;
+    if (const QChar owner = lineOwner(board); owner != u'.') {
+        best = owner == toMove ? 1 : -1;
+    } else if (!board.contains(u'.')) {
+        best = 0;
+    } else {
+        for (qsizetype i = 0; i < 9; ++i) {
+            if (board[i] != u'.')
+                continue;
+            board[i] = toMove;
+            best = std::max(best, -outcomeFor(board, other));
+            board[i] = u'.';
+        }
+    }
+    known.insert(key, best);
+    return best;
+}
+
+// What the cell at `index` holds for `toMove`, playing it.
+int outcomeOfMove(QString board, qsizetype index, QChar toMove)
+{
+    board[index] = toMove;
+    return -outcomeFor(board, toMove == u'X' ? u'O' : u'X');
+}
+
+bool decided(const QString &board)
+{
+    return lineOwner(board) != u'.' || !board.contains(u'.');
+}
+
+} // namespace
+
+void TestHint::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestHint::pressH()
+{
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key_H);
+    QCoreApplication::sendPostedEvents();
+}
+
+QString TestHint::said()
+{
+    QCoreApplication::sendPostedEvents();
+    return control(*form, "announcer")->accessibleName();
+}
+
+void TestHint::hintNamesAGoodCell_data()
+{
+    QTest::addColumn<QList<int>>("cells"); // played between two people, X first
+    QTest::addColumn<QList<int>>("good");  // every cell that keeps the best the position holds
+
+    QTest::newRow("the win at once") << QList<int>{11, 21, 12, 22} << QList<int>{13};
+    QTest::newRow("a block, or the game is lost") << QList<int>{11, 22, 12} << QList<int>{13};
+    QTest::newRow("one's own win before a block") << QList<int>{11, 21, 12, 22, 33} << QList<int>{23};
+    QTest::newRow("after a corner only the centre draws") << QList<int>{11} << QList<int>{22};
+    QTest::newRow("after the centre only a corner draws") << QList<int>{22} << QList<int>{11, 13, 31, 33};
+    // X on a corner, O beside it: X forces a win (centre, the corner's column or row, the far
+    // corners of that row or column), and a drawing cell would throw it away.
+    QTest::newRow("a forced win, not a draw") << QList<int>{11, 12} << QList<int>{21, 22, 31};
+    QTest::newRow("the empty board: every cell draws")
+        << QList<int>{} << QList<int>{11, 12, 13, 21, 22, 23, 31, 32, 33};
+}
+
+// Pressed as a person would: the focus goes to the hinted cell, which is outlined and spoken.
+void TestHint::hintNamesAGoodCell()
+{
+    QFETCH(QList<int>, cells);
+    QFETCH(QList<int>, good);
+    click(control(*form, "rdHVsH"));
+    for (int cell : std::as_const(cells))
+        clickCells(*form, {cell});
+    const QString board = boardShown(*form);
+    const QStringList log = logShown(*form);
+    control(*form, "memAI")->setFocus();
+    control<QPlainTextEdit>(*form, "memAI")->clearFocus();
+    pressH();
+    auto *focus = qobject_cast<CellButton *>(QApplication::focusWidget());
+    QVERIFY(focus);
+    const int hinted = focus->objectName().mid(3).toInt();
+    QVERIFY2(good.contains(hinted), qPrintable(QString::number(hinted)));
+    QVERIFY(focus->showsHint());
+    QCOMPARE(said(), QStringLiteral("Hint: row %1 column %2").arg(hinted / 10).arg(hinted % 10));
+    QCOMPARE(boardShown(*form), board);
+    QCOMPARE(logShown(*form), log);
+}
+
+// The outline goes of itself after a moment, and a hint asked for again starts it again.
+void TestHint::theOutlineLastsAMoment()
+{
+    pressH();
+    auto *focus = qobject_cast<CellButton *>(QApplication::focusWidget());
+    QVERIFY(focus && focus->showsHint());
+    QTest::qWait(1000);
+    pressH();
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QTest::qWait(1500);
+    QVERIFY(focus->showsHint());
+    QTRY_VERIFY_WITH_TIMEOUT(!focus->showsHint(), 3000);
+}
+
+// Every position the game can reach, with either mark to move: the hinted cell holds as much as
+// the best cell, worked out independently of the solver.
+void TestHint::noPositionGetsAWorseCell()
+{
+    Game game;
+    int positions = 0;
+    QList<QString> open{QStringLiteral(".........")};
+    QSet<QString> seen;
+    while (!open.isEmpty()) {
+        const QString board = open.takeLast();
+        if (seen.contains(board))
+            continue;
+        seen.insert(board);
+        const QChar toMove = board.count(u'X') == board.count(u'O') ? u'X' : u'O';
+        setBoard(game, board);
+        game.lblCurrent.setCaption(toMove);
+        game.lblStatus.setCaption({});
+        const std::optional<Cell> hint = hintCell(game);
+        if (decided(board)) {
+            QVERIFY2(!hint, qPrintable(board));
+            continue;
+        }
+        QVERIFY2(hint, qPrintable(board));
+        const qsizetype at = (hint->r - 1) * 3 + hint->c - 1;
+        QVERIFY2(board[at] == u'.', qPrintable(board));
+        QString copy = board;
+        QCOMPARE(outcomeOfMove(board, at, toMove), outcomeFor(copy, toMove));
+        ++positions;
+        for (qsizetype i = 0; i < 9; ++i) {
+            if (board[i] == u'.') {
+                QString next = board;
+                next[i] = toMove;
+                open.append(next);
+            }
+        }
+    }
+    QCOMPARE(positions, 4520); // the open positions of the game (the 5478 legal ones less the 958 decided)
+}
+
+void TestHint::noHintOnceTheGameIsOver_data()
+{
+    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a win") << QList<int>{11, 21, 12, 22, 13} << "No hint: the game is over";
+    QTest::newRow("a full board") << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33} << "No hint: the board is full";
+}
+
+void TestHint::noHintOnceTheGameIsOver()
+{
+    QFETCH(QList<int>, cells);
+    QFETCH(QString, said);
+    click(control(*form, "rdHVsH"));
+    for (int cell : std::as_const(cells))
+        clickCells(*form, {cell});
+    cellAt(*form, 3, 2)->setFocus();
+    pressH();
+    QCOMPARE(this->said(), said);
+    QCOMPARE(QApplication::focusWidget(), cellAt(*form, 3, 2));
+    QCOMPARE(QToolTip::text(), said); // shown over the board, too
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 3; ++c)
+            QVERIFY(!cellAt(*form, r, c)->showsHint());
+    }
+}
+
+// Against the computer, from its menu item: the hint is the person's; the computer plays as it
+// always does.
+void TestHint::hintAgainstTheComputerChangesNothing()
+{
+    clickCells(*form, {22}); // the computer answers on 11
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    QAction *hintAction = actionOf(*form, QStringLiteral("Hint"));
+    QCOMPARE(hintAction->shortcut(), QKeySequence(Qt::Key_H));
+    hintAction->trigger();
+    auto *focus = qobject_cast<CellButton *>(QApplication::focusWidget());
+    QVERIFY(focus);
+    QVERIFY(focus->text().isEmpty());
+    QVERIFY(said().startsWith(u"Hint: row "));
+    // The hinted cell, played with Space: the computer's reply is what it would be anyway.
+    QTest::keyClick(focus, Qt::Key_Space);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(boardShown(*form).count(u'O'), 2);
+}
+
+QTEST_MAIN(TestHint)
+#include "tst_hint.moc"
