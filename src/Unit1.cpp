@@ -293,6 +293,11 @@ void TForm1::toggleCurrent()
     game.lblCurrent.setCaption(game.lblCurrent.caption() == Texts::markX() ? Texts::markO() : Texts::markX());
 }
 
+// A box of its own for every message. One box kept and opened again costs more in Qt 6.4: every
+// activation of its window leaves a disconnected connection on that window, which the next one
+// walks (20,000 openings: 2.5 MiB more heap, the last thousand twice as slow as the first). A box
+// made and destroyed each time leaves nothing under Fusion, Windows or Adwaita
+// (bench_session --boxes).
 void TForm1::showMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, this);
