@@ -39,6 +39,7 @@ private slots:
     void logBoxIgnoresAPasteOfNothing();
     void logBoxShowsItsLastLineInEveryStyle_data();
     void logBoxShowsItsLastLineInEveryStyle();
+    void windowsStyleScrollsPastTheLastLine();
 
     void cellsKeepTheirPaletteWhateverTheirMarks();
     void aCaptionThatEndsAsItWasIsNotRepainted();
@@ -340,26 +341,61 @@ void TestWidgets::logBoxShowsItsLastLineInEveryStyle_data()
         QTest::newRow(qPrintable(style)) << style;
 }
 
+namespace {
+
+// A box of the log's size, one line high, in a window under `style`.
+template <class Box>
+Box *oneLineBox(QWidget &window, QStyle *style)
+{
+    window.setStyle(style);
+    window.resize(530, 40);
+    auto *box = new Box(&window);
+    box->setStyle(style);
+    box->setGeometry(8, 8, 513, 25);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return box;
+}
+
+// The line at the top of a box's view.
+QString lineShown(const QPlainTextEdit &box)
+{
+    return box.cursorForPosition(box.viewport()->rect().topLeft() + QPoint(4, 4)).block().text();
+}
+
+} // namespace
+
 // A box one line high, filled before it is first laid out and then after each move.
 void TestWidgets::logBoxShowsItsLastLineInEveryStyle()
 {
     QFETCH(QString, style);
     std::unique_ptr<QStyle> theStyle(QStyleFactory::create(style));
     QWidget window;
-    window.setStyle(theStyle.get());
-    window.resize(530, 40);
-    auto *box = new LogBox(&window);
-    box->setStyle(theStyle.get());
-    box->setGeometry(8, 8, 513, 25);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto *box = oneLineBox<LogBox>(window, theStyle.get());
     box->appendLines({QStringLiteral("Building Field..."), QStringLiteral("~ Starting defence~")});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QPoint topLeft = box->viewport()->rect().topLeft() + QPoint(4, 4);
-    QCOMPARE(box->cursorForPosition(topLeft).block().text(), QStringLiteral("~ Starting defence~"));
+    QCOMPARE(lineShown(*box), QStringLiteral("~ Starting defence~"));
 
     box->appendLines({QStringLiteral("Checking Row 1 for leaks"), QStringLiteral("Anylse: 100020002")});
-    QCOMPARE(box->cursorForPosition(topLeft).block().text(), QStringLiteral("Anylse: 100020002"));
+    QCOMPARE(lineShown(*box), QStringLiteral("Anylse: 100020002"));
+}
+
+// The toolkit's fault that the log box works around (LogBox::showLastLine): a plain text box a line
+// high under the Windows style scrolls one past its last line, and shows its first line there.
+// Seen in Qt 6.4, 6.8 and 6.11. The day this fails, Qt has it right: the workaround can go.
+void TestWidgets::windowsStyleScrollsPastTheLastLine()
+{
+    std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    QVERIFY(windows);
+    QWidget window;
+    auto *box = oneLineBox<QPlainTextEdit>(window, windows.get());
+    box->setPlainText(QStringLiteral("Building Field...\n~ Starting defence~\nAnylse: 100020002"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QScrollBar *bar = box->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QCOMPARE(bar->maximum(), box->document()->lineCount());
+    QCOMPARE(lineShown(*box), QStringLiteral("Building Field..."));
 }
 
 // A mark's colour is painted, not put in a new palette that styles would cache pictures for.

@@ -25,8 +25,11 @@ void LogBox::insertFromMimeData(const QMimeData *source)
         QPlainTextEdit::insertFromMimeData(source);
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Qt 6.4's own paste on X11 ends in a null dereference when no program owns the clipboard (or
 // the selection, for a middle click), as right after a login: the box pastes the text itself.
+// Qt 6.8 and 6.11 paste nothing there, as they should, and take their own path; the versions in
+// between were not tried, so every Qt before 6.8 keeps the box's own paste.
 void LogBox::paste(QClipboard::Mode mode)
 {
     const QString text = QGuiApplication::clipboard()->text(mode);
@@ -54,6 +57,7 @@ void LogBox::mouseReleaseEvent(QMouseEvent *event)
     }
     QPlainTextEdit::mouseReleaseEvent(event);
 }
+#endif
 
 void LogBox::resizeEvent(QResizeEvent *event)
 {
@@ -62,8 +66,9 @@ void LogBox::resizeEvent(QResizeEvent *event)
 }
 
 // The box is a line high. Where its frame leaves less than a whole line (the Windows style's does),
-// Qt 6.4 sets the scroll bar's end one past the last line, and scrolled there the box shows its
-// first line again; the last line is the one to show.
+// Qt sets the scroll bar's end one past the last line, and scrolled there the box shows its first
+// line again; the last line is the one to show. Seen in Qt 6.4, 6.8 and 6.11; the widgets test
+// windowsStyleScrollsPastTheLastLine fails once Qt has it right.
 void LogBox::showLastLine()
 {
     QScrollBar *bar = verticalScrollBar();

@@ -19,11 +19,15 @@ public:
 protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+#endif
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     void paste(QClipboard::Mode mode);
+#endif
     void showLastLine();
 };
