@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     new BoardKeys(this, cellWidgets, memAI);
     windowActions = createActions(this, btnReset, &history);
     connect(windowActions.reasoning, &QAction::triggered, this, &TForm1::showReasoning);
+    connect(windowActions.score, &QAction::triggered, this, [this] { showScore(this, score); });
     outlineComputersLastMove(windowActions.showLastMove, account, cellWidgets);
     nameControls(*this, game);
     setTips(*this);
@@ -249,7 +250,14 @@ void TForm1::finishStep(Step before, QList<Ply> plies, qsizetype logged)
     account.setPlies(plies);
     Step after = stepNow();
     QString marks = Spoken::marksBetween(before.position, after.position);
-    history.push(new MoveCommand(game, account, *announcer, std::move(before), std::move(after), std::move(marks)));
+    const std::optional<GameEnd> end
+        = gameEnd(before.position, after.position, game.PlayMode == Texts::humanVsHuman(), game.scMind.position());
+    auto *step = new MoveCommand(game, account, *announcer, std::move(before), std::move(after), std::move(marks));
+    if (end) {
+        score.count(*end);
+        step->countsTowards(score, *end);
+    }
+    history.push(step);
 }
 
 Cell TForm1::cellOf(const Button &button) const

@@ -6,6 +6,7 @@
 #include "window/account.h"
 #include "window/actions.h"
 #include "window/layout.h"
+#include "window/score.h"
 
 #include <QUndoStack>
 #include <QWidget>
@@ -24,6 +25,7 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
 
     const Game &state() const { return game; }
+    const Score &sessionScore() const { return score; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -65,6 +67,7 @@ private:
     Account account;    // the marks of the game in play, with the computer's reasons
     QUndoStack history; // the moves and the new games a person asked for
     Form1Actions windowActions;
+    Score score; // of this session
     Announcer *announcer = nullptr;
     ReasoningWindow *reasoning = nullptr; // made when it is first opened
 };

@@ -311,26 +311,26 @@ void TestHistory::menuOffersWhatCanBeDone()
                          (QStringList{"New game\tCtrl+N", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "Hint\tH",
                                       "Read the board\tB", "Say that again\tR", "Computer's reasoning\tCtrl+L",
                                       "Show the computer's last move\t", "Pause before the computer replies\t",
-                                      "Keyboard shortcuts\tF1", "About Quoxel\t", "Quit\tCtrl+Q"}));
+                                      "Score\t", "Keyboard shortcuts\tF1", "About Quoxel\t", "Quit\tCtrl+Q"}));
                 QCOMPARE(on, enabled);
             });
     };
     menuOn({"New game", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Keyboard shortcuts", "About Quoxel",
-            "Quit"});
+            "Show the computer's last move", "Pause before the computer replies", "Score", "Keyboard shortcuts",
+            "About Quoxel", "Quit"});
     clickCells(*form, {22});
     menuOn({"New game", "Undo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Keyboard shortcuts", "About Quoxel",
-            "Quit"});
+            "Show the computer's last move", "Pause before the computer replies", "Score", "Keyboard shortcuts",
+            "About Quoxel", "Quit"});
     press(QKeySequence::Undo);
     menuOn({"New game", "Redo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Keyboard shortcuts", "About Quoxel",
-            "Quit"});
+            "Show the computer's last move", "Pause before the computer replies", "Score", "Keyboard shortcuts",
+            "About Quoxel", "Quit"});
     clickCells(*form, {33});
     click(control(*form, "btnReset"));
     menuOn({"New game", "Undo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Keyboard shortcuts", "About Quoxel",
-            "Quit"}); // the game comes back
+            "Show the computer's last move", "Pause before the computer replies", "Score", "Keyboard shortcuts",
+            "About Quoxel", "Quit"}); // the game comes back
 }
 
 // Screen readers keep the items of a menu they have read: the menu is one and the same each time
@@ -356,7 +356,7 @@ void TestHistory::menuIsOneMenuThatSaysItsKeys()
                                  QCOMPARE(item->text(QAccessible::Name), action->text());
                                  QCOMPARE(item->text(QAccessible::Accelerator), action->shortcut().toString());
                              }
-                             QCOMPARE(items, 12);
+                             QCOMPARE(items, 13);
                          });
     }
     QCOMPARE(menus.size(), 2);

@@ -112,6 +112,8 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
     for (QAction *option : {actions.showLastMove, actions.pauseReply})
         option->setCheckable(true);
     offer.separator();
+    actions.score = offer.item(new QAction(QCoreApplication::translate("Actions", "Score"), form), {});
+    offer.separator();
     actions.shortcuts = offer.item(new QAction(QStringLiteral("Keyboard shortcuts"), form),
                                    {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Question)});
     actions.about = offer.item(new QAction(QStringLiteral("About Quoxel"), form), {});

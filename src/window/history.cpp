@@ -12,8 +12,16 @@ MoveCommand::MoveCommand(Game &game, Account &account, Announcer &announcer, Ste
 {
 }
 
+void MoveCommand::countsTowards(Score &score, const GameEnd &end)
+{
+    this->score = &score;
+    this->end = end;
+}
+
 void MoveCommand::undo()
 {
+    if (score)
+        score->takeBack(end);
     restorePosition(game, before.position);
     account.setPlies(before.plies);
     announcer.say(Spoken::undone(what));
@@ -26,6 +34,8 @@ void MoveCommand::redo()
         return; // QUndoStack::push redoes a command at once; this one is already made
     restorePosition(game, after.position);
     account.setPlies(after.plies);
+    if (score)
+        score->count(end);
     QString said = Spoken::redone(what);
     // A step that ended the game puts its result back too.
     if (const QString result = Spoken::result(after.position, game.PlayMode == Texts::humanVsHuman());

@@ -3,6 +3,7 @@
 
 #include "board/position.h"
 #include "window/account.h"
+#include "window/score.h"
 
 #include <QUndoCommand>
 
@@ -26,6 +27,9 @@ public:
     void undo() override;
     void redo() override;
 
+    // The step ended a game, which `score` has counted: undo takes it back, redo counts it again.
+    void countsTowards(Score &score, const GameEnd &end);
+
 private:
     Game &game;
     Account &account;
@@ -33,5 +37,7 @@ private:
     const Step before;
     const Step after;
     const QString what;
+    Score *score = nullptr;
+    GameEnd end{};
     bool done = true; // pushed once the move has been made
 };

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+#include "window/score.h"
+
+#include "board/position.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+std::optional<GameEnd> gameEnd(const Position &before, const Position &after, bool twoPeople, int level)
+{
+    if (!before.status.isEmpty() || after.status.isEmpty())
+        return std::nullopt;
+    const int row = twoPeople ? Score::betweenPeople : std::clamp(level, 0, 3);
+    const std::optional<Line> line = winningLine(after);
+    if (!line)
+        return GameEnd{row, GameEnd::Draw};
+    const Cell first = (*line)[0];
+    if (twoPeople)
+        return GameEnd{row, after.captions(first) == u"X" ? GameEnd::Win : GameEnd::Loss};
+    return GameEnd{row, after.tags(first) == Owner::Computer ? GameEnd::Loss : GameEnd::Win};
+}
+
+void Score::setRow(int row, const Tally &tally)
+{
+    tallies.at(std::size_t(row)) = tally;
+    emit changed();
+}
+
+namespace {
+
+int &countOf(Tally &tally, GameEnd::Result result)
+{
+    switch (result) {
+    case GameEnd::Win:
+        return tally.wins;
+    case GameEnd::Draw:
+        return tally.draws;
+    case GameEnd::Loss:
+        break;
+    }
+    return tally.losses;
+}
+
+} // namespace
+
+void Score::count(const GameEnd &end)
+{
+    ++countOf(tallies.at(std::size_t(end.row)), end.result);
+    emit changed();
+}
+
+void Score::takeBack(const GameEnd &end)
+{
+    int &games = countOf(tallies.at(std::size_t(end.row)), end.result);
+    if (games == 0)
+        return; // counted before the scores were reset
+    --games;
+    emit changed();
+}
+
+void Score::reset()
+{
+    tallies = {};
+    emit changed();
+}
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Score", text);
+}
+
+QTableWidget *table(QWidget *parent, const QString &name, const QStringList &columns, const QStringList &rows)
+{
+    auto *table = new QTableWidget(int(rows.size()), int(columns.size()), parent);
+    table->setObjectName(name);
+    table->setAccessibleName(name == u"scoreAgainstComputer" ? tr("Against the computer") : tr("Between two people"));
+    table->setHorizontalHeaderLabels(columns);
+    table->setVerticalHeaderLabels(rows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    return table;
+}
+
+void fill(QTableWidget *table, int tableRow, const Tally &tally)
+{
+    const std::array<int, 3> counts{tally.wins, tally.draws, tally.losses};
+    for (int column = 0; column < 3; ++column) {
+        auto *item = new QTableWidgetItem(QString::number(counts.at(std::size_t(column))));
+        item->setTextAlignment(Qt::AlignCenter);
+        table->setItem(tableRow, column, item);
+    }
+}
+
+} // namespace
+
+void showScore(QWidget *form, Score &score)
+{
+    QDialog dialog(form);
+    dialog.setWindowTitle(tr("Score"));
+    auto *layout = new QVBoxLayout(&dialog);
+
+    auto *computerLabel = new QLabel(tr("Against the computer"), &dialog);
+    QTableWidget *computer
+        = table(&dialog, QStringLiteral("scoreAgainstComputer"), {tr("You won"), tr("Drawn"), tr("The computer won")},
+                {tr("Level 0, Easy"), tr("Level 1"), tr("Level 2"), tr("Level 3, Hard")});
+    computerLabel->setBuddy(computer);
+    auto *peopleLabel = new QLabel(tr("Between two people"), &dialog);
+    QTableWidget *people
+        = table(&dialog, QStringLiteral("scoreBetweenPeople"), {tr("X won"), tr("Drawn"), tr("O won")}, {tr("Games")});
+    peopleLabel->setBuddy(people);
+    for (QWidget *widget : {static_cast<QWidget *>(computerLabel), static_cast<QWidget *>(computer),
+                            static_cast<QWidget *>(peopleLabel), static_cast<QWidget *>(people)})
+        layout->addWidget(widget);
+
+    const auto show = [&score, computer, people] {
+        for (int level = 0; level < 4; ++level)
+            fill(computer, level, score.row(level));
+        fill(people, 0, score.row(Score::betweenPeople));
+    };
+    show();
+    QObject::connect(&score, &Score::changed, &dialog, show);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QPushButton *reset = buttons->addButton(tr("Reset scores"), QDialogButtonBox::ResetRole);
+    reset->setObjectName(QStringLiteral("resetScores"));
+    QObject::connect(reset, &QPushButton::clicked, &score, &Score::reset);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Close)->setDefault(true);
+    dialog.exec();
+    form->activateWindow();
+}

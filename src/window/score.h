@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+
+#include <array>
+#include <optional>
+
+struct Position;
+class QWidget;
+
+// Games of one row of the score, counted as they end.
+struct Tally
+{
+    int wins = 0;
+    int draws = 0;
+    int losses = 0;
+
+    friend bool operator==(const Tally &, const Tally &) = default;
+};
+
+// A game's end, as the score counts it: against the computer at a level, for the person; between
+// two people, a win is X's and a loss O's.
+struct GameEnd
+{
+    enum Result : quint8 { Win, Draw, Loss };
+
+    int row; // 0..3 the level against the computer, `Score::betweenPeople` two people
+    Result result;
+};
+
+// The end a step made: none unless `before` was open and `after` is decided.
+std::optional<GameEnd> gameEnd(const Position &before, const Position &after, bool twoPeople, int level);
+
+// The session's score: wins, draws and losses against the computer at each level, and the games
+// between two people.
+class Score : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int betweenPeople = 4;
+    static constexpr int rows = 5;
+
+    Tally row(int row) const { return tallies.at(std::size_t(row)); }
+    void setRow(int row, const Tally &tally);
+
+    void count(const GameEnd &end);    // a game has ended
+    void takeBack(const GameEnd &end); // its end was undone; never below none
+    void reset();
+
+signals:
+    void changed();
+
+private:
+    std::array<Tally, rows> tallies{};
+};
+
+// The score in a dialog of its own, with "Reset scores".
+void showScore(QWidget *form, Score &score);

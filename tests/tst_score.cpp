@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: MIT
+#include "window.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QTableWidget>
+
+// The session's score: every game that ends is counted once, in its row, for the person against
+// the computer; undo and redo take it back and count it again.
+class TestScore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { dropOffscreenSizeHintWarnings(); }
+    void init();
+    void cleanup() { form.reset(); }
+
+    void endsAreCountedInTheirRow_data();
+    void endsAreCountedInTheirRow();
+    void onlyAnEndCounts();
+    void undoTakesAnEndBackAndRedoCountsIt();
+    void dialogShowsTheScoreAndResetsIt();
+
+private:
+    QString scoreShown() const;
+    std::unique_ptr<TForm1> form;
+};
+
+namespace {
+
+// A row as "wins/draws/losses".
+QString shortOf(const Tally &tally)
+{
+    return QStringLiteral("%1/%2/%3").arg(tally.wins).arg(tally.draws).arg(tally.losses);
+}
+
+} // namespace
+
+void TestScore::init()
+{
+    form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+// The five rows, levels 0 to 3 against the computer and then two people: "0/0/0 0/1/0 ...".
+QString TestScore::scoreShown() const
+{
+    QStringList rows;
+    for (int row = 0; row < Score::rows; ++row)
+        rows << shortOf(form->sessionScore().row(row));
+    return rows.join(u' ');
+}
+
+void TestScore::endsAreCountedInTheirRow_data()
+{
+    QTest::addColumn<bool>("twoPeople");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QString>("score");
+
+    // At level 1 the computer takes the first free cell.
+    QTest::newRow("you win at level 1") << false << 1 << QList<int>{22, 13, 31} << "0/0/0 1/0/0 0/0/0 0/0/0 0/0/0";
+    QTest::newRow("the computer wins at level 1")
+        << false << 1 << QList<int>{22, 33, 31} << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0";
+    QTest::newRow("a draw at level 1") << false << 1 << QList<int>{22, 12, 21, 31, 33}
+                                       << "0/0/0 0/1/0 0/0/0 0/0/0 0/0/0";
+    // At level 3 the computer completes its column 1 once it holds two of it.
+    QTest::newRow("the computer wins at level 3")
+        << false << 3 << QList<int>{12, 33, 32} << "0/0/0 0/0/0 0/0/0 0/0/1 0/0/0";
+    QTest::newRow("X wins between people")
+        << true << 3 << QList<int>{11, 21, 12, 22, 13} << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0";
+    QTest::newRow("O wins between people")
+        << true << 0 << QList<int>{12, 11, 22, 21, 33, 31} << "0/0/0 0/0/0 0/0/0 0/0/0 0/0/1";
+    QTest::newRow("a draw between people")
+        << true << 2 << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33} << "0/0/0 0/0/0 0/0/0 0/0/0 0/1/0";
+}
+
+void TestScore::endsAreCountedInTheirRow()
+{
+    QFETCH(bool, twoPeople);
+    QFETCH(int, level);
+    QFETCH(QList<int>, cells);
+    QFETCH(QString, score);
+    if (twoPeople)
+        click(control(*form, "rdHVsH"));
+    setLevel(*form, level);
+    for (int cell : std::as_const(cells))
+        clickCells(*form, {cell});
+    QVERIFY(!statusShown(*form).isEmpty());
+    QCOMPARE(scoreShown(), score);
+}
+
+// Clicks refused after the end, a new game and the ended game brought back by undo count nothing
+// more; the next game that ends counts again.
+void TestScore::onlyAnEndCounts()
+{
+    setLevel(*form, 1);
+    clickCells(*form, {22, 13, 31}); // you win
+    const QString once = QStringLiteral("0/0/0 1/0/0 0/0/0 0/0/0 0/0/0");
+    QCOMPARE(scoreShown(), once);
+    answerMessageBox([this] { click(cellAt(*form, 3, 3)); }); // "The game has ended!"
+    answerMessageBox([this] { click(cellAt(*form, 2, 2)); }); // "Fild is already occupied!"
+    click(control(*form, "btnReset"));
+    QCOMPARE(scoreShown(), once);
+    actionOf(*form, QStringLiteral("Undo"))->trigger(); // the won game comes back
+    QCOMPARE(boardShown(*form).count(u'X'), 3);
+    QCOMPARE(scoreShown(), once);
+    actionOf(*form, QStringLiteral("Redo"))->trigger();
+    clickCells(*form, {22, 33, 31}); // the computer wins
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 1/0/1 0/0/0 0/0/0 0/0/0"));
+}
+
+void TestScore::undoTakesAnEndBackAndRedoCountsIt()
+{
+    click(control(*form, "rdHVsH"));
+    clickCells(*form, {11, 21, 12, 22, 13}); // X wins
+    const QString won = QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 1/0/0");
+    QCOMPARE(scoreShown(), won);
+    QAction *undo = actionOf(*form, QStringLiteral("Undo"));
+    undo->trigger();
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
+    undo->trigger(); // a step that ended nothing
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
+    QAction *redo = actionOf(*form, QStringLiteral("Redo"));
+    redo->trigger();
+    redo->trigger();
+    QCOMPARE(scoreShown(), won);
+    // Undone, then played otherwise: O's win instead of X's.
+    undo->trigger();
+    undo->trigger();
+    clickCells(*form, {22, 33, 23});
+    QCOMPARE(statusShown(*form), QStringLiteral("O has won!"));
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/1"));
+}
+
+// From the menu: the two tables, as they stand and as the games go on; "Reset scores" empties
+// them and the score, and an undone end after a reset counts nothing below none.
+void TestScore::dialogShowsTheScoreAndResetsIt()
+{
+    setLevel(*form, 1);
+    clickCells(*form, {22, 13, 31}); // you win at level 1
+    bool seen = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || seen)
+            return;
+        seen = true;
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Score"));
+        auto *computer = dialog->findChild<QTableWidget *>(QStringLiteral("scoreAgainstComputer"));
+        auto *people = dialog->findChild<QTableWidget *>(QStringLiteral("scoreBetweenPeople"));
+        QVERIFY(computer && people);
+        QCOMPARE(computer->accessibleName(), QStringLiteral("Against the computer"));
+        QCOMPARE(computer->rowCount(), 4);
+        QCOMPARE(computer->verticalHeaderItem(1)->text(), QStringLiteral("Level 1"));
+        QCOMPARE(computer->horizontalHeaderItem(0)->text(), QStringLiteral("You won"));
+        QCOMPARE(computer->item(1, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(computer->item(1, 2)->text(), QStringLiteral("0"));
+        QCOMPARE(people->horizontalHeaderItem(2)->text(), QStringLiteral("O won"));
+        auto *reset = dialog->findChild<QPushButton *>(QStringLiteral("resetScores"));
+        QVERIFY(reset);
+        QCOMPARE(reset->text(), QStringLiteral("Reset scores"));
+        reset->click();
+        QCOMPARE(computer->item(1, 0)->text(), QStringLiteral("0"));
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->click();
+    });
+    look.start(0);
+    actionOf(*form, QStringLiteral("Score"))->trigger();
+    look.stop();
+    QVERIFY(seen);
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
+    actionOf(*form, QStringLiteral("Undo"))->trigger();
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
+    actionOf(*form, QStringLiteral("Redo"))->trigger();
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 1/0/0 0/0/0 0/0/0 0/0/0"));
+}
+
+QTEST_MAIN(TestScore)
+#include "tst_score.moc"
