@@ -92,14 +92,25 @@ void recordUpdate(QAccessibleEvent *event)
         : event->type() == QAccessible::TextUpdated              ? "text updated"
         : event->type() == QAccessible::DescriptionChanged       ? "description"
         : event->type() == QAccessible::ObjectShow               ? "shown"
-                                                                 : nullptr;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        : event->type() == QAccessible::Announcement ? "announcement"
+#endif
+                                                     : nullptr;
     if (type)
         announced << widget->objectName() + u' ' + QLatin1StringView(type);
-    if (event->type() == QAccessible::NameChanged && widget->objectName() == u"announcer") {
+    if (widget->objectName() != u"announcer")
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // What a screen reader speaks: the announcement's words; a change of name it does not speak.
+    if (event->type() == QAccessible::Announcement)
+        spoken << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#else
+    if (event->type() == QAccessible::NameChanged) {
         const QString text = accessible(const_cast<QWidget *>(widget), QAccessible::Name);
         if (!text.isEmpty())
             spoken << text;
     }
+#endif
 }
 
 } // namespace
@@ -259,8 +270,15 @@ void TestAccessibility::eachHandlerIsSpokenOnce()
         clickCells(*form, {cell});
     QCOMPARE(spoken.size(), cells.size());
     QCOMPARE(spoken.last(), lastUtterance);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // One announcement an utterance, and the notification stays where it is.
+    QCOMPARE(announced.count(QStringLiteral("announcer announcement")), cells.size());
+    QCOMPARE(announced.count(QStringLiteral("announcer shown")), 0);
+#else
     // Screen readers speak a notification as it comes into view: shown afresh with each utterance.
     QCOMPARE(announced.count(QStringLiteral("announcer shown")), cells.size());
+#endif
+    QCOMPARE(control(*form, "announcer")->accessibleName(), lastUtterance);
 
     click(control(*form, "btnReset"));
     QCOMPARE(spoken.last(), QStringLiteral("New game"));

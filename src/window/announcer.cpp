@@ -87,16 +87,27 @@ void Announcer::announce()
     if (said.isEmpty())
         return;
     last = said.join(Spoken::separator());
-    // Screen readers (Orca 43 among them) speak a notification when it comes into view, wherever the
-    // focus is; a change of name alone they drop unless the notification has the focus. So each
-    // announcement is hidden, renamed and shown again, while assistive technology listens (the
-    // round trip repaints the window under the announcer, which nobody needs otherwise).
     const bool listened = QAccessible::isActive();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 and later hand assistive technology an announcement of its own, which screen readers
+    // (Orca 48 and 51) speak wherever the focus is. The name still holds what was said last.
+    setAccessibleName(last);
+    if (listened) {
+        QAccessibleAnnouncementEvent event(this, last);
+        QAccessible::updateAccessibility(&event);
+    }
+#else
+    // Before Qt 6.8 there is no announcement to send. Screen readers (Orca 43, 48 and 51) speak a
+    // notification when it comes into view, wherever the focus is; a change of name alone they drop
+    // unless the notification has the focus. So each announcement is hidden, renamed and shown
+    // again, while assistive technology listens (the round trip repaints the window under the
+    // announcer, which nobody needs otherwise).
     if (listened)
         hide();
     setAccessibleName(last);
     if (listened)
         show();
+#endif
 }
 
 namespace {
