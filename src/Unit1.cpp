@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "board/texts.h"
 #include "computer/computer.h"
+#include "solver/solver.h"
 #include "window/accessibility.h"
 #include "window/announcer.h"
 #include "window/bind.h"
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -44,6 +46,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connect(windowActions.reasoning, &QAction::triggered, this, &TForm1::showReasoning);
     connect(windowActions.score, &QAction::triggered, this, [this] { showScore(this, score); });
     outlineComputersLastMove(windowActions.showLastMove, account, cellWidgets);
+    connect(windowActions.pauseReply, &QAction::toggled, this, [this](bool on) {
+        if (!on)
+            replyNow(); // unticked during a pause, the reply comes at once
+    });
     nameControls(*this, game);
     setTips(*this);
     tabToTheTicked(rdHVsH, rdHVSC);
@@ -68,6 +74,7 @@ void TForm1::connectReadouts()
 // hint there is none of is said and shown over the board.
 void TForm1::showHint()
 {
+    replyNow(); // during a pause the hint is for the person's next mark, after the reply
     using namespace std::chrono_literals;
     if (const std::optional<Cell> cell = hintCell(game)) {
         CellButton *button = cellWidgets(*cell);
@@ -150,6 +157,7 @@ void TForm1::rdHVsHClick()
 
 void TForm1::chckHumanStartsClick()
 {
+    replyNow();
     showMessage(Texts::newGameStarts());
     newGameStep();
 }
@@ -157,6 +165,7 @@ void TForm1::chckHumanStartsClick()
 // A new game a person asks for is a step of the history: undo brings the last game back whole.
 void TForm1::newGameStep()
 {
+    replyNow(); // the game that a new game can bring back is the one with the computer's reply
     Step before = stepNow();
     NewGame();
     Step after = stepNow();
@@ -195,6 +204,8 @@ void TForm1::NewGame()
 
 void TForm1::HumanMove(Button &button)
 {
+    // A click during the pause is held: the computer replies first, and the click is answered then.
+    replyNow();
     // An occupied cell is reported as such even after the end of the game.
     if (!button.caption().isEmpty()) {
         showMessage(Texts::fieldOccupied());
@@ -215,21 +226,57 @@ void TForm1::HumanMove(Button &button)
         WriteResult(game, Texts::hasWonBetweenPeople());
         // Field is not rebuilt between two people: the number is what the last snapshot left.
         AddLog(game, Texts::fieldNumberBetweenPeople(FieldNumber(game)));
-        finishStep(std::move(before), std::move(plies), logged);
+        finishStep(std::move(before), std::move(plies), logged, nullptr);
         return;
     }
 
     BuildField(game);
-    reply(std::move(before), std::move(plies), logged);
+    if (windowActions.pauseReply->isChecked() && !Solver::isDecided(Solver::boardOf(game))) {
+        pauseBeforeReply(std::move(before), std::move(plies), logged);
+        return;
+    }
+    reply(std::move(before), std::move(plies), logged, nullptr);
 }
 
-// The computer's answer to a person's mark against the computer, and the end of the step.
-void TForm1::reply(Step before, QList<Ply> plies, qsizetype logged)
+// The person's mark is a step of the history at once, so that undo during the pause finds it; the
+// computer's reply completes it.
+void TForm1::pauseBeforeReply(Step before, QList<Ply> plies, qsizetype logged)
+{
+    account.setPlies(plies);
+    Step now = stepNow();
+    QString marks = Spoken::marksBetween(before.position, now.position);
+    auto *step = new MoveCommand(game, account, *announcer, before, std::move(now), std::move(marks));
+    step->setUnfinished([this] { replyNow(); });
+    history.push(step);
+    pending = PendingReply{step, std::move(before), std::move(plies), logged};
+    if (!pause) {
+        pause = new QTimer(this);
+        pause->setSingleShot(true);
+        pause->setInterval(500);
+        connect(pause, &QTimer::timeout, this, &TForm1::replyNow);
+    }
+    pause->start();
+}
+
+void TForm1::replyNow()
+{
+    if (!pending)
+        return;
+    PendingReply waiting = std::move(*pending);
+    pending.reset();
+    pause->stop();
+    reply(std::move(waiting.before), std::move(waiting.plies), waiting.logged, waiting.step);
+}
+
+// The computer's answer to a person's mark against the computer, and the end of the step: a new
+// step of the history, or the completion of `unfinished`.
+void TForm1::reply(Step before, QList<Ply> plies, qsizetype logged, MoveCommand *unfinished)
 {
     // The first side to complete a line wins: the computer does not answer a winning move.
     const QString beforeReply = CheckWinner(game);
     if (beforeReply.isEmpty() || beforeReply == Texts::nobody()) {
         Ply answer = plyAt({}, true);
+        answer.againstComputer = true; // whatever the mode has been switched to during a pause
         answer.decision = ComputerMove(game);
         if (answer.decision->cell) {
             answer.cell = *answer.decision->cell;
@@ -240,11 +287,11 @@ void TForm1::reply(Step before, QList<Ply> plies, qsizetype logged)
     toggleCurrent();
     // The snapshot the computer reasoned on, without its reply.
     AddLog(game, Texts::fieldNumberAgainstComputer(FieldNumber(game)));
-    finishStep(std::move(before), std::move(plies), logged);
+    finishStep(std::move(before), std::move(plies), logged, unfinished);
 }
 
 // The step's lines go with its last mark, and the step onto the history.
-void TForm1::finishStep(Step before, QList<Ply> plies, qsizetype logged)
+void TForm1::finishStep(Step before, QList<Ply> plies, qsizetype logged, MoveCommand *unfinished)
 {
     plies.last().log = game.memAI.lines().mid(logged);
     account.setPlies(plies);
@@ -252,12 +299,17 @@ void TForm1::finishStep(Step before, QList<Ply> plies, qsizetype logged)
     QString marks = Spoken::marksBetween(before.position, after.position);
     const std::optional<GameEnd> end
         = gameEnd(before.position, after.position, game.PlayMode == Texts::humanVsHuman(), game.scMind.position());
-    auto *step = new MoveCommand(game, account, *announcer, std::move(before), std::move(after), std::move(marks));
+    MoveCommand *step = unfinished;
+    if (unfinished)
+        unfinished->complete(std::move(after), std::move(marks));
+    else
+        step = new MoveCommand(game, account, *announcer, std::move(before), std::move(after), std::move(marks));
     if (end) {
         score.count(*end);
         step->countsTowards(score, *end);
     }
-    history.push(step);
+    if (!unfinished)
+        history.push(step);
 }
 
 Cell TForm1::cellOf(const Button &button) const

@@ -5,15 +5,18 @@
 #include "board/position.h"
 #include "window/account.h"
 #include "window/actions.h"
+#include "window/history.h"
 #include "window/layout.h"
 #include "window/score.h"
 
 #include <QUndoStack>
 #include <QWidget>
 
+#include <optional>
+
 class Announcer;
+class QTimer;
 class ReasoningWindow;
-struct Step;
 
 // The game's one window: the board, the options, the result, the next mark and the log.
 // Its widgets show the controls of `game`, and what a person changes in them goes back there.
@@ -54,8 +57,10 @@ private:
     void NewGame();
     void newGameStep();
     void HumanMove(Button &button);
-    void reply(Step before, QList<Ply> plies, qsizetype logged);
-    void finishStep(Step before, QList<Ply> plies, qsizetype logged);
+    void pauseBeforeReply(Step before, QList<Ply> plies, qsizetype logged);
+    void replyNow();
+    void reply(Step before, QList<Ply> plies, qsizetype logged, MoveCommand *unfinished);
+    void finishStep(Step before, QList<Ply> plies, qsizetype logged, MoveCommand *unfinished);
     Step stepNow() const;
     Ply plyAt(Cell cell, bool byComputer) const;
     Cell cellOf(const Button &button) const;
@@ -70,4 +75,16 @@ private:
     Score score; // of this session
     Announcer *announcer = nullptr;
     ReasoningWindow *reasoning = nullptr; // made when it is first opened
+
+    // With "Pause before the computer replies": the person's mark, made and on the history, whose
+    // reply the pause holds back.
+    struct PendingReply
+    {
+        MoveCommand *step;
+        Step before;
+        QList<Ply> plies;
+        qsizetype logged;
+    };
+    std::optional<PendingReply> pending;
+    QTimer *pause = nullptr; // made with the first pause
 };

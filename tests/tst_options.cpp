@@ -4,6 +4,8 @@
 #include "window.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <memory>
@@ -26,12 +28,26 @@ private slots:
     // Turned off again, the window is the same picture as before it was turned on.
     void lastMoveOffLeavesThePictureAsItWas();
 
+    // The person's mark shows at once; the reply about half a second later, as its own
+    // announcement. A mark that ends the game is not held back: there is no reply to wait for.
+    void pauseShowsThePersonsMarkFirst();
+    // Whatever comes during the pause, the game ends up where it would without the pause: the
+    // same board, log, messages and the same steps to undo and redo. In between, the board lacks
+    // at most the computer's one reply.
+    // The level is read when the computer replies, as it always is.
+    void levelSetDuringThePauseIsTheReplys();
+    void inputDuringThePauseKeepsTheRules_data();
+    void inputDuringThePauseKeepsTheRules();
+    void randomInputDuringThePauseKeepsTheRules();
+
 private:
+    void playBoth(const QString &actions);
     QAction *option(const char *name) const;
     QString outlinedInPixels();
     QImage board() const;
 
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm1> unpaused; // the same input without the pause
 };
 
 void TestOptions::init()
@@ -39,6 +55,135 @@ void TestOptions::init()
     form = std::make_unique<TForm1>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+namespace {
+
+QAction *actionNamed(const TForm1 &form, const QString &text)
+{
+    const QList<QAction *> actions = form.actions();
+    const auto found = std::ranges::find(actions, text, &QAction::text);
+    if (found == actions.end())
+        qFatal("no action %s", qPrintable(text));
+    return *found;
+}
+
+// What a person sees of a game, and what the computer reads: every part of its position.
+QString shown(const TForm1 &form)
+{
+    QCoreApplication::sendPostedEvents();
+    const Position position = positionOf(form.state());
+    QStringList parts;
+    for (Cell cell : allCells) {
+        parts << QStringLiteral("%1%2:%3/%4/%5")
+                     .arg(cell.r)
+                     .arg(cell.c)
+                     .arg(position.captions(cell).isEmpty() ? QStringLiteral(".") : position.captions(cell))
+                     .arg(position.tags(cell))
+                     .arg(int(position.colours(cell)));
+    }
+    parts << position.status << position.next << position.log.join(u'|');
+    return parts.join(u' ');
+}
+
+// A cell by its index in reading order, as its row and column digits: 4 is 22.
+int cellOf(int index)
+{
+    return (index / 3 + 1) * 10 + index % 3 + 1;
+}
+
+// The cells that hold a mark in `from` and are free in `to`.
+QList<Cell> marksMissing(const TForm1 &from, const TForm1 &to)
+{
+    QList<Cell> missing;
+    for (Cell cell : allCells) {
+        if (!from.state().CellButtons(cell)->caption().isEmpty() && to.state().CellButtons(cell)->caption().isEmpty())
+            missing << cell;
+    }
+    return missing;
+}
+
+// Unticking the option ends a pause at once.
+void finishPause(TForm1 &form)
+{
+    QAction *pause = actionNamed(form, QStringLiteral("Pause before the computer replies"));
+    pause->setChecked(false);
+    pause->setChecked(true);
+}
+
+// One action of a person, by a letter and a digit or two: "c22" a click on a cell, "u" undo,
+// "r" redo, "n" new game, "s" "CPU starts", "h" and "p" the modes (Human VS Human, VS CPU), "l0"
+// to "l3" the level; "w" waits until the pause is over, "f" ends it by unticking the option and
+// ticking it again. Each returns the text of the message box it raised.
+QString act(TForm1 &form, const QString &action, bool paused)
+{
+    const QChar kind = action[0];
+    MessageBoxSeen seen = answerMessageBox([&] {
+        if (kind == u'c')
+            click(cellAt(form, action[1].digitValue(), action[2].digitValue()));
+        else if (kind == u'u')
+            actionNamed(form, QStringLiteral("Undo"))->trigger();
+        else if (kind == u'r')
+            actionNamed(form, QStringLiteral("Redo"))->trigger();
+        else if (kind == u'n')
+            actionNamed(form, QStringLiteral("New game"))->trigger();
+        else if (kind == u's')
+            click(control(form, "chckHumanStarts"));
+        else if (kind == u'h')
+            click(control(form, "rdHVsH"));
+        else if (kind == u'p')
+            click(control(form, "rdHVSC"));
+        else if (kind == u'l') {
+            // The level is read when the computer replies, so a level set during the pause is
+            // the reply's (levelSetDuringThePauseIsTheReplys); here it follows the reply.
+            if (paused)
+                finishPause(form);
+            setLevel(form, action[1].digitValue());
+        } else if (kind == u'w' || kind == u'f')
+            ; // below, for the paused window only
+        else
+            qFatal("no action %s", qPrintable(action));
+    });
+    QCoreApplication::sendPostedEvents();
+    if (paused && kind == u'w')
+        QTest::qWait(700);
+    if (paused && kind == u'f')
+        finishPause(form);
+    return seen.shown ? seen.text : QString();
+}
+
+} // namespace
+
+// Plays `actions` on the window with the pause and on one without. After each action the paused
+// board lacks at most the computer's reply; at the end, with the pause over, both are the same,
+// and so is every step that undo takes back and redo puts back.
+void TestOptions::playBoth(const QString &actions)
+{
+    unpaused = std::make_unique<TForm1>();
+    unpaused->show();
+    option("pauseReply")->setChecked(true);
+    for (const QString &action : actions.split(u' ', Qt::SkipEmptyParts)) {
+        const QString message = act(*form, action, true);
+        const QString unpausedMessage = act(*unpaused, action, false);
+        QCOMPARE(message, unpausedMessage);
+        QVERIFY2(marksMissing(*form, *unpaused).isEmpty(),
+                 qPrintable(action + QStringLiteral(": a mark the game without pause lacks")));
+        const QList<Cell> held = marksMissing(*unpaused, *form);
+        QVERIFY2(held.size() <= 1, qPrintable(action + QStringLiteral(": more than the reply is missing")));
+        if (held.size() == 1)
+            QCOMPARE(unpaused->state().CellButtons(held[0])->tag(), Owner::Computer);
+    }
+    act(*form, QStringLiteral("f"), true);
+    QCOMPARE(shown(*form), shown(*unpaused));
+    for (const QString &step : {QStringLiteral("Undo"), QStringLiteral("Redo")}) {
+        while (actionNamed(*unpaused, step)->isEnabled()) {
+            QVERIFY(actionNamed(*form, step)->isEnabled());
+            actionNamed(*form, step)->trigger();
+            actionNamed(*unpaused, step)->trigger();
+            QCOMPARE(shown(*form), shown(*unpaused));
+        }
+        QVERIFY(!actionNamed(*form, step)->isEnabled());
+    }
 }
 
 QAction *TestOptions::option(const char *name) const
@@ -190,6 +335,100 @@ void TestOptions::lastMoveOffLeavesThePictureAsItWas()
     option("showLastMove")->setChecked(false);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(form->grab().toImage(), before);
+}
+
+void TestOptions::pauseShowsThePersonsMarkFirst()
+{
+    option("pauseReply")->setChecked(true);
+    QElapsedTimer clock;
+    clock.start();
+    clickCells(*form, {11});
+    QCOMPARE(boardShown(*form), QStringLiteral("X........"));
+    QCOMPARE(nextShown(*form), QStringLiteral("O"));
+    QCOMPARE(control(*form, "announcer")->accessibleName(), QStringLiteral("X, row 1 column 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(boardShown(*form), QStringLiteral("X...O...."), 5000);
+    QVERIFY2(clock.elapsed() >= 450, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(nextShown(*form), QStringLiteral("X"));
+    QTRY_COMPARE(control(*form, "announcer")->accessibleName(), QStringLiteral("Computer: O, row 2 column 2"));
+    QCOMPARE(logShown(*form).last(), QStringLiteral("Anylse: 200000000"));
+
+    // A mark that ends the game has no reply to wait for: its result is there at once. Between
+    // two people nothing waits at all.
+    click(control(*form, "btnReset"));
+    setLevel(*form, 0);
+    const auto marks = [this] { return int(9 - boardShown(*form).count(u'.')); };
+    while (statusShown(*form).isEmpty()) {
+        const int before = marks();
+        clickCells(*form, {cellOf(int(boardShown(*form).indexOf(u'.')))});
+        if (!statusShown(*form).isEmpty())
+            break;
+        QCOMPARE(marks(), before + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(marks() == before + 2 || !statusShown(*form).isEmpty(), 5000);
+        QVERIFY2(statusShown(*form).isEmpty(), "the computer ended the game: the row proves nothing");
+    }
+    QCOMPARE(statusShown(*form), QStringLiteral("X has won"));
+    click(control(*form, "rdHVsH"));
+    click(control(*form, "btnReset"));
+    const QString mark = nextShown(*form);
+    clickCells(*form, {22});
+    QCOMPARE(boardShown(*form), QStringLiteral("....%1....").arg(mark));
+    QVERIFY(nextShown(*form) != mark);
+}
+
+void TestOptions::levelSetDuringThePauseIsTheReplys()
+{
+    option("pauseReply")->setChecked(true);
+    clickCells(*form, {11});
+    setLevel(*form, 1);
+    // At level 3 the computer would take the centre; at level 1 it takes the first free cell.
+    QTRY_COMPARE_WITH_TIMEOUT(boardShown(*form), QStringLiteral("XO......."), 5000);
+}
+
+void TestOptions::inputDuringThePauseKeepsTheRules_data()
+{
+    QTest::addColumn<QString>("actions");
+    QTest::newRow("the reply comes after the pause") << "c11 w c33 w";
+    QTest::newRow("a click on a free cell is held, then played") << "c11 c33 w";
+    QTest::newRow("a click on the cell the computer then takes") << "c11 c22 w";
+    QTest::newRow("a click on the person's own cell") << "c11 c11";
+    QTest::newRow("many clicks at once") << "c11 c12 c13 c21 c22 c23 c31 c32 c33";
+    QTest::newRow("undo takes back the person's mark") << "c11 u";
+    QTest::newRow("undo, then redo puts back the mark and its reply") << "c11 c33 u r";
+    QTest::newRow("undo twice") << "c11 w c33 u u r r";
+    QTest::newRow("a new game") << "c11 n u";
+    QTest::newRow("CPU starts") << "c11 s c33 s";
+    QTest::newRow("the mode changed") << "c11 h c33 c22 p c21";
+    QTest::newRow("the level changed") << "c11 l1 w c33 l2 c21 l0";
+    QTest::newRow("a click after the end") << "c12 c32 c31 c11 c21 c33";
+    QTest::newRow("redo during a pause") << "c11 w u c22 r w";
+}
+
+void TestOptions::inputDuringThePauseKeepsTheRules()
+{
+    QFETCH(QString, actions);
+    playBoth(actions);
+}
+
+void TestOptions::randomInputDuringThePauseKeepsTheRules()
+{
+    const QStringList kinds{"c", "c", "c", "c", "c", "u", "r", "n", "s", "h", "p", "l", "f"};
+    QRandomGenerator random(21);
+    for (int session = 0; session < 40; ++session) {
+        QStringList actions;
+        for (int i = 0; i < 14; ++i) {
+            QString action = kinds[random.bounded(int(kinds.size()))];
+            if (action == u"c")
+                action += QString::number(random.bounded(1, 4) * 10 + random.bounded(1, 4));
+            else if (action == u"l")
+                action += QString::number(random.bounded(4));
+            actions << action;
+        }
+        cleanup();
+        init();
+        playBoth(actions.join(u' '));
+        if (QTest::currentTestFailed())
+            qFatal("the session %s broke a rule", qPrintable(actions.join(u' ')));
+    }
 }
 
 QTEST_MAIN(TestOptions)

@@ -18,8 +18,22 @@ void MoveCommand::countsTowards(Score &score, const GameEnd &end)
     this->end = end;
 }
 
+void MoveCommand::setUnfinished(std::function<void()> finish)
+{
+    this->finish = std::move(finish);
+}
+
+void MoveCommand::complete(Step after, QString what)
+{
+    finish = nullptr;
+    this->after = std::move(after);
+    this->what = std::move(what);
+}
+
 void MoveCommand::undo()
 {
+    if (finish)
+        std::exchange(finish, nullptr)(); // completes the step, through complete()
     if (score)
         score->takeBack(end);
     restorePosition(game, before.position);

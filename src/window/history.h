@@ -7,6 +7,8 @@
 
 #include <QUndoCommand>
 
+#include <functional>
+
 class Announcer;
 
 // What a step changes: the position, and the account of the game's marks.
@@ -30,13 +32,19 @@ public:
     // The step ended a game, which `score` has counted: undo takes it back, redo counts it again.
     void countsTowards(Score &score, const GameEnd &end);
 
+    // A step pushed before it is complete: `finish` completes it and is run before an undo takes
+    // it back; then `complete` gives it its end.
+    void setUnfinished(std::function<void()> finish);
+    void complete(Step after, QString what);
+
 private:
     Game &game;
     Account &account;
     Announcer &announcer;
     const Step before;
-    const Step after;
-    const QString what;
+    Step after;
+    QString what;
+    std::function<void()> finish;
     Score *score = nullptr;
     GameEnd end{};
     bool done = true; // pushed once the move has been made
