@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTextBrowser>
 
 #include <memory>
 
@@ -33,6 +34,7 @@ private slots:
     void menuIsOneMenuThatSaysItsKeys();
     void logBoxKeepsItsOwnMenu();
     void shortcutListIsTheWindowsKeys();
+    void howToPlayTellsTheGame();
     void aboutNamesTheGame();
 
 private:
@@ -307,30 +309,31 @@ void TestHistory::menuOffersWhatCanBeDone()
                     if (item->isEnabled())
                         on << item->text();
                 }
-                QCOMPARE(items,
-                         (QStringList{"New game\tCtrl+N", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "Hint\tH",
-                                      "Read the board\tB", "Say that again\tR", "Computer's reasoning\tCtrl+L",
-                                      "Show the computer's last move\t", "Pause before the computer replies\t",
-                                      "Score\t", "Keyboard shortcuts\tF1", "About Quoxel\t", "Quit\tCtrl+Q"}));
+                QCOMPARE(
+                    items,
+                    (QStringList{"New game\tCtrl+N", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "Hint\tH",
+                                 "Read the board\tB", "Say that again\tR", "Computer's reasoning\tCtrl+L",
+                                 "Show the computer's last move\t", "Pause before the computer replies\t", "Score\t",
+                                 "How to play\tF1", "Keyboard shortcuts\tCtrl+?", "About Quoxel\t", "Quit\tCtrl+Q"}));
                 QCOMPARE(on, enabled);
             });
     };
     menuOn({"New game", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Score", "Keyboard shortcuts",
-            "About Quoxel", "Quit"});
+            "Show the computer's last move", "Pause before the computer replies", "Score", "How to play",
+            "Keyboard shortcuts", "About Quoxel", "Quit"});
     clickCells(*form, {22});
     menuOn({"New game", "Undo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Score", "Keyboard shortcuts",
-            "About Quoxel", "Quit"});
+            "Show the computer's last move", "Pause before the computer replies", "Score", "How to play",
+            "Keyboard shortcuts", "About Quoxel", "Quit"});
     press(QKeySequence::Undo);
     menuOn({"New game", "Redo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Score", "Keyboard shortcuts",
-            "About Quoxel", "Quit"});
+            "Show the computer's last move", "Pause before the computer replies", "Score", "How to play",
+            "Keyboard shortcuts", "About Quoxel", "Quit"});
     clickCells(*form, {33});
     click(control(*form, "btnReset"));
     menuOn({"New game", "Undo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Score", "Keyboard shortcuts",
-            "About Quoxel", "Quit"}); // the game comes back
+            "Show the computer's last move", "Pause before the computer replies", "Score", "How to play",
+            "Keyboard shortcuts", "About Quoxel", "Quit"}); // the game comes back
 }
 
 // Screen readers keep the items of a menu they have read: the menu is one and the same each time
@@ -356,7 +359,7 @@ void TestHistory::menuIsOneMenuThatSaysItsKeys()
                                  QCOMPARE(item->text(QAccessible::Name), action->text());
                                  QCOMPARE(item->text(QAccessible::Accelerator), action->shortcut().toString());
                              }
-                             QCOMPARE(items, 13);
+                             QCOMPARE(items, 14);
                          });
     }
     QCOMPARE(menus.size(), 2);
@@ -378,7 +381,7 @@ void TestHistory::logBoxKeepsItsOwnMenu()
 // The dialog's list is made from the window's own actions: every key there is a key here.
 void TestHistory::shortcutListIsTheWindowsKeys()
 {
-    whileOpen<QDialog>([this] { press(QKeySequence(Qt::Key_F1)); },
+    whileOpen<QDialog>([this] { press(QKeySequence(Qt::CTRL | Qt::Key_Question)); },
                        [this](QDialog *dialog) {
                            const QString table = dialog->findChild<QLabel *>(QStringLiteral("shortcutTable"))->text();
                            for (QAction *action : form->actions()) {
@@ -389,6 +392,32 @@ void TestHistory::shortcutListIsTheWindowsKeys()
                            for (const char *key : {"1 … 9", "Keypad 1 … 9", "Arrow keys", "Space", "Shift+F10"})
                                QVERIFY2(table.contains(QString::fromUtf8(key)), key);
                        });
+}
+
+// F1 opens "How to play": a text for a player, with the focus in it, that tells each thing a new
+// player asks about and every key of the window, as the keys are set.
+void TestHistory::howToPlayTellsTheGame()
+{
+    whileOpen<QDialog>(
+        [this] { press(QKeySequence(Qt::Key_F1)); },
+        [this](QDialog *dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("How to play"));
+            auto *text = dialog->findChild<QTextBrowser *>(QStringLiteral("howToPlayText"));
+            QVERIFY(text);
+            QCOMPARE(dialog->focusWidget(), text);
+            QCOMPARE(text->accessibleName(), QStringLiteral("How to play"));
+            const QString plain = text->toPlainText();
+            for (const char *part :
+                 {"a row, a column or a diagonal", "Human VS CPU", "Human VS Human", "Level 0",
+                  "Level 1: takes the first free cell", "Level 2: also blocks your lines", "Level 3", "CPU starts",
+                  "the mark the last game ended on", "Anylse:", "Computer's reasoning", "H gives a hint", "Score",
+                  "Right-click", "the Menu key or Shift+F10", "B reads the whole board", "R says the last"})
+                QVERIFY2(plain.contains(QLatin1StringView(part)), part);
+            for (QAction *action : form->actions()) {
+                for (const QKeySequence &key : action->shortcuts())
+                    QVERIFY2(plain.contains(key.toString(QKeySequence::NativeText)), qPrintable(key.toString()));
+            }
+        });
 }
 
 void TestHistory::aboutNamesTheGame()

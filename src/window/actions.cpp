@@ -2,6 +2,7 @@
 #include "window/actions.h"
 
 #include "config.h"
+#include "window/help.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -114,8 +115,10 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
     offer.separator();
     actions.score = offer.item(new QAction(QCoreApplication::translate("Actions", "Score"), form), {});
     offer.separator();
+    actions.howToPlay = offer.item(new QAction(QCoreApplication::translate("Actions", "How to play"), form),
+                                   {QKeySequence(Qt::Key_F1)});
     actions.shortcuts = offer.item(new QAction(QStringLiteral("Keyboard shortcuts"), form),
-                                   {QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Question)});
+                                   {QKeySequence(Qt::CTRL | Qt::Key_Question)});
     actions.about = offer.item(new QAction(QStringLiteral("About Quoxel"), form), {});
     offer.separator();
     actions.quit = offer.item(new QAction(QStringLiteral("Quit"), form), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
@@ -124,6 +127,7 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
                                       {QKeySequence(Qt::SHIFT | Qt::Key_F10)});
 
     QObject::connect(actions.newGame, &QAction::triggered, reset, &QAbstractButton::click);
+    QObject::connect(actions.howToPlay, &QAction::triggered, form, [form, actions] { showHowToPlay(form, actions); });
     QObject::connect(actions.shortcuts, &QAction::triggered, form, [form, actions] { showShortcuts(form, actions); });
     QObject::connect(actions.about, &QAction::triggered, form, [form] { showAbout(form); });
     QObject::connect(actions.quit, &QAction::triggered, form, &QWidget::close);
