@@ -1,110 +1,78 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
+#include "commandline.h"
 #include "config.h"
 #include "window/translations.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 namespace {
 
-// The options Qt itself takes from the command line, so that they pass and --help lists them.
-QList<QCommandLineOption> toolkitOptions()
-{
-    const auto valued = [](const char *name, const char *description, const char *value) {
-        return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description),
-                                  QString::fromLatin1(value));
-    };
-    const auto plain = [](const char *name, const char *description) {
-        return QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description));
-    };
-    return {
-        valued("platform", "Window system plugin: xcb, wayland, offscreen, ...", "name"),
-        valued("platformpluginpath", "Where to look for window system plugins.", "path"),
-        valued("platformtheme", "Platform theme plugin.", "name"),
-        valued("plugin", "An extra plugin to load.", "plugin"),
-        valued("display", "The X display to open.", "display"),
-        valued("qwindowgeometry", "Position and size of the window.", "geometry"),
-        valued("qwindowtitle", "Title of the window.", "title"),
-        valued("qwindowicon", "Icon of the window.", "icon"),
-        valued("style", "Widget style: Fusion, Windows, ...", "style"),
-        valued("stylesheet", "A Qt style sheet for the window.", "file"),
-        valued("session", "Session id to restore.", "session"),
-        plain("reverse", "Lay the window out right to left."),
-        plain("widgetcount", "Print how many widgets were left at exit."),
-        plain("nograb", "Never grab the mouse or the keyboard."),
-        plain("dograb", "Grab the mouse and the keyboard even under a debugger."),
-    };
-}
-
-// --help, --version and unknown options answer here, before any display is needed: the status to
-// exit with, or none when the game is to start.
-std::optional<int> answerCommandLine(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Noughts and crosses against a friend or the computer."));
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addOptions(toolkitOptions());
-
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString error = parser.positionalArguments().isEmpty()
-            ? parser.errorText()
-            : QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
-        std::fprintf(stderr, "quoxel: %s Try 'quoxel --help'.\n", qPrintable(error));
-        return 2;
-    }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        // Without an application object the parser does not know the program's name.
-        QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("quoxel"));
-        std::fputs(qPrintable(text), stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::printf("quoxel %s\n", QUOXEL_VERSION);
-        return 0;
-    }
-    return std::nullopt;
-}
-
-// Where no window system can be reached, Qt ends the program with abort() and advice to reinstall
-// it. A person on a terminal without a display gets one line saying so, and status 1. What Qt says
-// while it starts is held back until it has started, and then passed on as it was.
-QtMessageHandler toolkitHandler = nullptr;
-
+// What Qt says while it starts is held back until a window system has started, and then passed on
+// as it was. Where none can be started, Qt ends the program with abort() and advice to reinstall
+// it: a person gets the answer to a command line that asks for one (--help, an unknown option),
+// else one line naming the platforms and displays tried, then the toolkit's own words unchanged,
+// and status 1. A message that QT_FATAL_WARNINGS makes fatal is passed on at once, after what was
+// held, for Qt to end the program with.
 struct HeldMessage
 {
     QtMsgType type;
     QByteArray category;
     QString text;
 };
-QList<HeldMessage> heldMessages;
+
+struct Startup
+{
+    QStringList arguments;
+    const Translations *words = nullptr;
+    QtMessageHandler toolkitHandler = nullptr;
+    QList<HeldMessage> held;
+};
+Startup startup;
+
+void passOnHeldMessages()
+{
+    for (const HeldMessage &message : std::as_const(startup.held)) {
+        // A message without a category is passed on without one, as Qt would print it.
+        const char *category = message.category.isNull() ? nullptr : message.category.constData();
+        const QMessageLogContext context(nullptr, 0, nullptr, category);
+        startup.toolkitHandler(message.type, context, message.text);
+    }
+    startup.held.clear();
+}
+
+bool endsTheProgram(QtMsgType type)
+{
+    const bool fatalWarnings = !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS");
+    return type == QtFatalMsg || (type == QtWarningMsg && fatalWarnings)
+        || (type == QtCriticalMsg && (fatalWarnings || !qEnvironmentVariableIsEmpty("QT_FATAL_CRITICALS")));
+}
 
 void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type != QtFatalMsg) {
-        heldMessages.append({type, context.category, message});
+    if (!endsTheProgram(type)) {
+        startup.held.append({type, context.category, message});
         return;
     }
-    const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    if (display.isEmpty() && wayland.isEmpty())
-        std::fputs("quoxel: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n", stderr);
-    else
-        std::fprintf(stderr, "quoxel: cannot open a window on the display%s%s%s%s\n", display.isEmpty() ? "" : " ",
-                     display.constData(), wayland.isEmpty() ? "" : " ", wayland.constData());
-    std::fflush(stderr);
-    std::_Exit(1);
+    // The application object is not whole, but it can list its options. The answer to the command
+    // line needs no window: what the toolkit said of the one it could not open is left out.
+    if (const std::optional<int> status
+        = answerCommandLine(startup.arguments, triesX11(startup.arguments), *startup.words)) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(*status);
+    }
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(noWindowLine(startup.arguments, *startup.words)));
+    passOnHeldMessages();
+    startup.toolkitHandler(type, context, message);
+    if (type == QtFatalMsg) {
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
 }
 
 } // namespace
@@ -113,19 +81,19 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("quoxel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUOXEL_VERSION));
-    if (const std::optional<int> status = answerCommandLine(argc, argv))
-        return *status;
-
     Translations translations;
-    toolkitHandler = qInstallMessageHandler(holdStartupMessage);
+    startup.arguments = argumentsOf(argc, argv);
+    startup.words = &translations;
+    setAsideUnworkableScaleSettings(translations);
+
+    startup.toolkitHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
-    qInstallMessageHandler(toolkitHandler);
+    qInstallMessageHandler(startup.toolkitHandler);
     translations.install();
-    for (const HeldMessage &held : std::as_const(heldMessages)) {
-        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
-        toolkitHandler(held.type, context, held.text);
-    }
-    heldMessages.clear();
+    passOnHeldMessages();
+    if (const std::optional<int> status
+        = answerCommandLine(startup.arguments, QGuiApplication::platformName() == u"xcb", translations))
+        return *status;
     QGuiApplication::setDesktopFileName(QStringLiteral(QUOXEL_APP_ID));
     TForm1 Form1;
     Form1.show();
