@@ -48,9 +48,10 @@ PIN ?= taskset -c $(shell expr $(JOBS) - 1)
 bench: deps
 	@tools/install-deps bench
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUOXEL_BENCHMARKS=ON > /dev/null
-	@cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target bench_computer bench_window bench_startup startup_game startup_floor startup_oneline bench_session
+	@cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target bench_computer bench_window bench_reasoning bench_startup startup_game startup_floor startup_oneline bench_session
 	@$(PIN) $(BENCH_BUILD)/bench/bench_computer
 	@$(PIN) $(BENCH_BUILD)/bench/bench_window
+	@$(PIN) $(BENCH_BUILD)/bench/bench_reasoning
 	@$(PIN) $(BENCH_BUILD)/bench/bench_startup $(BENCH_BUILD)/bench/startup_game $(BENCH_BUILD)/bench/startup_floor $(BENCH_BUILD)/bench/startup_oneline 21
 	@$(PIN) $(BENCH_BUILD)/bench/bench_session
 	@$(PIN) $(BENCH_BUILD)/bench/bench_session --boxes

@@ -18,6 +18,9 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <unordered_map>
+
 namespace {
 
 // What an item carries for its picture, beside its text for screen readers.
@@ -75,6 +78,8 @@ QString titleOf(const Ply &ply, int number)
     return ReasoningWindow::tr("Move %1: %2 played in %3").arg(number).arg(mark, cell);
 }
 
+} // namespace
+
 // Draws an item: the small board on the left, its texts beside it.
 class MoveDelegate : public QStyledItemDelegate
 {
@@ -93,8 +98,7 @@ public:
         const QRect area = option.rect.adjusted(margin, margin, -margin, -margin);
         paintBoard(painter, option, index, QRect(area.topLeft(), QSize(boardSide(option), boardSide(option))));
 
-        QTextDocument document;
-        fill(document, option, index, area.width() - boardSide(option) - margin);
+        const QTextDocument &document = laidOut(option, index, area.width() - boardSide(option) - margin);
         painter->save();
         painter->translate(area.left() + boardSide(option) + margin, area.top());
         QAbstractTextDocumentLayout::PaintContext context;
@@ -109,14 +113,32 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const int width = option.widget ? option.widget->width() - 2 * margin - 24 : 400;
-        QTextDocument document;
-        fill(document, option, index, width - boardSide(option) - margin);
+        const QTextDocument &document = laidOut(option, index, width - boardSide(option) - margin);
         const int height = std::max(boardSide(option), int(std::ceil(document.size().height())));
         return {width, height + 2 * margin};
     }
 
+    // The items are about to change: what was laid out for them goes.
+    void forget() { documents.clear(); }
+
 private:
     static constexpr int margin = 6;
+
+    // A view asks for an item's size many times as it lays out and paints: each item's text is laid
+    // out once for each width and look.
+    const QTextDocument &laidOut(const QStyleOptionViewItem &option, const QModelIndex &index, int width) const
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const quint64 key = quint64(index.row()) << 33 | quint64(std::max(width, 0)) << 1 | quint64(selected);
+        std::unique_ptr<QTextDocument> &document = documents[key];
+        if (!document) {
+            document = std::make_unique<QTextDocument>();
+            fill(*document, option, index, width);
+        }
+        return *document;
+    }
+
+    mutable std::unordered_map<quint64, std::unique_ptr<QTextDocument>> documents;
 
     static int boardSide(const QStyleOptionViewItem &option) { return 3 * (option.fontMetrics.height() + 6); }
 
@@ -164,8 +186,11 @@ private:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->fillRect(area, palette.color(QPalette::Base));
+        // The grid in the text's colour, faint: it shows on light and dark themes alike.
+        QColor grid = palette.color(QPalette::Text);
+        grid.setAlphaF(0.35F);
         QColor shade = palette.color(QPalette::Highlight);
-        shade.setAlpha(70);
+        shade.setAlpha(110);
         QFont font = option.font;
         font.setBold(true);
         painter->setFont(font);
@@ -175,7 +200,7 @@ private:
             const QRectF cell(area.left() + column * side, area.top() + row * side, side, side);
             if (weighed.contains(i))
                 painter->fillRect(cell, shade);
-            painter->setPen(QPen(palette.color(QPalette::Mid), 1));
+            painter->setPen(QPen(grid, 1));
             painter->drawRect(cell);
             painter->setPen(palette.color(QPalette::Text));
             const QString mark = i == played ? index.data(MarkRole).toString() : board.mid(i, 1);
@@ -192,8 +217,6 @@ private:
         painter->restore();
     }
 };
-
-} // namespace
 
 ReasoningWindow::ReasoningWindow(const Game &game, const Account &account, QWidget *form)
     : QWidget(form, Qt::Window), game(game), account(account)
@@ -216,7 +239,8 @@ ReasoningWindow::ReasoningWindow(const Game &game, const Account &account, QWidg
     moves = new QListWidget(this);
     moves->setObjectName(QStringLiteral("reasoningMoves"));
     moves->setAccessibleName(tr("Moves of this game"));
-    moves->setItemDelegate(new MoveDelegate(moves));
+    delegate = new MoveDelegate(moves);
+    moves->setItemDelegate(delegate);
     moves->setWordWrap(true);
     moves->setResizeMode(QListView::Adjust);
     moves->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -264,6 +288,7 @@ void ReasoningWindow::showAccount()
     const auto first = std::ranges::find_if(verdicts, &Verdict::isMistake);
     const qsizetype firstMistake = first == verdicts.end() ? -1 : first - verdicts.begin();
 
+    delegate->forget();
     moves->clear();
     for (qsizetype i = 0; i < plies.size(); ++i) {
         const Ply &ply = plies[i];

@@ -5,6 +5,7 @@
 
 class Account;
 class Game;
+class MoveDelegate;
 class QLabel;
 class QListWidget;
 
@@ -32,5 +33,6 @@ private:
     QLabel *settings = nullptr;
     QLabel *summary = nullptr;
     QListWidget *moves = nullptr;
+    MoveDelegate *delegate = nullptr;
     bool stale = false; // the account changed while the window was closed
 };

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 class Reasoning
@@ -124,11 +126,13 @@ QString strategyName(Strategy strategy)
 
 Verdict verdictOf(const Ply &ply)
 {
+    // One search for every move: what the position holds is what its best move keeps.
     Verdict verdict;
-    verdict.held = Solver::rate(ply.before, ply.mark);
+    verdict.held = Solver::Outcome::Loss;
     for (const Solver::MoveRating &move : Solver::rateMoves(ply.before, ply.mark)) {
+        verdict.held = std::max(verdict.held, move.rating.outcome);
         if (move.cell == ply.cell)
-            verdict.kept = move.rating;
+            verdict.kept = move.rating.outcome;
     }
     if (verdict.isMistake())
         verdict.better = Solver::bestCells(ply.before, ply.mark).value(0);
@@ -148,7 +152,7 @@ QString verdictText(const Ply &ply, const Verdict &verdict)
 {
     using Solver::Outcome;
     if (!verdict.isMistake()) {
-        switch (verdict.held.outcome) {
+        switch (verdict.held) {
         case Outcome::Win:
             return Reasoning::tr("Kept the win");
         case Outcome::Draw:
@@ -159,8 +163,8 @@ QString verdictText(const Ply &ply, const Verdict &verdict)
         return Reasoning::tr("The game was already lost");
     }
     const QString better = verdict.better ? cellName(*verdict.better) : QString();
-    const bool heldWin = verdict.held.outcome == Outcome::Win;
-    if (verdict.kept.outcome == Outcome::Draw)
+    const bool heldWin = verdict.held == Outcome::Win;
+    if (verdict.kept == Outcome::Draw)
         return Reasoning::tr("A mistake: after this the game can only be drawn; %1 would have kept the win")
             .arg(better);
     if (ply.byComputer) {

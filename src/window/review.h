@@ -23,11 +23,11 @@ QString strategyName(Strategy strategy);
 // the mark kept, and the best cell when it gave something away.
 struct Verdict
 {
-    Solver::Rating held;
-    Solver::Rating kept;
+    Solver::Outcome held = Solver::Outcome::Draw; // the best of its moves
+    Solver::Outcome kept = Solver::Outcome::Draw;
     std::optional<Cell> better;
 
-    bool isMistake() const { return kept.outcome < held.outcome; }
+    bool isMistake() const { return kept < held; }
 };
 
 Verdict verdictOf(const Ply &ply);
