@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
+#include "board/texts.h"
 #include "commandline.h"
 #include "config.h"
 #include "window/translations.h"
@@ -95,6 +96,10 @@ int main(int argc, char *argv[])
         = answerCommandLine(startup.arguments, QGuiApplication::platformName() == u"xcb", translations))
         return *status;
     QGuiApplication::setDesktopFileName(QStringLiteral(QUOXEL_APP_ID));
+    // The title a window manager shows for a window without one of its own, as the message boxes
+    // are: the game's name rather than the program's file name. The window's own title is the
+    // same name, which Qt then leaves as it is (other titles get it appended).
+    QGuiApplication::setApplicationDisplayName(Texts::windowTitle());
     TForm1 Form1;
     Form1.show();
     return application.exec();

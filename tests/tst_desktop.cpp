@@ -4,9 +4,12 @@
 #include "window.h"
 
 #include <QClipboard>
+#include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <memory>
@@ -24,6 +27,7 @@ private slots:
     void arrowsAndSpacePlayWithTheFocus();
     void pasteOfNothingIntoTheLogIsIgnored();
     void rightClickOpensTheMenuAndUndoWorksAfter();
+    void keyListNamesTheKeysOfAKeyboard();
 
 private:
     // Sends real events through the X server, and lets the window take them.
@@ -145,6 +149,32 @@ void TestDesktop::rightClickOpensTheMenuAndUndoWorksAfter()
     QTRY_COMPARE(boardShown(*form), QStringLiteral("........."));
     xdotool({"key", "ctrl+shift+z"});
     QTRY_COMPARE(boardShown(*form), QStringLiteral("O...X...."));
+}
+
+// On X11 the platform's keys for Undo are Ctrl+Z and F14, a Sun keyboard's Undo key (and, under
+// some themes, Alt+Backspace), as an undo stack's own action takes them: the window's Undo is on the
+// first alone, and the list opened by a real Ctrl+? names that one key.
+void TestDesktop::keyListNamesTheKeysOfAKeyboard()
+{
+    QString table;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !table.isEmpty())
+            return;
+        if (const auto *label = dialog->findChild<QLabel *>(QStringLiteral("shortcutTable")))
+            table = label->text();
+        dialog->reject();
+    });
+    timer.start(50);
+    xdotool({"key", "ctrl+question"});
+    QTRY_VERIFY(!table.isEmpty());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const QRegularExpressionMatch undo
+        = QRegularExpression(QStringLiteral("<b>([^<]*)</b></td><td>Undo</td>")).match(table);
+    QVERIFY2(undo.hasMatch(), qPrintable(table));
+    QCOMPARE(undo.captured(1), QStringLiteral("Ctrl+Z"));
+    QVERIFY2(!table.contains(QStringLiteral("F14")), qPrintable(table));
 }
 
 QTEST_MAIN(TestDesktop)

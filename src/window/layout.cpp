@@ -51,6 +51,10 @@ void Form1Layout::setupUi(QWidget *form)
     iconAfterFirstFrame(form);
     // The client area of a 574 x 507 window with a 4-pixel frame and a 30-pixel title bar.
     form->setFixedSize(566, 473);
+    // A window of one size has nothing to maximize, so it offers no button for it (openbox and
+    // xfwm4 show one for any window that does not say otherwise).
+    form->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                         | Qt::WindowCloseButtonHint);
     if (const QScreen *screen = form->screen())
         form->move(designedPosition(screen->availableGeometry()));
     else
