@@ -20,6 +20,9 @@ private slots:
     void cleanup() { form.reset(); }
 
     void optionsAreOffAtStart();
+    // Both options off and the reasoning window closed, whatever was on or open before: every
+    // step of a game shows what a window that never had them shows, to the pixel.
+    void offAndClosedIsTheGameAsItWas();
     // The outline is on the computer's last cell and nowhere else, in pixels: a frame near the
     // cell's edge that leaves its mark and colours alone. It follows moves, undo, redo and new games.
     void lastMoveIsOutlinedThereOnly();
@@ -265,6 +268,26 @@ void TestOptions::optionsAreOffAtStart()
     for (int r = 1; r <= 3; ++r) {
         for (int c = 1; c <= 3; ++c)
             QVERIFY(!cellAt(*form, r, c)->isOutlined());
+    }
+}
+
+void TestOptions::offAndClosedIsTheGameAsItWas()
+{
+    unpaused = std::make_unique<TForm1>(); // the window that never had them
+    unpaused->move(form->pos());
+    unpaused->show();
+    QVERIFY(QTest::qWaitForWindowExposed(unpaused.get()));
+    actionNamed(*form, QStringLiteral("Computer's reasoning"))->trigger();
+    for (const char *name : {"showLastMove", "pauseReply"}) {
+        option(name)->setChecked(true);
+        option(name)->setChecked(false);
+    }
+    form->findChild<QWidget *>(QStringLiteral("reasoningWindow"))->close();
+    const QString game = QStringLiteral("c22 c11 c33 u c13 c31 c12 c21 c23 c32 n s c11 h c33 p c12 u r l1 c31 c13");
+    for (const QString &action : game.split(u' ')) {
+        QCOMPARE(act(*form, action, false), act(*unpaused, action, false));
+        QCOMPARE(shown(*form), shown(*unpaused));
+        QCOMPARE(form->grab().toImage(), unpaused->grab().toImage());
     }
 }
 
