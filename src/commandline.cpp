@@ -61,7 +61,7 @@ QList<QCommandLineOption> toolkitOptions(bool x11, const Translations &words)
          said(words, QT_TRANSLATE_NOOP("CommandLine", "Print how many widgets were left at exit."))},
     };
     for (const QCommandLineOption &option : widgetOptions) {
-        const QString &name = option.names().constFirst();
+        const QString name = option.names().constFirst();
         if (std::none_of(options.cbegin(), options.cend(),
                          [&name](const QCommandLineOption &listed) { return listed.names().contains(name); }))
             options << option;
