@@ -342,6 +342,8 @@ void TForm1::showReasoning()
         // Beside the game, where the whole of it fits on the screen.
         reasoning->move(frameGeometry().topRight() + QPoint(8, 0));
         keepOnScreen(reasoning);
+        // Undo and redo step through the game from there too.
+        reasoning->addActions({windowActions.undo, windowActions.redo});
     }
     reasoning->show();
     reasoning->raise();

@@ -233,6 +233,14 @@ void TestReasoning::windowIsBuiltWhenFirstOpened()
     QCOMPARE(openReasoning(), window);
     QCOMPARE(form->findChildren<ReasoningWindow *>().size(), 1);
     QCOMPARE(window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"))->count(), 4);
+    // Undo and redo work from the reasoning window, and it follows them.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keySequence(window, QKeySequence::Undo);
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    QCOMPARE(window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"))->count(), 2);
+    QTest::keySequence(window, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"))->count(), 4);
 }
 
 void TestReasoning::followsMovesUndoRedoAndNewGames_data()
