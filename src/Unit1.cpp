@@ -297,8 +297,9 @@ void TForm1::finishStep(Step before, QList<Ply> plies, qsizetype logged, MoveCom
     account.setPlies(plies);
     Step after = stepNow();
     QString marks = Spoken::marksBetween(before.position, after.position);
-    const std::optional<GameEnd> end
-        = gameEnd(before.position, after.position, game.PlayMode == Texts::humanVsHuman(), game.scMind.position());
+    // Who played is what the step's marks say, whatever the mode has been switched to during a pause.
+    const bool twoPeople = !plies.last().againstComputer;
+    const std::optional<GameEnd> end = gameEnd(before.position, after.position, twoPeople, game.scMind.position());
     MoveCommand *step = unfinished;
     if (unfinished)
         unfinished->complete(std::move(after), std::move(marks));

@@ -71,7 +71,8 @@ QAction *actionNamed(const TForm1 &form, const QString &text)
     return *found;
 }
 
-// What a person sees of a game, and what the computer reads: every part of its position.
+// What a person sees of a game, and what the computer reads: every part of its position, and the
+// session's score.
 QString shown(const TForm1 &form)
 {
     QCoreApplication::sendPostedEvents();
@@ -86,6 +87,10 @@ QString shown(const TForm1 &form)
                      .arg(int(position.colours(cell)));
     }
     parts << position.status << position.next << position.log.join(u'|');
+    for (int row = 0; row < Score::rows; ++row) {
+        const Tally tally = form.sessionScore().row(row);
+        parts << QStringLiteral("score %1: %2/%3/%4").arg(row).arg(tally.wins).arg(tally.draws).arg(tally.losses);
+    }
     return parts.join(u' ');
 }
 
@@ -421,6 +426,7 @@ void TestOptions::inputDuringThePauseKeepsTheRules_data()
     QTest::newRow("a new game") << "c11 n u";
     QTest::newRow("CPU starts") << "c11 s c33 s";
     QTest::newRow("the mode changed") << "c11 h c33 c22 p c21";
+    QTest::newRow("the mode changed before the winning reply") << "c12 w c32 w c31 w c11 h w c33";
     QTest::newRow("the level changed") << "c11 l1 w c33 l2 c21 l0";
     QTest::newRow("a click after the end") << "c12 c32 c31 c11 c21 c33";
     QTest::newRow("redo during a pause") << "c11 w u c22 r w";
