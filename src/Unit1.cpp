@@ -223,7 +223,7 @@ void TForm1::HumanMove(Button &button)
     toggleCurrent();
 
     if (game.PlayMode == Texts::humanVsHuman()) {
-        WriteResult(game, Texts::hasWonBetweenPeople());
+        WriteResult(game, Texts::hasWonBetweenPeople);
         // Field is not rebuilt between two people: the number is what the last snapshot left.
         AddLog(game, Texts::fieldNumberBetweenPeople(FieldNumber(game)));
         finishStep(std::move(before), std::move(plies), logged, nullptr);
@@ -283,7 +283,7 @@ void TForm1::reply(Step before, QList<Ply> plies, qsizetype logged, MoveCommand 
             plies.append(answer);
         }
     }
-    WriteResult(game, Texts::hasWon());
+    WriteResult(game, Texts::hasWon);
     toggleCurrent();
     // The snapshot the computer reasoned on, without its reply.
     AddLog(game, Texts::fieldNumberAgainstComputer(FieldNumber(game)));

@@ -1,4 +1,927 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos del teclado</translation>
+    </message>
+    <message>
+        <source>About Quoxel</source>
+        <translation>Acerca de Quoxel</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses against a friend or the computer.</source>
+        <translation>Tres en raya contra un amigo o contra el ordenador.</translation>
+    </message>
+    <message>
+        <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
+        <translation>Licencia MIT. Copyright (c) 2026 Los desarrolladores de Quoxel.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Read the board</source>
+        <translation>Leer el tablero</translation>
+    </message>
+    <message>
+        <source>Say that again</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Razonamiento del ordenador</translation>
+    </message>
+    <message>
+        <source>Show the computer&apos;s last move</source>
+        <translation>Mostrar el último movimiento del ordenador</translation>
+    </message>
+    <message>
+        <source>Pause before the computer replies</source>
+        <translation>Hacer una pausa antes de que responda el ordenador</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Open this window&apos;s menu</source>
+        <translation>Abrir el menú de esta ventana</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The game</source>
+        <translation>El juego</translation>
+    </message>
+    <message>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
+        <translation>Dos bandos escriben X y O en el tablero por turnos. El primero que llena una fila, una columna o una diagonal con su marca gana; un tablero lleno sin ninguna línea así es un empate, «Nadie ha ganado».</translation>
+    </message>
+    <message>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>Haz clic en una casilla libre o pulsa su número (del 1 al 9 en orden de lectura, el teclado numérico según su disposición) para escribir la marca que aparece tras «Turno:». Una casilla ocupada, o un clic cuando la partida ha terminado, recibe un mensaje como respuesta y no cambia nada.</translation>
+    </message>
+    <message>
+        <source>Against the computer or a friend</source>
+        <translation>Contra el ordenador o contra un amigo</translation>
+    </message>
+    <message>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>«Contra la máquina», el modo al empezar: juegas contra el ordenador, que responde al instante a cada uno de tus movimientos. «Dos jugadores»: dos personas juegan por turnos en esta ventana. El modo puede cambiarse en mitad de una partida; el tablero se mantiene.</translation>
+    </message>
+    <message>
+        <source>The levels</source>
+        <translation>Los niveles</translation>
+    </message>
+    <message>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
+        <translation>La barra fija cómo juega el ordenador, de «Fácil» (nivel 0) a «Difícil» (nivel 3, el nivel al empezar):</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
+        <translation>&lt;b&gt;Nivel 0&lt;/b&gt;: toma el centro y luego juega a lo largo de filas y columnas.&lt;br&gt;&lt;b&gt;Nivel 1&lt;/b&gt;: toma la primera casilla libre, leyendo desde arriba a la izquierda.&lt;br&gt;&lt;b&gt;Nivel 2&lt;/b&gt;: también bloquea tus líneas y toma una esquina cuando tiene el centro.&lt;br&gt;&lt;b&gt;Nivel 3&lt;/b&gt;: también completa sus propias líneas antes de bloquear las tuyas.</translation>
+    </message>
+    <message>
+        <source>Who starts, and with which mark</source>
+        <translation>Quién empieza y con qué marca</translation>
+    </message>
+    <message>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
+        <translation>«Reiniciar», o %1, empieza una partida nueva. Empieza con la marca con la que terminó la última partida, así que la siguiente puede empezar con O en vez de X: la marca que aparece tras «Turno:» es la que escribe el primer movimiento.</translation>
+    </message>
+    <message>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Cuando «Sale la máquina» está marcada, el ordenador hace el primer movimiento de cada partida nueva. Marcarla o desmarcarla empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>The log and the computer&apos;s reasoning</source>
+        <translation>El registro y el razonamiento del ordenador</translation>
+    </message>
+    <message>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
+        <translation>El cuadro de abajo es el registro del ordenador: mientras juega, enumera con sus propias palabras las estrategias que intenta, descarta o juega, y una última línea «Análisis:» con el tablero leído como un número.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
+        <translation>«Razonamiento del ordenador» (%1) cuenta la partida jugada a jugada en una ventana propia: el nivel y la estrategia de cada marca del ordenador, las casillas que consideró y si cada jugada, también las tuyas, mantuvo la victoria o el empate.</translation>
+    </message>
+    <message>
+        <source>Help while you play</source>
+        <translation>Ayuda mientras juegas</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
+        <translation>%1 da una pista: el foco pasa a la mejor casilla para el bando al que le toca, que se enmarca un momento.</translation>
+    </message>
+    <message>
+        <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
+        <translation>%1 deshace: contra el ordenador, tu movimiento y su respuesta; entre personas, una marca; tras una partida nueva, recupera entera la última partida. %2 rehace.</translation>
+    </message>
+    <message>
+        <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>«Puntuación» muestra las victorias, empates y derrotas de esta sesión contra el ordenador en cada nivel, y las partidas entre dos personas.</translation>
+    </message>
+    <message>
+        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
+        <translation>Con un lector de pantalla, %1 lee todo el tablero fila a fila y %2 repite el último aviso.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>El menú</translation>
+    </message>
+    <message>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>Haz clic derecho en cualquier parte de la ventana salvo en el registro, o pulsa la tecla Menú o %1, para abrir el menú de la ventana: una partida nueva, deshacer y rehacer, la pista, el razonamiento del ordenador, las opciones, la puntuación, esta ayuda y la lista de teclas.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>1 … 9</source>
+        <translation>1 … 9</translation>
+    </message>
+    <message>
+        <source>Play the cell of that number, in reading order</source>
+        <translation>Jugar la casilla de ese número, en orden de lectura</translation>
+    </message>
+    <message>
+        <source>Keypad 1 … 9</source>
+        <translation>Teclado numérico 1 … 9</translation>
+    </message>
+    <message>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
+        <translation>Jugar la casilla según la disposición del teclado numérico (7 8 9 arriba)</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Teclas de flecha</translation>
+    </message>
+    <message>
+        <source>Move between the cells</source>
+        <translation>Moverse entre las casillas</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Play the cell that has the focus</source>
+        <translation>Jugar la casilla que tiene el foco</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Move through the controls</source>
+        <translation>Recorrer los controles</translation>
+    </message>
+</context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>Analyse: %1</source>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <translation>Análisis: %1</translation>
+    </message>
+    <message>
+        <source>Anylse: %1</source>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <translation>Análisis: %1</translation>
+    </message>
+    <message>
+        <source>Building Field...</source>
+        <translation>Construyendo el tablero…</translation>
+    </message>
+    <message>
+        <source>Low Lewel Choice: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Elección de nivel bajo: %1-%2</translation>
+    </message>
+    <message>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Comprobando la estrategia «Sinsentido»: %1-%2</translation>
+    </message>
+    <message>
+        <source>~ Starting Specialstragety ~</source>
+        <translation>~ Iniciando la estrategia especial ~</translation>
+    </message>
+    <message>
+        <source>Specialstragety playable in %1 %2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Estrategia especial jugable en %1 %2</translation>
+    </message>
+    <message>
+        <source>Specialstragety playable in%1 3</source>
+        <extracomment>%1 is the row of a cell in the third column.</extracomment>
+        <translation>Estrategia especial jugable en %1 3</translation>
+    </message>
+    <message>
+        <source>~ Starting defence~</source>
+        <translation>~ Iniciando la defensa ~</translation>
+    </message>
+    <message>
+        <source>Checking Strategy %1 for leaks</source>
+        <extracomment>%1 is a row of the board, which the log calls a strategy.</extracomment>
+        <translation>Comprobando si la estrategia %1 tiene huecos</translation>
+    </message>
+    <message>
+        <source>Checking Row %1 for leaks</source>
+        <extracomment>%1 is a column of the board, which the log calls a row.</extracomment>
+        <translation>Comprobando si la fila %1 tiene huecos</translation>
+    </message>
+    <message>
+        <source>Leak in Row%1 found</source>
+        <extracomment>%1 is the row or the column that was checked.</extracomment>
+        <translation>Hueco encontrado en la fila %1</translation>
+    </message>
+    <message>
+        <source>Checking Strategy 11-22-33 for leaks</source>
+        <translation>Comprobando si la estrategia 11-22-33 tiene huecos</translation>
+    </message>
+    <message>
+        <source>Leak in Stragety 11-22-33 found!</source>
+        <translation>¡Hueco encontrado en la estrategia 11-22-33!</translation>
+    </message>
+    <message>
+        <source>Checking Strategy 13-22-33 for leaks</source>
+        <translation>Comprobando si la estrategia 13-22-33 tiene huecos</translation>
+    </message>
+    <message>
+        <source>Possibility to defend in: %1</source>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
+        <translation>Posibilidad de defender en: %1</translation>
+    </message>
+    <message>
+        <source>Possibility to defend in: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Posibilidad de defender en: %1-%2</translation>
+    </message>
+    <message>
+        <source>~ No need of defence ~</source>
+        <translation>~ No hace falta defender ~</translation>
+    </message>
+    <message>
+        <source>~ Starting Cross strageties ~</source>
+        <translation>~ Iniciando las estrategias «Cruz» ~</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
+        <translation>Estrategia «Cruz» 13-22-31 iniciada:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 13-22-31</source>
+        <translation>Jugando la estrategia 13-22-31</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
+        <translation>¡Estrategia «Cruz» 13-22-31 cancelada!</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
+        <translation>Estrategia «Cruz» 31-13-13 iniciada:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 31-13-13</source>
+        <translation>Jugando la estrategia 31-13-13</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
+        <translation>Estrategia «Cruz» 31-13-13 cancelada</translation>
+    </message>
+    <message>
+        <source>Stragety 33-11-11 inizialised:</source>
+        <translation>Estrategia 33-11-11 iniciada:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 11-22-33</source>
+        <translation>Jugando la estrategia 11-22-33</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
+        <translation>Estrategia «Cruz» 33-11-11 cancelada</translation>
+    </message>
+    <message>
+        <source>Stragety 11-33-33 inizialised:</source>
+        <translation>Estrategia 11-33-33 iniciada:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 11-33-33</source>
+        <translation>Jugando la estrategia 11-33-33</translation>
+    </message>
+    <message>
+        <source>~ Cross-Stragety failed! ~</source>
+        <translation>~ ¡La estrategia «Cruz» ha fallado! ~</translation>
+    </message>
+    <message>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
+        <translation>~ Iniciando la estrategia «Horizontal» ~</translation>
+    </message>
+    <message>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
+        <extracomment>%1 is a row of the board.</extracomment>
+        <translation>Jugando la estrategia «Horizontal» en %1</translation>
+    </message>
+    <message>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
+        <translation>~ La estrategia «Horizontal» ha fallado ~</translation>
+    </message>
+    <message>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
+        <translation>~ Iniciando la estrategia «Vertical» ~</translation>
+    </message>
+    <message>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
+        <extracomment>%1 is a column of the board.</extracomment>
+        <translation>Jugando la estrategia «Vertical» en %1</translation>
+    </message>
+    <message>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
+        <translation>~ La estrategia «Vertical» ha fallado ~</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Fild is already occupied!</source>
+        <extracomment>A click on a cell that already holds a mark.</extracomment>
+        <translation>¡La casilla ya está ocupada!</translation>
+    </message>
+    <message>
+        <source>The game has ended!</source>
+        <extracomment>A click on the board after the game has ended.</extracomment>
+        <translation>¡La partida ha terminado!</translation>
+    </message>
+    <message>
+        <source>A new game will be started!</source>
+        <translation>¡Va a empezar una partida nueva!</translation>
+    </message>
+</context>
+<context>
+    <name>Names</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log</source>
+        <translation>Registro del ordenador</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log, up and down</source>
+        <translation>Registro del ordenador, arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log, left and right</source>
+        <translation>Registro del ordenador, izquierda y derecha</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a free cell holds.</extracomment>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>Winning line</source>
+        <translation>Línea ganadora</translation>
+    </message>
+    <message>
+        <source>No result yet</source>
+        <translation>Todavía no hay resultado</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Resultado: %1</translation>
+    </message>
+    <message>
+        <source>Next mark: %1</source>
+        <translation>Siguiente marca: %1</translation>
+    </message>
+    <message>
+        <source>placed by the computer</source>
+        <translation>colocada por el ordenador</translation>
+    </message>
+    <message>
+        <source>Winning line, %1</source>
+        <translation>Línea ganadora, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reasoning</name>
+    <message>
+        <source>Completed its own line: row %1</source>
+        <translation>Ha completado su propia línea: fila %1</translation>
+    </message>
+    <message>
+        <source>Completed its own line: column %1</source>
+        <translation>Ha completado su propia línea: columna %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line in row %1 at column %2</source>
+        <translation>Ha bloqueado tu línea en la fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Blocked your line in column %1 at row %2</source>
+        <translation>Ha bloqueado tu línea en la columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
+        <translation>Ha bloqueado tu línea en la diagonal 11-22-33, en %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
+        <translation>Ha bloqueado tu línea en la diagonal 13-22-31, en %1</translation>
+    </message>
+    <message>
+        <source>Took the corner %1: its opposite corner was free</source>
+        <translation>Ha tomado la esquina %1: la esquina opuesta estaba libre</translation>
+    </message>
+    <message>
+        <source>Took the corner %1: it already held the opposite corner %2</source>
+        <translation>Ha tomado la esquina %1: ya tenía la esquina opuesta %2</translation>
+    </message>
+    <message>
+        <source>Built on its own mark in column %1: %2</source>
+        <translation>Ha seguido su propia marca en la columna %1: %2</translation>
+    </message>
+    <message>
+        <source>Started on row %1, which was empty: %2</source>
+        <translation>Ha empezado en la fila %1, que estaba vacía: %2</translation>
+    </message>
+    <message>
+        <source>Built on its own mark in row %1: %2</source>
+        <translation>Ha seguido su propia marca en la fila %1: %2</translation>
+    </message>
+    <message>
+        <source>The board was full: it placed nothing</source>
+        <translation>El tablero estaba lleno: no ha colocado nada</translation>
+    </message>
+    <message>
+        <source>At level 1 it takes the first free cell: %1</source>
+        <translation>En el nivel 1 toma la primera casilla libre: %1</translation>
+    </message>
+    <message>
+        <source>Took the centre: it was free</source>
+        <translation>Ha tomado el centro: estaba libre</translation>
+    </message>
+    <message>
+        <source>Took the first free cell, %1: nothing else applied</source>
+        <translation>Ha tomado la primera casilla libre, %1: no se podía aplicar nada más</translation>
+    </message>
+    <message>
+        <source>first free cell</source>
+        <translation>primera casilla libre</translation>
+    </message>
+    <message>
+        <source>completion</source>
+        <translation>completar</translation>
+    </message>
+    <message>
+        <source>defence</source>
+        <translation>defensa</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>cruz</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>last resort</source>
+        <translation>último recurso</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Kept the win</source>
+        <translation>Mantuvo la victoria</translation>
+    </message>
+    <message>
+        <source>Kept the draw</source>
+        <translation>Mantuvo el empate</translation>
+    </message>
+    <message>
+        <source>The game was already lost</source>
+        <translation>La partida ya estaba perdida</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the game can only be drawn; %1 would have kept the win</source>
+        <translation>Un error: después de esto la partida solo puede acabar en empate; jugar en %1 habría mantenido la victoria</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could force a win; %1 would have kept the win</source>
+        <translation>Un error: después de esto podías forzar la victoria; jugar en %1 habría mantenido la victoria</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could force a win; %1 would have held the draw</source>
+        <translation>Un error: después de esto podías forzar la victoria; jugar en %1 habría asegurado el empate</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
+        <translation>Un error: después de esto el ordenador podía forzar la victoria; jugar en %1 habría mantenido la victoria</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could force a win; %1 would have held the draw</source>
+        <translation>Un error: después de esto el ordenador podía forzar la victoria; jugar en %1 habría asegurado el empate</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %2 could force a win; %1 would have kept the win</source>
+        <translation>Un error: después de esto %2 podía forzar la victoria; jugar en %1 habría mantenido la victoria</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
+        <translation>Un error: después de esto %2 podía forzar la victoria; jugar en %1 habría asegurado el empate</translation>
+    </message>
+</context>
+<context>
+    <name>ReasoningWindow</name>
+    <message>
+        <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
+        <translation>Jugada %1: el ordenador jugó %2 en %3 en el nivel %4, estrategia: %5</translation>
+    </message>
+    <message>
+        <source>Move %1: you played %2 in %3</source>
+        <translation>Jugada %1: jugaste %2 en %3</translation>
+    </message>
+    <message>
+        <source>Move %1: %2 played in %3</source>
+        <translation>Jugada %1: %2 en %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s first mistake</source>
+        <translation>El primer error de la partida</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Razonamiento del ordenador</translation>
+    </message>
+    <message>
+        <source>On each small board: the cell played is framed, the cells the computer weighed are shaded, and a better cell is drawn dashed.</source>
+        <translation>En cada tablero pequeño, la casilla jugada está enmarcada, las casillas que el ordenador consideró están sombreadas y una casilla mejor aparece con trazo discontinuo.</translation>
+    </message>
+    <message>
+        <source>Moves of this game</source>
+        <translation>Jugadas de esta partida</translation>
+    </message>
+    <message>
+        <source>Human VS Human: the computer does not play</source>
+        <translation>Dos jugadores: el ordenador no juega</translation>
+    </message>
+    <message>
+        <source>Human VS CPU, the computer at level %1</source>
+        <translation>Contra la máquina, el ordenador en el nivel %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. The game&apos;s first mistake</source>
+        <translation>%1. El primer error de la partida</translation>
+    </message>
+    <message>
+        <source>No moves yet in this game.</source>
+        <translation>Todavía no hay jugadas en esta partida.</translation>
+    </message>
+    <message>
+        <source>No mistake so far: every move kept what the position held.</source>
+        <translation>Ningún error por ahora: cada jugada mantuvo lo que la posición ofrecía.</translation>
+    </message>
+    <message>
+        <source>The first mistake: move %1, %2 in %3.</source>
+        <translation>El primer error: jugada %1, %2 en %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>%1 has won</source>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <translation>%1 ha ganado</translation>
+    </message>
+    <message>
+        <source>Nobody has won</source>
+        <translation>Nadie ha ganado</translation>
+    </message>
+    <message>
+        <source>%1 has won!</source>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <translation>¡%1 ha ganado!</translation>
+    </message>
+    <message>
+        <source>Nobody has won!</source>
+        <translation>¡Nadie ha ganado!</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>Against the computer</source>
+        <translation>Contra el ordenador</translation>
+    </message>
+    <message>
+        <source>Between two people</source>
+        <translation>Entre dos personas</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>You won</source>
+        <translation>Tus victorias</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Empates</translation>
+    </message>
+    <message>
+        <source>The computer won</source>
+        <translation>Victorias del ordenador</translation>
+    </message>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Nivel 0, fácil</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Nivel 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Nivel 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Nivel 3, difícil</translation>
+    </message>
+    <message>
+        <source>X won</source>
+        <translation>Victorias de X</translation>
+    </message>
+    <message>
+        <source>O won</source>
+        <translation>Victorias de O</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Reset scores</source>
+        <translation>Reiniciar la puntuación</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2 column %3</source>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>%1, fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>Computer: %1, row %2 column %3</source>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>Ordenador: %1, fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>diagonal from top left</source>
+        <translation>diagonal desde arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>diagonal from top right</source>
+        <translation>diagonal desde arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <translation>Deshecho: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <translation>Rehecho: %1</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Empate</translation>
+    </message>
+    <message>
+        <source>%1 wins: %2</source>
+        <translation>Ha ganado %1: %2</translation>
+    </message>
+    <message>
+        <source>The computer wins: %1</source>
+        <translation>Ha ganado el ordenador: %1</translation>
+    </message>
+    <message>
+        <source>You win: %1</source>
+        <translation>Has ganado: %1</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <translation>Le toca a %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3, %4</source>
+        <translation>Fila %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
+        <translation>Nivel 0 de 3, fácil: toma el centro y luego juega a lo largo de filas y columnas</translation>
+    </message>
+    <message>
+        <source>Level 1 of 3: takes the first free cell</source>
+        <translation>Nivel 1 de 3: toma la primera casilla libre</translation>
+    </message>
+    <message>
+        <source>Level 2 of 3: blocks your lines</source>
+        <translation>Nivel 2 de 3: bloquea tus líneas</translation>
+    </message>
+    <message>
+        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
+        <translation>Nivel 3 de 3, difícil: completa sus propias líneas y bloquea las tuyas</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Pista: %1</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet</source>
+        <translation>Todavía no se ha dicho nada</translation>
+    </message>
+    <message>
+        <source>No hint: the game is over</source>
+        <translation>No hay pista: la partida ha terminado</translation>
+    </message>
+    <message>
+        <source>No hint: the board is full</source>
+        <translation>No hay pista: el tablero está lleno</translation>
+    </message>
+</context>
+<context>
+    <name>Tips</name>
+    <message>
+        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
+        <translation>Nivel 0, fácil: toma el centro y luego juega a lo largo de filas y columnas</translation>
+    </message>
+    <message>
+        <source>Level 1: takes the first free cell</source>
+        <translation>Nivel 1: toma la primera casilla libre</translation>
+    </message>
+    <message>
+        <source>Level 2: also blocks your lines</source>
+        <translation>Nivel 2: también bloquea tus líneas</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard: also completes its own lines</source>
+        <translation>Nivel 3, difícil: también completa sus propias líneas</translation>
+    </message>
+    <message>
+        <source>Right-click or press the Menu key for the menu</source>
+        <translation>Clic derecho o tecla Menú para abrir el menú</translation>
+    </message>
+    <message>
+        <source>Two people take turns at this window</source>
+        <translation>Dos personas juegan por turnos en esta ventana</translation>
+    </message>
+    <message>
+        <source>You play against the computer</source>
+        <translation>Juegas contra el ordenador</translation>
+    </message>
+    <message>
+        <source>The computer makes the first move of every new game; a change starts a new game</source>
+        <translation>El ordenador hace el primer movimiento de cada partida nueva; cambiarlo empieza una partida nueva</translation>
+    </message>
+    <message>
+        <source>Start a new game; Undo brings this one back</source>
+        <translation>Empezar una partida nueva; Deshacer recupera esta</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s reasoning about its last move</source>
+        <translation>El razonamiento del ordenador sobre su último movimiento</translation>
+    </message>
+    <message>
+        <source>The mark the next move writes</source>
+        <translation>La marca que escribirá el siguiente movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Spiel</source>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Human VS Human</source>
+        <extracomment>A radio button 121 pixels wide, its circle included.</extracomment>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>Human VS CPU</source>
+        <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
+        <translation>Contra la máquina</translation>
+    </message>
+    <message>
+        <source>CPU starts</source>
+        <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
+        <translation>Sale la máquina</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters.</extracomment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters.</extracomment>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The button that starts a new game.</extracomment>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
+        <translation>Turno:</translation>
+    </message>
+</context>
 </TS>

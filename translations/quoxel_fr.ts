@@ -1,4 +1,927 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>About Quoxel</source>
+        <translation>À propos de Quoxel</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses against a friend or the computer.</source>
+        <translation>Le morpion contre un ami ou contre l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
+        <translation>Licence MIT. Copyright (c) 2026 Les développeurs de Quoxel.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refaire</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Read the board</source>
+        <translation>Lire la grille</translation>
+    </message>
+    <message>
+        <source>Say that again</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Raisonnement de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Show the computer&apos;s last move</source>
+        <translation>Montrer le dernier coup de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Pause before the computer replies</source>
+        <translation>Marquer une pause avant la réponse de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Open this window&apos;s menu</source>
+        <translation>Ouvrir le menu de cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The game</source>
+        <translation>Le jeu</translation>
+    </message>
+    <message>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
+        <translation>Deux camps écrivent tour à tour X et O sur la grille. Le premier qui remplit une ligne, une colonne ou une diagonale avec son symbole gagne&#xa0;; une grille pleine sans un tel alignement est un match nul, «&#xa0;Personne n&apos;a gagné&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>Cliquez sur une case libre, ou appuyez sur son chiffre (1 à 9 dans l&apos;ordre de lecture, le pavé numérique selon sa disposition), pour écrire le symbole affiché après «&#xa0;Tour&#xa0;:&#xa0;». Une case prise, ou un clic une fois la partie terminée, reçoit un message en réponse et ne change rien.</translation>
+    </message>
+    <message>
+        <source>Against the computer or a friend</source>
+        <translation>Contre l&apos;ordinateur ou un ami</translation>
+    </message>
+    <message>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>«&#xa0;Contre l&apos;ordinateur&#xa0;», le mode au démarrage&#xa0;: vous jouez contre l&apos;ordinateur, qui répond aussitôt à chacun de vos coups. «&#xa0;Deux joueurs&#xa0;»&#xa0;: deux personnes jouent à tour de rôle dans cette fenêtre. Le mode peut changer en cours de partie&#xa0;; la grille reste.</translation>
+    </message>
+    <message>
+        <source>The levels</source>
+        <translation>Les niveaux</translation>
+    </message>
+    <message>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
+        <translation>Le curseur règle le jeu de l&apos;ordinateur, de «&#xa0;Faible&#xa0;» (niveau 0) à «&#xa0;Fort&#xa0;» (niveau 3, le niveau au démarrage)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
+        <translation>&lt;b&gt;Niveau 0&lt;/b&gt;&#xa0;: prend le centre, puis joue le long des lignes et des colonnes.&lt;br&gt;&lt;b&gt;Niveau 1&lt;/b&gt;&#xa0;: prend la première case libre, en lisant depuis le coin supérieur gauche.&lt;br&gt;&lt;b&gt;Niveau 2&lt;/b&gt;&#xa0;: bloque aussi vos alignements, et prend un coin quand il tient le centre.&lt;br&gt;&lt;b&gt;Niveau 3&lt;/b&gt;&#xa0;: complète aussi ses propres alignements avant de bloquer les vôtres.</translation>
+    </message>
+    <message>
+        <source>Who starts, and with which mark</source>
+        <translation>Qui commence, et avec quel symbole</translation>
+    </message>
+    <message>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
+        <translation>«&#xa0;Réinitialiser&#xa0;», ou %1, lance une nouvelle partie. Elle s&apos;ouvre avec le symbole sur lequel la dernière partie s&apos;est terminée&#xa0;; la partie suivante peut donc commencer par O plutôt que X&#xa0;: le symbole après «&#xa0;Tour&#xa0;:&#xa0;» est celui qu&apos;écrit le premier coup.</translation>
+    </message>
+    <message>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Quand «&#xa0;L&apos;IA commence&#xa0;» est cochée, l&apos;ordinateur joue le premier coup de chaque nouvelle partie. La cocher ou la décocher lance une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>The log and the computer&apos;s reasoning</source>
+        <translation>Le journal et le raisonnement de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
+        <translation>La zone du bas est le journal de l&apos;ordinateur&#xa0;: pendant qu&apos;il joue, il y énumère avec ses propres mots les stratégies qu&apos;il essaie, abandonne ou applique, puis une dernière ligne «&#xa0;Analyse&#xa0;:&#xa0;» avec la grille lue comme un nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
+        <translation>«&#xa0;Raisonnement de l&apos;ordinateur&#xa0;» (%1) raconte la partie coup par coup dans une fenêtre à part&#xa0;: le niveau et la stratégie de chaque symbole de l&apos;ordinateur, les cases qu&apos;il a envisagées, et si chaque coup, les vôtres aussi, a préservé la victoire ou le match nul.</translation>
+    </message>
+    <message>
+        <source>Help while you play</source>
+        <translation>De l&apos;aide en jouant</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
+        <translation>%1 donne un indice&#xa0;: le focus va sur la meilleure case pour le camp qui doit jouer, encadrée un instant.</translation>
+    </message>
+    <message>
+        <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
+        <translation>%1 annule&#xa0;: contre l&apos;ordinateur, votre coup et sa réponse, entre deux personnes un symbole&#xa0;; après une nouvelle partie, il ramène la dernière partie en entier. %2 rétablit.</translation>
+    </message>
+    <message>
+        <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>«&#xa0;Score&#xa0;» montre les victoires, matchs nuls et défaites de cette session contre l&apos;ordinateur à chaque niveau, et les parties entre deux personnes.</translation>
+    </message>
+    <message>
+        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
+        <translation>Avec un lecteur d&apos;écran, %1 lit toute la grille ligne par ligne, et %2 répète la dernière annonce.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>Le menu</translation>
+    </message>
+    <message>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>Un clic droit n&apos;importe où dans la fenêtre sauf dans le journal, la touche Menu ou %1 ouvre le menu de la fenêtre&#xa0;: une nouvelle partie, annuler et refaire, l&apos;indice, le raisonnement de l&apos;ordinateur, les options, le score, cette aide et la liste des touches.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>1 … 9</source>
+        <translation>1 … 9</translation>
+    </message>
+    <message>
+        <source>Play the cell of that number, in reading order</source>
+        <translation>Jouer la case de ce numéro, dans l&apos;ordre de lecture</translation>
+    </message>
+    <message>
+        <source>Keypad 1 … 9</source>
+        <translation>Pavé numérique 1 … 9</translation>
+    </message>
+    <message>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
+        <translation>Jouer la case selon la disposition du pavé numérique (7 8 9 en haut)</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Touches fléchées</translation>
+    </message>
+    <message>
+        <source>Move between the cells</source>
+        <translation>Se déplacer entre les cases</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Play the cell that has the focus</source>
+        <translation>Jouer la case qui a le focus</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Move through the controls</source>
+        <translation>Parcourir les contrôles</translation>
+    </message>
+</context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>Analyse: %1</source>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <translation>Analyse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Anylse: %1</source>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <translation>Analyse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Building Field...</source>
+        <translation>Construction du plateau…</translation>
+    </message>
+    <message>
+        <source>Low Lewel Choice: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Choix de niveau bas&#xa0;: %1-%2</translation>
+    </message>
+    <message>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Vérification de la stratégie «&#xa0;Absurde&#xa0;»&#xa0;: %1-%2</translation>
+    </message>
+    <message>
+        <source>~ Starting Specialstragety ~</source>
+        <translation>~ Démarrage de la stratégie spéciale ~</translation>
+    </message>
+    <message>
+        <source>Specialstragety playable in %1 %2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Stratégie spéciale jouable en %1 %2</translation>
+    </message>
+    <message>
+        <source>Specialstragety playable in%1 3</source>
+        <extracomment>%1 is the row of a cell in the third column.</extracomment>
+        <translation>Stratégie spéciale jouable en %1 3</translation>
+    </message>
+    <message>
+        <source>~ Starting defence~</source>
+        <translation>~ Démarrage de la défense ~</translation>
+    </message>
+    <message>
+        <source>Checking Strategy %1 for leaks</source>
+        <extracomment>%1 is a row of the board, which the log calls a strategy.</extracomment>
+        <translation>Recherche de failles dans la stratégie %1</translation>
+    </message>
+    <message>
+        <source>Checking Row %1 for leaks</source>
+        <extracomment>%1 is a column of the board, which the log calls a row.</extracomment>
+        <translation>Recherche de failles dans la rangée %1</translation>
+    </message>
+    <message>
+        <source>Leak in Row%1 found</source>
+        <extracomment>%1 is the row or the column that was checked.</extracomment>
+        <translation>Faille trouvée dans la rangée %1</translation>
+    </message>
+    <message>
+        <source>Checking Strategy 11-22-33 for leaks</source>
+        <translation>Recherche de failles dans la stratégie 11-22-33</translation>
+    </message>
+    <message>
+        <source>Leak in Stragety 11-22-33 found!</source>
+        <translation>Faille trouvée dans la stratégie 11-22-33&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Checking Strategy 13-22-33 for leaks</source>
+        <translation>Recherche de failles dans la stratégie 13-22-33</translation>
+    </message>
+    <message>
+        <source>Possibility to defend in: %1</source>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
+        <translation>Défense possible en&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Possibility to defend in: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Défense possible en&#xa0;: %1-%2</translation>
+    </message>
+    <message>
+        <source>~ No need of defence ~</source>
+        <translation>~ Aucune défense nécessaire ~</translation>
+    </message>
+    <message>
+        <source>~ Starting Cross strageties ~</source>
+        <translation>~ Démarrage des stratégies «&#xa0;Croix&#xa0;» ~</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
+        <translation>Stratégie «&#xa0;Croix&#xa0;» 13-22-31 initialisée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 13-22-31</source>
+        <translation>Application de la stratégie 13-22-31</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
+        <translation>Stratégie «&#xa0;Croix&#xa0;» 13-22-31 annulée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
+        <translation>Stratégie «&#xa0;Croix&#xa0;» 31-13-13 initialisée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 31-13-13</source>
+        <translation>Application de la stratégie 31-13-13</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
+        <translation>Stratégie «&#xa0;Croix&#xa0;» 31-13-13 annulée</translation>
+    </message>
+    <message>
+        <source>Stragety 33-11-11 inizialised:</source>
+        <translation>Stratégie 33-11-11 initialisée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 11-22-33</source>
+        <translation>Application de la stratégie 11-22-33</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
+        <translation>Stratégie «&#xa0;Croix&#xa0;» 33-11-11 annulée</translation>
+    </message>
+    <message>
+        <source>Stragety 11-33-33 inizialised:</source>
+        <translation>Stratégie 11-33-33 initialisée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 11-33-33</source>
+        <translation>Application de la stratégie 11-33-33</translation>
+    </message>
+    <message>
+        <source>~ Cross-Stragety failed! ~</source>
+        <translation>~ Échec de la stratégie «&#xa0;Croix&#xa0;»&#xa0;! ~</translation>
+    </message>
+    <message>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
+        <translation>~ Démarrage de la stratégie «&#xa0;Horizontale&#xa0;» ~</translation>
+    </message>
+    <message>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
+        <extracomment>%1 is a row of the board.</extracomment>
+        <translation>Application de la stratégie «&#xa0;Horizontale&#xa0;» en %1</translation>
+    </message>
+    <message>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
+        <translation>~ Échec de la stratégie «&#xa0;Horizontale&#xa0;» ~</translation>
+    </message>
+    <message>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
+        <translation>~ Démarrage de la stratégie «&#xa0;Verticale&#xa0;» ~</translation>
+    </message>
+    <message>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
+        <extracomment>%1 is a column of the board.</extracomment>
+        <translation>Application de la stratégie «&#xa0;Verticale&#xa0;» en %1</translation>
+    </message>
+    <message>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
+        <translation>~ Échec de la stratégie «&#xa0;Verticale&#xa0;» ~</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Fild is already occupied!</source>
+        <extracomment>A click on a cell that already holds a mark.</extracomment>
+        <translation>Cette case est déjà occupée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The game has ended!</source>
+        <extracomment>A click on the board after the game has ended.</extracomment>
+        <translation>La partie est terminée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A new game will be started!</source>
+        <translation>Une nouvelle partie va commencer&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Names</name>
+    <message>
+        <source>Board</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log</source>
+        <translation>Journal de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log, up and down</source>
+        <translation>Journal de l&apos;ordinateur, haut et bas</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log, left and right</source>
+        <translation>Journal de l&apos;ordinateur, gauche et droite</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a free cell holds.</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
+        <translation>Ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Winning line</source>
+        <translation>Ligne gagnante</translation>
+    </message>
+    <message>
+        <source>No result yet</source>
+        <translation>Pas encore de résultat</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Résultat&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Next mark: %1</source>
+        <translation>Prochain symbole&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>placed by the computer</source>
+        <translation>placé par l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Winning line, %1</source>
+        <translation>Ligne gagnante, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reasoning</name>
+    <message>
+        <source>Completed its own line: row %1</source>
+        <translation>A complété son propre alignement&#xa0;: ligne %1</translation>
+    </message>
+    <message>
+        <source>Completed its own line: column %1</source>
+        <translation>A complété son propre alignement&#xa0;: colonne %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line in row %1 at column %2</source>
+        <translation>A bloqué votre alignement sur la ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Blocked your line in column %1 at row %2</source>
+        <translation>A bloqué votre alignement sur la colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
+        <translation>A bloqué votre alignement sur la diagonale 11-22-33 en %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
+        <translation>A bloqué votre alignement sur la diagonale 13-22-31 en %1</translation>
+    </message>
+    <message>
+        <source>Took the corner %1: its opposite corner was free</source>
+        <translation>A pris le coin %1&#xa0;: le coin opposé était libre</translation>
+    </message>
+    <message>
+        <source>Took the corner %1: it already held the opposite corner %2</source>
+        <translation>A pris le coin %1&#xa0;: il occupait déjà le coin opposé %2</translation>
+    </message>
+    <message>
+        <source>Built on its own mark in column %1: %2</source>
+        <translation>A prolongé son propre symbole dans la colonne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Started on row %1, which was empty: %2</source>
+        <translation>A commencé la ligne %1, qui était vide&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Built on its own mark in row %1: %2</source>
+        <translation>A prolongé son propre symbole dans la ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The board was full: it placed nothing</source>
+        <translation>La grille était pleine&#xa0;: il n&apos;a rien joué</translation>
+    </message>
+    <message>
+        <source>At level 1 it takes the first free cell: %1</source>
+        <translation>Au niveau 1, il prend la première case libre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Took the centre: it was free</source>
+        <translation>A pris le centre&#xa0;: il était libre</translation>
+    </message>
+    <message>
+        <source>Took the first free cell, %1: nothing else applied</source>
+        <translation>A pris la première case libre, %1&#xa0;: rien d&apos;autre ne s&apos;appliquait</translation>
+    </message>
+    <message>
+        <source>first free cell</source>
+        <translation>première case libre</translation>
+    </message>
+    <message>
+        <source>completion</source>
+        <translation>achèvement</translation>
+    </message>
+    <message>
+        <source>defence</source>
+        <translation>défense</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>croix</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontale</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>verticale</translation>
+    </message>
+    <message>
+        <source>last resort</source>
+        <translation>dernier recours</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Kept the win</source>
+        <translation>Victoire préservée</translation>
+    </message>
+    <message>
+        <source>Kept the draw</source>
+        <translation>Match nul préservé</translation>
+    </message>
+    <message>
+        <source>The game was already lost</source>
+        <translation>La partie était déjà perdue</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the game can only be drawn; %1 would have kept the win</source>
+        <translation>Une erreur&#xa0;: ensuite, la partie ne peut plus finir que par un match nul&#xa0;; jouer en %1 aurait préservé la victoire</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could force a win; %1 would have kept the win</source>
+        <translation>Une erreur&#xa0;: ensuite, vous pouviez forcer la victoire&#xa0;; jouer en %1 aurait préservé la victoire</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could force a win; %1 would have held the draw</source>
+        <translation>Une erreur&#xa0;: ensuite, vous pouviez forcer la victoire&#xa0;; jouer en %1 aurait assuré le match nul</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
+        <translation>Une erreur&#xa0;: ensuite, l&apos;ordinateur pouvait forcer la victoire&#xa0;; jouer en %1 aurait préservé la victoire</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could force a win; %1 would have held the draw</source>
+        <translation>Une erreur&#xa0;: ensuite, l&apos;ordinateur pouvait forcer la victoire&#xa0;; jouer en %1 aurait assuré le match nul</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %2 could force a win; %1 would have kept the win</source>
+        <translation>Une erreur&#xa0;: ensuite, %2 pouvait forcer la victoire&#xa0;; jouer en %1 aurait préservé la victoire</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
+        <translation>Une erreur&#xa0;: ensuite, %2 pouvait forcer la victoire&#xa0;; jouer en %1 aurait assuré le match nul</translation>
+    </message>
+</context>
+<context>
+    <name>ReasoningWindow</name>
+    <message>
+        <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
+        <translation>Coup %1&#xa0;: l&apos;ordinateur a joué %2 en %3 au niveau %4, stratégie&#xa0;: %5</translation>
+    </message>
+    <message>
+        <source>Move %1: you played %2 in %3</source>
+        <translation>Coup %1&#xa0;: vous avez joué %2 en %3</translation>
+    </message>
+    <message>
+        <source>Move %1: %2 played in %3</source>
+        <translation>Coup %1&#xa0;: %2 joué en %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s first mistake</source>
+        <translation>La première erreur de la partie</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Raisonnement de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>On each small board: the cell played is framed, the cells the computer weighed are shaded, and a better cell is drawn dashed.</source>
+        <translation>Sur chaque petite grille, la case jouée est encadrée, les cases envisagées par l&apos;ordinateur sont ombrées et une meilleure case est tracée en pointillés.</translation>
+    </message>
+    <message>
+        <source>Moves of this game</source>
+        <translation>Coups de cette partie</translation>
+    </message>
+    <message>
+        <source>Human VS Human: the computer does not play</source>
+        <translation>Deux joueurs&#xa0;: l&apos;ordinateur ne joue pas</translation>
+    </message>
+    <message>
+        <source>Human VS CPU, the computer at level %1</source>
+        <translation>Contre l&apos;ordinateur, l&apos;ordinateur au niveau %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. The game&apos;s first mistake</source>
+        <translation>%1. La première erreur de la partie</translation>
+    </message>
+    <message>
+        <source>No moves yet in this game.</source>
+        <translation>Aucun coup dans cette partie pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>No mistake so far: every move kept what the position held.</source>
+        <translation>Aucune erreur jusqu&apos;ici&#xa0;: chaque coup a conservé ce que la position permettait.</translation>
+    </message>
+    <message>
+        <source>The first mistake: move %1, %2 in %3.</source>
+        <translation>La première erreur&#xa0;: coup %1, %2 en %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>%1 has won</source>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <translation>%1 a gagné</translation>
+    </message>
+    <message>
+        <source>Nobody has won</source>
+        <translation>Personne n&apos;a gagné</translation>
+    </message>
+    <message>
+        <source>%1 has won!</source>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <translation>%1 a gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Nobody has won!</source>
+        <translation>Personne n&apos;a gagné&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>Against the computer</source>
+        <translation>Contre l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Between two people</source>
+        <translation>Entre deux personnes</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>You won</source>
+        <translation>Vos victoires</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Matchs nuls</translation>
+    </message>
+    <message>
+        <source>The computer won</source>
+        <translation>Victoires de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Niveau 0, facile</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Niveau 3, difficile</translation>
+    </message>
+    <message>
+        <source>X won</source>
+        <translation>Victoires de X</translation>
+    </message>
+    <message>
+        <source>O won</source>
+        <translation>Victoires de O</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Reset scores</source>
+        <translation>Remettre les scores à zéro</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2 column %3</source>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>%1, ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>Computer: %1, row %2 column %3</source>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>Ordinateur&#xa0;: %1, ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>diagonal from top left</source>
+        <translation>diagonale depuis le coin supérieur gauche</translation>
+    </message>
+    <message>
+        <source>diagonal from top right</source>
+        <translation>diagonale depuis le coin supérieur droit</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <translation>Annulé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <translation>Rétabli&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Match nul</translation>
+    </message>
+    <message>
+        <source>%1 wins: %2</source>
+        <translation>%1 gagne&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The computer wins: %1</source>
+        <translation>L&apos;ordinateur gagne&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>You win: %1</source>
+        <translation>Vous gagnez&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <translation>À %1 de jouer</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3, %4</source>
+        <translation>Ligne %1&#xa0;: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
+        <translation>Niveau 0 sur 3, facile&#xa0;: prend le centre, puis joue le long des lignes et des colonnes</translation>
+    </message>
+    <message>
+        <source>Level 1 of 3: takes the first free cell</source>
+        <translation>Niveau 1 sur 3&#xa0;: prend la première case libre</translation>
+    </message>
+    <message>
+        <source>Level 2 of 3: blocks your lines</source>
+        <translation>Niveau 2 sur 3&#xa0;: bloque vos alignements</translation>
+    </message>
+    <message>
+        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
+        <translation>Niveau 3 sur 3, difficile&#xa0;: complète ses propres alignements et bloque les vôtres</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Indice&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet</source>
+        <translation>Rien n&apos;a encore été annoncé</translation>
+    </message>
+    <message>
+        <source>No hint: the game is over</source>
+        <translation>Pas d&apos;indice&#xa0;: la partie est terminée</translation>
+    </message>
+    <message>
+        <source>No hint: the board is full</source>
+        <translation>Pas d&apos;indice&#xa0;: la grille est pleine</translation>
+    </message>
+</context>
+<context>
+    <name>Tips</name>
+    <message>
+        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
+        <translation>Niveau 0, facile&#xa0;: prend le centre, puis joue le long des lignes et des colonnes</translation>
+    </message>
+    <message>
+        <source>Level 1: takes the first free cell</source>
+        <translation>Niveau 1&#xa0;: prend la première case libre</translation>
+    </message>
+    <message>
+        <source>Level 2: also blocks your lines</source>
+        <translation>Niveau 2&#xa0;: bloque aussi vos alignements</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard: also completes its own lines</source>
+        <translation>Niveau 3, difficile&#xa0;: complète aussi ses propres alignements</translation>
+    </message>
+    <message>
+        <source>Right-click or press the Menu key for the menu</source>
+        <translation>Clic droit ou touche Menu pour ouvrir le menu</translation>
+    </message>
+    <message>
+        <source>Two people take turns at this window</source>
+        <translation>Deux personnes jouent à tour de rôle dans cette fenêtre</translation>
+    </message>
+    <message>
+        <source>You play against the computer</source>
+        <translation>Vous jouez contre l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>The computer makes the first move of every new game; a change starts a new game</source>
+        <translation>L&apos;ordinateur joue le premier coup de chaque nouvelle partie&#xa0;; un changement lance une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Start a new game; Undo brings this one back</source>
+        <translation>Commencer une nouvelle partie&#xa0;; Annuler ramène celle-ci</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s reasoning about its last move</source>
+        <translation>Le raisonnement de l&apos;ordinateur sur son dernier coup</translation>
+    </message>
+    <message>
+        <source>The mark the next move writes</source>
+        <translation>Le symbole qu&apos;écrira le prochain coup</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Spiel</source>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Human VS Human</source>
+        <extracomment>A radio button 121 pixels wide, its circle included.</extracomment>
+        <translation>Deux joueurs</translation>
+    </message>
+    <message>
+        <source>Human VS CPU</source>
+        <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
+        <translation>Contre l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>CPU starts</source>
+        <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
+        <translation>L&apos;IA commence</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
+        <translation>Niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters.</extracomment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters.</extracomment>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The button that starts a new game.</extracomment>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
+        <translation>Tour&#xa0;:</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,927 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>About Quoxel</source>
+        <translation>Informazioni su Quoxel</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses against a friend or the computer.</source>
+        <translation>Tris contro un amico o contro il computer.</translation>
+    </message>
+    <message>
+        <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
+        <translation>Licenza MIT. Copyright (c) 2026 Gli sviluppatori di Quoxel.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Read the board</source>
+        <translation>Leggi la griglia</translation>
+    </message>
+    <message>
+        <source>Say that again</source>
+        <translation>Ripeti l&apos;ultimo annuncio</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Ragionamento del computer</translation>
+    </message>
+    <message>
+        <source>Show the computer&apos;s last move</source>
+        <translation>Mostra l&apos;ultima mossa del computer</translation>
+    </message>
+    <message>
+        <source>Pause before the computer replies</source>
+        <translation>Pausa prima della risposta del computer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Open this window&apos;s menu</source>
+        <translation>Aprire il menu di questa finestra</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Come si gioca</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The game</source>
+        <translation>Il gioco</translation>
+    </message>
+    <message>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
+        <translation>Due giocatori scrivono a turno X e O sulla griglia. Vince il primo che riempie una riga, una colonna o una diagonale con il proprio segno; una griglia piena senza una linea simile è un pareggio, «Nessuno ha vinto».</translation>
+    </message>
+    <message>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>Fai clic su una casella libera, o premi la sua cifra (da 1 a 9 in ordine di lettura, il tastierino secondo la sua disposizione), per scrivere il segno mostrato dopo «Turno:». Una casella occupata, o un clic a partita finita, riceve un messaggio in risposta e non cambia nulla.</translation>
+    </message>
+    <message>
+        <source>Against the computer or a friend</source>
+        <translation>Contro il computer o un amico</translation>
+    </message>
+    <message>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>«Contro il computer», la modalità all&apos;avvio: giochi contro il computer, che risponde subito a ogni tua mossa. «Due giocatori»: due persone giocano a turno in questa finestra. La modalità si può cambiare a metà partita; la griglia resta.</translation>
+    </message>
+    <message>
+        <source>The levels</source>
+        <translation>I livelli</translation>
+    </message>
+    <message>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
+        <translation>Il cursore stabilisce come gioca il computer, da «Facile» (livello 0) a «Forte» (livello 3, il livello all&apos;avvio):</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
+        <translation>&lt;b&gt;Livello 0&lt;/b&gt;: prende il centro, poi gioca lungo righe e colonne.&lt;br&gt;&lt;b&gt;Livello 1&lt;/b&gt;: prende la prima casella libera, leggendo dall&apos;alto a sinistra.&lt;br&gt;&lt;b&gt;Livello 2&lt;/b&gt;: blocca anche le tue linee, e prende un angolo quando occupa il centro.&lt;br&gt;&lt;b&gt;Livello 3&lt;/b&gt;: completa anche le proprie linee prima di bloccare le tue.</translation>
+    </message>
+    <message>
+        <source>Who starts, and with which mark</source>
+        <translation>Chi inizia, e con quale segno</translation>
+    </message>
+    <message>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
+        <translation>«Ricomincia», o %1, avvia una nuova partita. Si apre con il segno con cui è finita l&apos;ultima partita, quindi la partita successiva può iniziare con O anziché X: il segno dopo «Turno:» è quello che scrive la prima mossa.</translation>
+    </message>
+    <message>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Quando «Inizia il computer» è spuntata, il computer fa la prima mossa di ogni nuova partita. Spuntarla o togliere la spunta avvia una nuova partita.</translation>
+    </message>
+    <message>
+        <source>The log and the computer&apos;s reasoning</source>
+        <translation>Il registro e il ragionamento del computer</translation>
+    </message>
+    <message>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
+        <translation>Il riquadro in basso è il registro del computer: mentre gioca, elenca con parole sue le strategie che prova, scarta o gioca, e un&apos;ultima riga «Analisi:» con la griglia letta come un numero.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
+        <translation>«Ragionamento del computer» (%1) racconta la partita mossa per mossa in una finestra a sé: il livello e la strategia di ogni segno del computer, le caselle che ha valutato, e se ogni mossa, anche le tue, ha mantenuto la vittoria o il pareggio.</translation>
+    </message>
+    <message>
+        <source>Help while you play</source>
+        <translation>Aiuto durante il gioco</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
+        <translation>%1 dà un suggerimento: il focus passa alla casella migliore per chi deve muovere, che viene riquadrata per un momento.</translation>
+    </message>
+    <message>
+        <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
+        <translation>%1 annulla: contro il computer la tua mossa e la sua risposta, tra persone un segno; dopo una nuova partita riporta indietro per intero l&apos;ultima partita. %2 ripete.</translation>
+    </message>
+    <message>
+        <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>«Punteggio» mostra le vittorie, i pareggi e le sconfitte di questa sessione contro il computer a ogni livello, e le partite tra due persone.</translation>
+    </message>
+    <message>
+        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
+        <translation>Con un lettore di schermo, %1 legge l&apos;intera griglia riga per riga, e %2 ripete l&apos;ultimo annuncio.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>Il menu</translation>
+    </message>
+    <message>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>Fai clic destro in un punto qualsiasi della finestra tranne il registro, o premi il tasto Menu o %1, per il menu della finestra: una nuova partita, annulla e ripeti, il suggerimento, il ragionamento del computer, le opzioni, il punteggio, questo aiuto e l&apos;elenco dei tasti.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Come si gioca</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>1 … 9</source>
+        <translation>1 … 9</translation>
+    </message>
+    <message>
+        <source>Play the cell of that number, in reading order</source>
+        <translation>Giocare la casella di quel numero, in ordine di lettura</translation>
+    </message>
+    <message>
+        <source>Keypad 1 … 9</source>
+        <translation>Tastierino 1 … 9</translation>
+    </message>
+    <message>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
+        <translation>Giocare la casella secondo la disposizione del tastierino (7 8 9 in alto)</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Tasti freccia</translation>
+    </message>
+    <message>
+        <source>Move between the cells</source>
+        <translation>Spostarsi tra le caselle</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Play the cell that has the focus</source>
+        <translation>Giocare la casella che ha il focus</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Move through the controls</source>
+        <translation>Scorrere tra i controlli</translation>
+    </message>
+</context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>Analyse: %1</source>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <translation>Analisi: %1</translation>
+    </message>
+    <message>
+        <source>Anylse: %1</source>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <translation>Analisi: %1</translation>
+    </message>
+    <message>
+        <source>Building Field...</source>
+        <translation>Costruzione del campo…</translation>
+    </message>
+    <message>
+        <source>Low Lewel Choice: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Scelta di livello basso: %1-%2</translation>
+    </message>
+    <message>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Verifica della strategia «Nonsenso»: %1-%2</translation>
+    </message>
+    <message>
+        <source>~ Starting Specialstragety ~</source>
+        <translation>~ Avvio della strategia speciale ~</translation>
+    </message>
+    <message>
+        <source>Specialstragety playable in %1 %2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Strategia speciale giocabile in %1 %2</translation>
+    </message>
+    <message>
+        <source>Specialstragety playable in%1 3</source>
+        <extracomment>%1 is the row of a cell in the third column.</extracomment>
+        <translation>Strategia speciale giocabile in %1 3</translation>
+    </message>
+    <message>
+        <source>~ Starting defence~</source>
+        <translation>~ Avvio della difesa ~</translation>
+    </message>
+    <message>
+        <source>Checking Strategy %1 for leaks</source>
+        <extracomment>%1 is a row of the board, which the log calls a strategy.</extracomment>
+        <translation>Ricerca di falle nella strategia %1</translation>
+    </message>
+    <message>
+        <source>Checking Row %1 for leaks</source>
+        <extracomment>%1 is a column of the board, which the log calls a row.</extracomment>
+        <translation>Ricerca di falle nella riga %1</translation>
+    </message>
+    <message>
+        <source>Leak in Row%1 found</source>
+        <extracomment>%1 is the row or the column that was checked.</extracomment>
+        <translation>Falla trovata nella riga %1</translation>
+    </message>
+    <message>
+        <source>Checking Strategy 11-22-33 for leaks</source>
+        <translation>Ricerca di falle nella strategia 11-22-33</translation>
+    </message>
+    <message>
+        <source>Leak in Stragety 11-22-33 found!</source>
+        <translation>Falla trovata nella strategia 11-22-33!</translation>
+    </message>
+    <message>
+        <source>Checking Strategy 13-22-33 for leaks</source>
+        <translation>Ricerca di falle nella strategia 13-22-33</translation>
+    </message>
+    <message>
+        <source>Possibility to defend in: %1</source>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
+        <translation>Possibilità di difesa in: %1</translation>
+    </message>
+    <message>
+        <source>Possibility to defend in: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Possibilità di difesa in: %1-%2</translation>
+    </message>
+    <message>
+        <source>~ No need of defence ~</source>
+        <translation>~ Nessuna difesa necessaria ~</translation>
+    </message>
+    <message>
+        <source>~ Starting Cross strageties ~</source>
+        <translation>~ Avvio delle strategie «Croce» ~</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
+        <translation>Strategia «Croce» 13-22-31 inizializzata:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 13-22-31</source>
+        <translation>Esecuzione della strategia 13-22-31</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
+        <translation>Strategia «Croce» 13-22-31 annullata!</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
+        <translation>Strategia «Croce» 31-13-13 inizializzata:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 31-13-13</source>
+        <translation>Esecuzione della strategia 31-13-13</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
+        <translation>Strategia «Croce» 31-13-13 annullata</translation>
+    </message>
+    <message>
+        <source>Stragety 33-11-11 inizialised:</source>
+        <translation>Strategia 33-11-11 inizializzata:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 11-22-33</source>
+        <translation>Esecuzione della strategia 11-22-33</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
+        <translation>Strategia «Croce» 33-11-11 annullata</translation>
+    </message>
+    <message>
+        <source>Stragety 11-33-33 inizialised:</source>
+        <translation>Strategia 11-33-33 inizializzata:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 11-33-33</source>
+        <translation>Esecuzione della strategia 11-33-33</translation>
+    </message>
+    <message>
+        <source>~ Cross-Stragety failed! ~</source>
+        <translation>~ Strategia «Croce» fallita! ~</translation>
+    </message>
+    <message>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
+        <translation>~ Avvio della strategia «Orizzontale» ~</translation>
+    </message>
+    <message>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
+        <extracomment>%1 is a row of the board.</extracomment>
+        <translation>Esecuzione della strategia «Orizzontale» in %1</translation>
+    </message>
+    <message>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
+        <translation>~ Strategia «Orizzontale» fallita ~</translation>
+    </message>
+    <message>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
+        <translation>~ Avvio della strategia «Verticale» ~</translation>
+    </message>
+    <message>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
+        <extracomment>%1 is a column of the board.</extracomment>
+        <translation>Esecuzione della strategia «Verticale» in %1</translation>
+    </message>
+    <message>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
+        <translation>~ Strategia «Verticale» fallita ~</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Fild is already occupied!</source>
+        <extracomment>A click on a cell that already holds a mark.</extracomment>
+        <translation>La casella è già occupata!</translation>
+    </message>
+    <message>
+        <source>The game has ended!</source>
+        <extracomment>A click on the board after the game has ended.</extracomment>
+        <translation>La partita è finita!</translation>
+    </message>
+    <message>
+        <source>A new game will be started!</source>
+        <translation>Sta per iniziare una nuova partita!</translation>
+    </message>
+</context>
+<context>
+    <name>Names</name>
+    <message>
+        <source>Board</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log</source>
+        <translation>Registro del computer</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log, up and down</source>
+        <translation>Registro del computer, su e giù</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log, left and right</source>
+        <translation>Registro del computer, sinistra e destra</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a free cell holds.</extracomment>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
+        <translation>Riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>Winning line</source>
+        <translation>Linea vincente</translation>
+    </message>
+    <message>
+        <source>No result yet</source>
+        <translation>Nessun risultato per ora</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Risultato: %1</translation>
+    </message>
+    <message>
+        <source>Next mark: %1</source>
+        <translation>Prossimo simbolo: %1</translation>
+    </message>
+    <message>
+        <source>placed by the computer</source>
+        <translation>messo dal computer</translation>
+    </message>
+    <message>
+        <source>Winning line, %1</source>
+        <translation>Linea vincente, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reasoning</name>
+    <message>
+        <source>Completed its own line: row %1</source>
+        <translation>Ha completato la propria linea: riga %1</translation>
+    </message>
+    <message>
+        <source>Completed its own line: column %1</source>
+        <translation>Ha completato la propria linea: colonna %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line in row %1 at column %2</source>
+        <translation>Ha bloccato la tua linea nella riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Blocked your line in column %1 at row %2</source>
+        <translation>Ha bloccato la tua linea nella colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
+        <translation>Ha bloccato la tua linea sulla diagonale 11-22-33 in %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
+        <translation>Ha bloccato la tua linea sulla diagonale 13-22-31 in %1</translation>
+    </message>
+    <message>
+        <source>Took the corner %1: its opposite corner was free</source>
+        <translation>Ha preso l&apos;angolo %1: l&apos;angolo opposto era libero</translation>
+    </message>
+    <message>
+        <source>Took the corner %1: it already held the opposite corner %2</source>
+        <translation>Ha preso l&apos;angolo %1: occupava già l&apos;angolo opposto %2</translation>
+    </message>
+    <message>
+        <source>Built on its own mark in column %1: %2</source>
+        <translation>Ha proseguito dal proprio segno nella colonna %1: %2</translation>
+    </message>
+    <message>
+        <source>Started on row %1, which was empty: %2</source>
+        <translation>Ha iniziato dalla riga %1, che era vuota: %2</translation>
+    </message>
+    <message>
+        <source>Built on its own mark in row %1: %2</source>
+        <translation>Ha proseguito dal proprio segno nella riga %1: %2</translation>
+    </message>
+    <message>
+        <source>The board was full: it placed nothing</source>
+        <translation>La griglia era piena: non ha messo nulla</translation>
+    </message>
+    <message>
+        <source>At level 1 it takes the first free cell: %1</source>
+        <translation>Al livello 1 prende la prima casella libera: %1</translation>
+    </message>
+    <message>
+        <source>Took the centre: it was free</source>
+        <translation>Ha preso il centro: era libero</translation>
+    </message>
+    <message>
+        <source>Took the first free cell, %1: nothing else applied</source>
+        <translation>Ha preso la prima casella libera, %1: nient&apos;altro era possibile</translation>
+    </message>
+    <message>
+        <source>first free cell</source>
+        <translation>prima casella libera</translation>
+    </message>
+    <message>
+        <source>completion</source>
+        <translation>completamento</translation>
+    </message>
+    <message>
+        <source>defence</source>
+        <translation>difesa</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>croce</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>orizzontale</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>verticale</translation>
+    </message>
+    <message>
+        <source>last resort</source>
+        <translation>ultima risorsa</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Kept the win</source>
+        <translation>Ha mantenuto la vittoria</translation>
+    </message>
+    <message>
+        <source>Kept the draw</source>
+        <translation>Ha mantenuto il pareggio</translation>
+    </message>
+    <message>
+        <source>The game was already lost</source>
+        <translation>La partita era già persa</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the game can only be drawn; %1 would have kept the win</source>
+        <translation>Un errore: dopo questa mossa si può solo pareggiare; giocare in %1 avrebbe mantenuto la vittoria</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could force a win; %1 would have kept the win</source>
+        <translation>Un errore: dopo questa mossa potevi forzare la vittoria; giocare in %1 avrebbe mantenuto la vittoria</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could force a win; %1 would have held the draw</source>
+        <translation>Un errore: dopo questa mossa potevi forzare la vittoria; giocare in %1 avrebbe mantenuto il pareggio</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
+        <translation>Un errore: dopo questa mossa il computer poteva forzare la vittoria; giocare in %1 avrebbe mantenuto la vittoria</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could force a win; %1 would have held the draw</source>
+        <translation>Un errore: dopo questa mossa il computer poteva forzare la vittoria; giocare in %1 avrebbe mantenuto il pareggio</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %2 could force a win; %1 would have kept the win</source>
+        <translation>Un errore: dopo questa mossa %2 poteva forzare la vittoria; giocare in %1 avrebbe mantenuto la vittoria</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
+        <translation>Un errore: dopo questa mossa %2 poteva forzare la vittoria; giocare in %1 avrebbe mantenuto il pareggio</translation>
+    </message>
+</context>
+<context>
+    <name>ReasoningWindow</name>
+    <message>
+        <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
+        <translation>Mossa %1: il computer ha giocato %2 in %3 al livello %4, strategia: %5</translation>
+    </message>
+    <message>
+        <source>Move %1: you played %2 in %3</source>
+        <translation>Mossa %1: hai giocato %2 in %3</translation>
+    </message>
+    <message>
+        <source>Move %1: %2 played in %3</source>
+        <translation>Mossa %1: %2 giocato in %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s first mistake</source>
+        <translation>Il primo errore della partita</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Ragionamento del computer</translation>
+    </message>
+    <message>
+        <source>On each small board: the cell played is framed, the cells the computer weighed are shaded, and a better cell is drawn dashed.</source>
+        <translation>Su ogni piccola griglia la casella giocata è riquadrata, le caselle valutate dal computer sono ombreggiate e una casella migliore è tratteggiata.</translation>
+    </message>
+    <message>
+        <source>Moves of this game</source>
+        <translation>Mosse di questa partita</translation>
+    </message>
+    <message>
+        <source>Human VS Human: the computer does not play</source>
+        <translation>Due giocatori: il computer non gioca</translation>
+    </message>
+    <message>
+        <source>Human VS CPU, the computer at level %1</source>
+        <translation>Contro il computer, il computer al livello %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. The game&apos;s first mistake</source>
+        <translation>%1. Il primo errore della partita</translation>
+    </message>
+    <message>
+        <source>No moves yet in this game.</source>
+        <translation>Ancora nessuna mossa in questa partita.</translation>
+    </message>
+    <message>
+        <source>No mistake so far: every move kept what the position held.</source>
+        <translation>Nessun errore finora: ogni mossa ha mantenuto ciò che la posizione offriva.</translation>
+    </message>
+    <message>
+        <source>The first mistake: move %1, %2 in %3.</source>
+        <translation>Il primo errore: mossa %1, %2 in %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>%1 has won</source>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <translation>%1 ha vinto</translation>
+    </message>
+    <message>
+        <source>Nobody has won</source>
+        <translation>Nessuno ha vinto</translation>
+    </message>
+    <message>
+        <source>%1 has won!</source>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <translation>%1 ha vinto!</translation>
+    </message>
+    <message>
+        <source>Nobody has won!</source>
+        <translation>Nessuno ha vinto!</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>Against the computer</source>
+        <translation>Contro il computer</translation>
+    </message>
+    <message>
+        <source>Between two people</source>
+        <translation>Tra due persone</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>You won</source>
+        <translation>Tue vittorie</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Pareggi</translation>
+    </message>
+    <message>
+        <source>The computer won</source>
+        <translation>Vittorie del computer</translation>
+    </message>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Livello 0, facile</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Livello 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Livello 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Livello 3, difficile</translation>
+    </message>
+    <message>
+        <source>X won</source>
+        <translation>Vittorie di X</translation>
+    </message>
+    <message>
+        <source>O won</source>
+        <translation>Vittorie di O</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Reset scores</source>
+        <translation>Azzera il punteggio</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2 column %3</source>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>%1, riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>Computer: %1, row %2 column %3</source>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>Computer: %1, riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>diagonal from top left</source>
+        <translation>diagonale dall&apos;alto a sinistra</translation>
+    </message>
+    <message>
+        <source>diagonal from top right</source>
+        <translation>diagonale dall&apos;alto a destra</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <translation>Annullato: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <translation>Ripetuto: %1</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Pareggio</translation>
+    </message>
+    <message>
+        <source>%1 wins: %2</source>
+        <translation>Vince %1: %2</translation>
+    </message>
+    <message>
+        <source>The computer wins: %1</source>
+        <translation>Vince il computer: %1</translation>
+    </message>
+    <message>
+        <source>You win: %1</source>
+        <translation>Hai vinto: %1</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <translation>Tocca a %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3, %4</source>
+        <translation>Riga %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
+        <translation>Livello 0 di 3, facile: prende il centro, poi gioca lungo righe e colonne</translation>
+    </message>
+    <message>
+        <source>Level 1 of 3: takes the first free cell</source>
+        <translation>Livello 1 di 3: prende la prima casella libera</translation>
+    </message>
+    <message>
+        <source>Level 2 of 3: blocks your lines</source>
+        <translation>Livello 2 di 3: blocca le tue linee</translation>
+    </message>
+    <message>
+        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
+        <translation>Livello 3 di 3, difficile: completa le proprie linee e blocca le tue</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Suggerimento: %1</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet</source>
+        <translation>Non è stato ancora detto nulla</translation>
+    </message>
+    <message>
+        <source>No hint: the game is over</source>
+        <translation>Nessun suggerimento: la partita è finita</translation>
+    </message>
+    <message>
+        <source>No hint: the board is full</source>
+        <translation>Nessun suggerimento: la griglia è piena</translation>
+    </message>
+</context>
+<context>
+    <name>Tips</name>
+    <message>
+        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
+        <translation>Livello 0, facile: prende il centro, poi gioca lungo righe e colonne</translation>
+    </message>
+    <message>
+        <source>Level 1: takes the first free cell</source>
+        <translation>Livello 1: prende la prima casella libera</translation>
+    </message>
+    <message>
+        <source>Level 2: also blocks your lines</source>
+        <translation>Livello 2: blocca anche le tue linee</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard: also completes its own lines</source>
+        <translation>Livello 3, difficile: completa anche le proprie linee</translation>
+    </message>
+    <message>
+        <source>Right-click or press the Menu key for the menu</source>
+        <translation>Clic destro o tasto Menu per aprire il menu</translation>
+    </message>
+    <message>
+        <source>Two people take turns at this window</source>
+        <translation>Due persone giocano a turno in questa finestra</translation>
+    </message>
+    <message>
+        <source>You play against the computer</source>
+        <translation>Giochi contro il computer</translation>
+    </message>
+    <message>
+        <source>The computer makes the first move of every new game; a change starts a new game</source>
+        <translation>Il computer fa la prima mossa di ogni nuova partita; cambiarlo avvia una nuova partita</translation>
+    </message>
+    <message>
+        <source>Start a new game; Undo brings this one back</source>
+        <translation>Inizia una nuova partita; Annulla riporta indietro questa</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s reasoning about its last move</source>
+        <translation>Il ragionamento del computer sulla sua ultima mossa</translation>
+    </message>
+    <message>
+        <source>The mark the next move writes</source>
+        <translation>Il segno che scriverà la prossima mossa</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Spiel</source>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
+        <translation>Partita</translation>
+    </message>
+    <message>
+        <source>Human VS Human</source>
+        <extracomment>A radio button 121 pixels wide, its circle included.</extracomment>
+        <translation>Due giocatori</translation>
+    </message>
+    <message>
+        <source>Human VS CPU</source>
+        <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
+        <translation>Contro il computer</translation>
+    </message>
+    <message>
+        <source>CPU starts</source>
+        <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
+        <translation>Inizia il computer</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
+        <translation>Livello:</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters.</extracomment>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters.</extracomment>
+        <translation>Forte</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The button that starts a new game.</extracomment>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
+        <translation>Turno:</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,927 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>About Quoxel</source>
+        <translation>Over Quoxel</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses against a friend or the computer.</source>
+        <translation>Boter-kaas-en-eieren tegen een vriend of tegen de computer.</translation>
+    </message>
+    <message>
+        <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
+        <translation>MIT-licentie. Copyright (c) 2026 De ontwikkelaars van Quoxel.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Read the board</source>
+        <translation>Speelbord voorlezen</translation>
+    </message>
+    <message>
+        <source>Say that again</source>
+        <translation>Nogmaals zeggen</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Redenering van de computer</translation>
+    </message>
+    <message>
+        <source>Show the computer&apos;s last move</source>
+        <translation>Laatste zet van de computer tonen</translation>
+    </message>
+    <message>
+        <source>Pause before the computer replies</source>
+        <translation>Pauzeren voordat de computer antwoordt</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Open this window&apos;s menu</source>
+        <translation>Het menu van dit venster openen</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Speluitleg</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The game</source>
+        <translation>Het spel</translation>
+    </message>
+    <message>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
+        <translation>Twee partijen schrijven om beurten X en O op het bord. Wie als eerste een rij, een kolom of een diagonaal met zijn teken vult, wint; een vol bord zonder zo’n lijn is gelijkspel, “Niemand heeft gewonnen”.</translation>
+    </message>
+    <message>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>Klik op een vrij vak, of druk op het cijfer ervan (1 tot 9 in leesvolgorde, het numerieke toetsenblok zoals het is ingedeeld), om het teken te schrijven dat na “Beurt:” staat. Een bezet vak, of een klik als het spel voorbij is, krijgt een melding als antwoord en verandert niets.</translation>
+    </message>
+    <message>
+        <source>Against the computer or a friend</source>
+        <translation>Tegen de computer of een vriend</translation>
+    </message>
+    <message>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>“Tegen de computer”, de modus bij het starten: je speelt tegen de computer, die elke zet van je meteen beantwoordt. “Twee spelers”: twee mensen spelen om beurten in dit venster. De modus kan midden in een spel veranderen; het bord blijft staan.</translation>
+    </message>
+    <message>
+        <source>The levels</source>
+        <translation>De niveaus</translation>
+    </message>
+    <message>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
+        <translation>De schuifregelaar bepaalt hoe de computer speelt, van “Zwak” (niveau 0) tot “Sterk” (niveau 3, het niveau bij het starten):</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
+        <translation>&lt;b&gt;Niveau 0&lt;/b&gt;: neemt het midden en speelt dan langs de rijen en kolommen.&lt;br&gt;&lt;b&gt;Niveau 1&lt;/b&gt;: neemt het eerste vrije vak, gelezen vanaf linksboven.&lt;br&gt;&lt;b&gt;Niveau 2&lt;/b&gt;: blokkeert ook je lijnen, en neemt een hoek als hij het midden heeft.&lt;br&gt;&lt;b&gt;Niveau 3&lt;/b&gt;: maakt ook de eigen lijnen af voordat hij de jouwe blokkeert.</translation>
+    </message>
+    <message>
+        <source>Who starts, and with which mark</source>
+        <translation>Wie begint, en met welk teken</translation>
+    </message>
+    <message>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
+        <translation>“Opnieuw beginnen”, of %1, start een nieuw spel. Het begint met het teken waarmee het vorige spel eindigde, dus het volgende spel kan met O beginnen in plaats van X: het teken na “Beurt:” is het teken dat de eerste zet schrijft.</translation>
+    </message>
+    <message>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Als “Computer begint” is aangevinkt, doet de computer de eerste zet van elk nieuw spel. Aan- of uitvinken start een nieuw spel.</translation>
+    </message>
+    <message>
+        <source>The log and the computer&apos;s reasoning</source>
+        <translation>Het logboek en de redenering van de computer</translation>
+    </message>
+    <message>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
+        <translation>Het vak onderaan is het logboek van de computer: terwijl hij zet, somt hij in zijn eigen woorden de strategieën op die hij probeert, laat vallen of speelt, en een laatste regel “Analyse:” met het bord gelezen als een getal.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
+        <translation>“Redenering van de computer” (%1) vertelt het spel zet voor zet in een eigen venster: het niveau en de strategie van elk teken van de computer, de vakken die hij overwoog, en of elke zet, ook de jouwe, de winst of het gelijkspel behield.</translation>
+    </message>
+    <message>
+        <source>Help while you play</source>
+        <translation>Hulp tijdens het spelen</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
+        <translation>%1 geeft een hint: de focus gaat naar het beste vak voor de partij die aan zet is, dat even wordt omkaderd.</translation>
+    </message>
+    <message>
+        <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
+        <translation>%1 maakt ongedaan: tegen de computer je zet en zijn antwoord, tussen mensen één teken; na een nieuw spel haalt het het vorige spel helemaal terug. %2 doet opnieuw.</translation>
+    </message>
+    <message>
+        <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>“Score” toont de overwinningen, gelijke spellen en nederlagen van deze sessie tegen de computer op elk niveau, en de spellen tussen twee mensen.</translation>
+    </message>
+    <message>
+        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
+        <translation>Met een schermlezer leest %1 het hele bord rij voor rij voor, en zegt %2 de laatste melding nogmaals.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>Het menu</translation>
+    </message>
+    <message>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>Klik met de rechtermuisknop ergens in het venster behalve in het logboek, of druk op de Menu-toets of %1, voor het menu van het venster: een nieuw spel, ongedaan maken en opnieuw, de hint, de redenering van de computer, de opties, de score, deze hulp en de lijst met toetsen.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Speluitleg</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>1 … 9</source>
+        <translation>1 … 9</translation>
+    </message>
+    <message>
+        <source>Play the cell of that number, in reading order</source>
+        <translation>Het vak met dat nummer spelen, in leesvolgorde</translation>
+    </message>
+    <message>
+        <source>Keypad 1 … 9</source>
+        <translation>Numeriek blok 1 … 9</translation>
+    </message>
+    <message>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
+        <translation>Het vak spelen volgens de indeling van het numerieke blok (7 8 9 boven)</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pijltjestoetsen</translation>
+    </message>
+    <message>
+        <source>Move between the cells</source>
+        <translation>Tussen de vakken bewegen</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spatiebalk</translation>
+    </message>
+    <message>
+        <source>Play the cell that has the focus</source>
+        <translation>Het vak met de focus spelen</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Move through the controls</source>
+        <translation>Door de bedieningselementen gaan</translation>
+    </message>
+</context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>Analyse: %1</source>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <translation>Analyse: %1</translation>
+    </message>
+    <message>
+        <source>Anylse: %1</source>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <translation>Analyse: %1</translation>
+    </message>
+    <message>
+        <source>Building Field...</source>
+        <translation>Speelveld opbouwen…</translation>
+    </message>
+    <message>
+        <source>Low Lewel Choice: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Keuze op laag niveau: %1-%2</translation>
+    </message>
+    <message>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Strategie “Onzin” controleren: %1-%2</translation>
+    </message>
+    <message>
+        <source>~ Starting Specialstragety ~</source>
+        <translation>~ Speciale strategie starten ~</translation>
+    </message>
+    <message>
+        <source>Specialstragety playable in %1 %2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Speciale strategie speelbaar in %1 %2</translation>
+    </message>
+    <message>
+        <source>Specialstragety playable in%1 3</source>
+        <extracomment>%1 is the row of a cell in the third column.</extracomment>
+        <translation>Speciale strategie speelbaar in %1 3</translation>
+    </message>
+    <message>
+        <source>~ Starting defence~</source>
+        <translation>~ Verdediging starten ~</translation>
+    </message>
+    <message>
+        <source>Checking Strategy %1 for leaks</source>
+        <extracomment>%1 is a row of the board, which the log calls a strategy.</extracomment>
+        <translation>Strategie %1 op lekken controleren</translation>
+    </message>
+    <message>
+        <source>Checking Row %1 for leaks</source>
+        <extracomment>%1 is a column of the board, which the log calls a row.</extracomment>
+        <translation>Rij %1 op lekken controleren</translation>
+    </message>
+    <message>
+        <source>Leak in Row%1 found</source>
+        <extracomment>%1 is the row or the column that was checked.</extracomment>
+        <translation>Lek gevonden in rij %1</translation>
+    </message>
+    <message>
+        <source>Checking Strategy 11-22-33 for leaks</source>
+        <translation>Strategie 11-22-33 op lekken controleren</translation>
+    </message>
+    <message>
+        <source>Leak in Stragety 11-22-33 found!</source>
+        <translation>Lek gevonden in strategie 11-22-33!</translation>
+    </message>
+    <message>
+        <source>Checking Strategy 13-22-33 for leaks</source>
+        <translation>Strategie 13-22-33 op lekken controleren</translation>
+    </message>
+    <message>
+        <source>Possibility to defend in: %1</source>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
+        <translation>Verdediging mogelijk in: %1</translation>
+    </message>
+    <message>
+        <source>Possibility to defend in: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Verdediging mogelijk in: %1-%2</translation>
+    </message>
+    <message>
+        <source>~ No need of defence ~</source>
+        <translation>~ Geen verdediging nodig ~</translation>
+    </message>
+    <message>
+        <source>~ Starting Cross strageties ~</source>
+        <translation>~ Kruisstrategieën starten ~</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
+        <translation>Strategie “Kruis” 13-22-31 geïnitialiseerd:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 13-22-31</source>
+        <translation>Strategie 13-22-31 spelen</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
+        <translation>Strategie “Kruis” 13-22-31 afgebroken!</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
+        <translation>Strategie “Kruis” 31-13-13 geïnitialiseerd:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 31-13-13</source>
+        <translation>Strategie 31-13-13 spelen</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
+        <translation>Strategie “Kruis” 31-13-13 afgebroken</translation>
+    </message>
+    <message>
+        <source>Stragety 33-11-11 inizialised:</source>
+        <translation>Strategie 33-11-11 geïnitialiseerd:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 11-22-33</source>
+        <translation>Strategie 11-22-33 spelen</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
+        <translation>Strategie “Kruis” 33-11-11 afgebroken</translation>
+    </message>
+    <message>
+        <source>Stragety 11-33-33 inizialised:</source>
+        <translation>Strategie 11-33-33 geïnitialiseerd:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 11-33-33</source>
+        <translation>Strategie 11-33-33 spelen</translation>
+    </message>
+    <message>
+        <source>~ Cross-Stragety failed! ~</source>
+        <translation>~ Kruisstrategie mislukt! ~</translation>
+    </message>
+    <message>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
+        <translation>~ Strategie “Horizontaal” starten ~</translation>
+    </message>
+    <message>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
+        <extracomment>%1 is a row of the board.</extracomment>
+        <translation>Strategie “Horizontaal” spelen in %1</translation>
+    </message>
+    <message>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
+        <translation>~ Strategie “Horizontaal” mislukt ~</translation>
+    </message>
+    <message>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
+        <translation>~ Strategie “Verticaal” starten ~</translation>
+    </message>
+    <message>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
+        <extracomment>%1 is a column of the board.</extracomment>
+        <translation>Strategie “Verticaal” spelen in %1</translation>
+    </message>
+    <message>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
+        <translation>~ Strategie “Verticaal” mislukt ~</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Fild is already occupied!</source>
+        <extracomment>A click on a cell that already holds a mark.</extracomment>
+        <translation>Dit vak is al bezet!</translation>
+    </message>
+    <message>
+        <source>The game has ended!</source>
+        <extracomment>A click on the board after the game has ended.</extracomment>
+        <translation>Het spel is afgelopen!</translation>
+    </message>
+    <message>
+        <source>A new game will be started!</source>
+        <translation>Er begint een nieuw spel!</translation>
+    </message>
+</context>
+<context>
+    <name>Names</name>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log</source>
+        <translation>Logboek van de computer</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log, up and down</source>
+        <translation>Logboek van de computer, omhoog en omlaag</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log, left and right</source>
+        <translation>Logboek van de computer, links en rechts</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a free cell holds.</extracomment>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
+        <translation>Rij %1, kolom %2: %3</translation>
+    </message>
+    <message>
+        <source>Winning line</source>
+        <translation>Winnende rij</translation>
+    </message>
+    <message>
+        <source>No result yet</source>
+        <translation>Nog geen uitslag</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Uitslag: %1</translation>
+    </message>
+    <message>
+        <source>Next mark: %1</source>
+        <translation>Volgend teken: %1</translation>
+    </message>
+    <message>
+        <source>placed by the computer</source>
+        <translation>geplaatst door de computer</translation>
+    </message>
+    <message>
+        <source>Winning line, %1</source>
+        <translation>Winnende rij, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reasoning</name>
+    <message>
+        <source>Completed its own line: row %1</source>
+        <translation>Eigen lijn voltooid: rij %1</translation>
+    </message>
+    <message>
+        <source>Completed its own line: column %1</source>
+        <translation>Eigen lijn voltooid: kolom %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line in row %1 at column %2</source>
+        <translation>Je lijn geblokkeerd in rij %1 bij kolom %2</translation>
+    </message>
+    <message>
+        <source>Blocked your line in column %1 at row %2</source>
+        <translation>Je lijn geblokkeerd in kolom %1 bij rij %2</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
+        <translation>Je lijn op de diagonaal 11-22-33 geblokkeerd bij %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
+        <translation>Je lijn op de diagonaal 13-22-31 geblokkeerd bij %1</translation>
+    </message>
+    <message>
+        <source>Took the corner %1: its opposite corner was free</source>
+        <translation>Hoek %1 genomen: de tegenoverliggende hoek was vrij</translation>
+    </message>
+    <message>
+        <source>Took the corner %1: it already held the opposite corner %2</source>
+        <translation>Hoek %1 genomen: de tegenoverliggende hoek %2 was al van hem</translation>
+    </message>
+    <message>
+        <source>Built on its own mark in column %1: %2</source>
+        <translation>Voortgebouwd op het eigen teken in kolom %1: %2</translation>
+    </message>
+    <message>
+        <source>Started on row %1, which was empty: %2</source>
+        <translation>Begonnen in rij %1, die leeg was: %2</translation>
+    </message>
+    <message>
+        <source>Built on its own mark in row %1: %2</source>
+        <translation>Voortgebouwd op het eigen teken in rij %1: %2</translation>
+    </message>
+    <message>
+        <source>The board was full: it placed nothing</source>
+        <translation>Het bord was vol: niets geplaatst</translation>
+    </message>
+    <message>
+        <source>At level 1 it takes the first free cell: %1</source>
+        <translation>Op niveau 1 neemt hij het eerste vrije vak: %1</translation>
+    </message>
+    <message>
+        <source>Took the centre: it was free</source>
+        <translation>Het midden genomen: het was vrij</translation>
+    </message>
+    <message>
+        <source>Took the first free cell, %1: nothing else applied</source>
+        <translation>Het eerste vrije vak genomen, %1: niets anders was van toepassing</translation>
+    </message>
+    <message>
+        <source>first free cell</source>
+        <translation>eerste vrije vak</translation>
+    </message>
+    <message>
+        <source>completion</source>
+        <translation>afmaken</translation>
+    </message>
+    <message>
+        <source>defence</source>
+        <translation>verdediging</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>midden</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>kruis</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontaal</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>verticaal</translation>
+    </message>
+    <message>
+        <source>last resort</source>
+        <translation>laatste redmiddel</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Kept the win</source>
+        <translation>Winst behouden</translation>
+    </message>
+    <message>
+        <source>Kept the draw</source>
+        <translation>Gelijkspel behouden</translation>
+    </message>
+    <message>
+        <source>The game was already lost</source>
+        <translation>Het spel was al verloren</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the game can only be drawn; %1 would have kept the win</source>
+        <translation>Een fout: hierna kan het spel alleen nog gelijk eindigen; %1 spelen had de winst behouden</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could force a win; %1 would have kept the win</source>
+        <translation>Een fout: hierna kon jij de winst afdwingen; %1 spelen had de winst behouden</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could force a win; %1 would have held the draw</source>
+        <translation>Een fout: hierna kon jij de winst afdwingen; %1 spelen had het gelijkspel behouden</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
+        <translation>Een fout: hierna kon de computer de winst afdwingen; %1 spelen had de winst behouden</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could force a win; %1 would have held the draw</source>
+        <translation>Een fout: hierna kon de computer de winst afdwingen; %1 spelen had het gelijkspel behouden</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %2 could force a win; %1 would have kept the win</source>
+        <translation>Een fout: hierna kon %2 de winst afdwingen; %1 spelen had de winst behouden</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
+        <translation>Een fout: hierna kon %2 de winst afdwingen; %1 spelen had het gelijkspel behouden</translation>
+    </message>
+</context>
+<context>
+    <name>ReasoningWindow</name>
+    <message>
+        <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
+        <translation>Zet %1: de computer speelde %2 op %3 op niveau %4, strategie: %5</translation>
+    </message>
+    <message>
+        <source>Move %1: you played %2 in %3</source>
+        <translation>Zet %1: je speelde %2 op %3</translation>
+    </message>
+    <message>
+        <source>Move %1: %2 played in %3</source>
+        <translation>Zet %1: %2 gespeeld op %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s first mistake</source>
+        <translation>De eerste fout van het spel</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Redenering van de computer</translation>
+    </message>
+    <message>
+        <source>On each small board: the cell played is framed, the cells the computer weighed are shaded, and a better cell is drawn dashed.</source>
+        <translation>Op elk klein bord is het gespeelde vak omkaderd, zijn de vakken die de computer overwoog gearceerd en is een beter vak gestreept getekend.</translation>
+    </message>
+    <message>
+        <source>Moves of this game</source>
+        <translation>Zetten van dit spel</translation>
+    </message>
+    <message>
+        <source>Human VS Human: the computer does not play</source>
+        <translation>Twee spelers: de computer speelt niet mee</translation>
+    </message>
+    <message>
+        <source>Human VS CPU, the computer at level %1</source>
+        <translation>Tegen de computer, de computer op niveau %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. The game&apos;s first mistake</source>
+        <translation>%1. De eerste fout van het spel</translation>
+    </message>
+    <message>
+        <source>No moves yet in this game.</source>
+        <translation>Nog geen zetten in dit spel.</translation>
+    </message>
+    <message>
+        <source>No mistake so far: every move kept what the position held.</source>
+        <translation>Tot nu toe geen fout: elke zet behield wat de stelling bood.</translation>
+    </message>
+    <message>
+        <source>The first mistake: move %1, %2 in %3.</source>
+        <translation>De eerste fout: zet %1, %2 op %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>%1 has won</source>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <translation>%1 heeft gewonnen</translation>
+    </message>
+    <message>
+        <source>Nobody has won</source>
+        <translation>Niemand heeft gewonnen</translation>
+    </message>
+    <message>
+        <source>%1 has won!</source>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <translation>%1 heeft gewonnen!</translation>
+    </message>
+    <message>
+        <source>Nobody has won!</source>
+        <translation>Niemand heeft gewonnen!</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>Against the computer</source>
+        <translation>Tegen de computer</translation>
+    </message>
+    <message>
+        <source>Between two people</source>
+        <translation>Tussen twee mensen</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>You won</source>
+        <translation>Door jou gewonnen</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Gelijkspel</translation>
+    </message>
+    <message>
+        <source>The computer won</source>
+        <translation>Door de computer gewonnen</translation>
+    </message>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Niveau 0, makkelijk</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Niveau 3, moeilijk</translation>
+    </message>
+    <message>
+        <source>X won</source>
+        <translation>Door X gewonnen</translation>
+    </message>
+    <message>
+        <source>O won</source>
+        <translation>Door O gewonnen</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>Reset scores</source>
+        <translation>Scores wissen</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2 column %3</source>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>%1, rij %2, kolom %3</translation>
+    </message>
+    <message>
+        <source>Computer: %1, row %2 column %3</source>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>Computer: %1, rij %2, kolom %3</translation>
+    </message>
+    <message>
+        <source>diagonal from top left</source>
+        <translation>diagonaal van linksboven</translation>
+    </message>
+    <message>
+        <source>diagonal from top right</source>
+        <translation>diagonaal van rechtsboven</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <translation>Ongedaan gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <translation>Opnieuw gedaan: %1</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Gelijkspel</translation>
+    </message>
+    <message>
+        <source>%1 wins: %2</source>
+        <translation>%1 wint: %2</translation>
+    </message>
+    <message>
+        <source>The computer wins: %1</source>
+        <translation>De computer wint: %1</translation>
+    </message>
+    <message>
+        <source>You win: %1</source>
+        <translation>Je wint: %1</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <translation>%1 is aan zet</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3, %4</source>
+        <translation>Rij %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
+        <translation>Niveau 0 van 3, makkelijk: neemt het midden en speelt dan langs rijen en kolommen</translation>
+    </message>
+    <message>
+        <source>Level 1 of 3: takes the first free cell</source>
+        <translation>Niveau 1 van 3: neemt het eerste vrije vak</translation>
+    </message>
+    <message>
+        <source>Level 2 of 3: blocks your lines</source>
+        <translation>Niveau 2 van 3: blokkeert je lijnen</translation>
+    </message>
+    <message>
+        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
+        <translation>Niveau 3 van 3, moeilijk: maakt de eigen lijnen af en blokkeert de jouwe</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet</source>
+        <translation>Er is nog niets gezegd</translation>
+    </message>
+    <message>
+        <source>No hint: the game is over</source>
+        <translation>Geen hint: het spel is afgelopen</translation>
+    </message>
+    <message>
+        <source>No hint: the board is full</source>
+        <translation>Geen hint: het bord is vol</translation>
+    </message>
+</context>
+<context>
+    <name>Tips</name>
+    <message>
+        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
+        <translation>Niveau 0, makkelijk: neemt het midden en speelt dan langs rijen en kolommen</translation>
+    </message>
+    <message>
+        <source>Level 1: takes the first free cell</source>
+        <translation>Niveau 1: neemt het eerste vrije vak</translation>
+    </message>
+    <message>
+        <source>Level 2: also blocks your lines</source>
+        <translation>Niveau 2: blokkeert ook je lijnen</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard: also completes its own lines</source>
+        <translation>Niveau 3, moeilijk: maakt ook de eigen lijnen af</translation>
+    </message>
+    <message>
+        <source>Right-click or press the Menu key for the menu</source>
+        <translation>Rechtsklik of druk op de Menu-toets voor het menu</translation>
+    </message>
+    <message>
+        <source>Two people take turns at this window</source>
+        <translation>Twee mensen spelen om beurten in dit venster</translation>
+    </message>
+    <message>
+        <source>You play against the computer</source>
+        <translation>Je speelt tegen de computer</translation>
+    </message>
+    <message>
+        <source>The computer makes the first move of every new game; a change starts a new game</source>
+        <translation>De computer doet de eerste zet van elk nieuw spel; een wijziging start een nieuw spel</translation>
+    </message>
+    <message>
+        <source>Start a new game; Undo brings this one back</source>
+        <translation>Een nieuw spel beginnen; Ongedaan maken haalt dit spel terug</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s reasoning about its last move</source>
+        <translation>De redenering van de computer over zijn laatste zet</translation>
+    </message>
+    <message>
+        <source>The mark the next move writes</source>
+        <translation>Het teken dat de volgende zet schrijft</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Spiel</source>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
+        <translation>Spel</translation>
+    </message>
+    <message>
+        <source>Human VS Human</source>
+        <extracomment>A radio button 121 pixels wide, its circle included.</extracomment>
+        <translation>Twee spelers</translation>
+    </message>
+    <message>
+        <source>Human VS CPU</source>
+        <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
+        <translation>Tegen de computer</translation>
+    </message>
+    <message>
+        <source>CPU starts</source>
+        <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
+        <translation>Computer begint</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
+        <translation>Niveau:</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters.</extracomment>
+        <translation>Zwak</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters.</extracomment>
+        <translation>Sterk</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The button that starts a new game.</extracomment>
+        <translation>Opnieuw beginnen</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
+        <translation>Beurt:</translation>
+    </message>
+</context>
 </TS>

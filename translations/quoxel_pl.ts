@@ -1,4 +1,927 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>About Quoxel</source>
+        <translation>O programie Quoxel</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses against a friend or the computer.</source>
+        <translation>Kółko i krzyżyk ze znajomym lub z komputerem.</translation>
+    </message>
+    <message>
+        <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
+        <translation>Licencja MIT. Copyright (c) 2026 Twórcy Quoxel.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Read the board</source>
+        <translation>Odczytaj planszę</translation>
+    </message>
+    <message>
+        <source>Say that again</source>
+        <translation>Powtórz</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Rozumowanie komputera</translation>
+    </message>
+    <message>
+        <source>Show the computer&apos;s last move</source>
+        <translation>Pokazuj ostatni ruch komputera</translation>
+    </message>
+    <message>
+        <source>Pause before the computer replies</source>
+        <translation>Pauza przed odpowiedzią komputera</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Open this window&apos;s menu</source>
+        <translation>Otwarcie menu tego okna</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Jak grać</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The game</source>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
+        <translation>Dwie strony na zmianę stawiają na planszy X i O. Wygrywa ta, która pierwsza wypełni swoim znakiem wiersz, kolumnę lub przekątną; pełna plansza bez takiej linii to remis, „Nikt nie wygrał”.</translation>
+    </message>
+    <message>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>Kliknij wolne pole albo naciśnij jego cyfrę (od 1 do 9 w kolejności czytania, klawiatura numeryczna zgodnie ze swoim układem), aby postawić znak widoczny po „Ruch:”. Na zajęte pole albo kliknięcie po zakończeniu gry odpowiada komunikat i nic się nie zmienia.</translation>
+    </message>
+    <message>
+        <source>Against the computer or a friend</source>
+        <translation>Z komputerem lub ze znajomym</translation>
+    </message>
+    <message>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>„Z komputerem”, tryb na starcie: grasz z komputerem, który od razu odpowiada na każdy twój ruch. „Dwóch graczy”: dwie osoby grają na zmianę w tym oknie. Tryb można zmienić w trakcie gry; plansza zostaje.</translation>
+    </message>
+    <message>
+        <source>The levels</source>
+        <translation>Poziomy</translation>
+    </message>
+    <message>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
+        <translation>Suwak ustala, jak gra komputer, od „Słaby” (poziom 0) do „Silny” (poziom 3, poziom na starcie):</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
+        <translation>&lt;b&gt;Poziom 0&lt;/b&gt;: zajmuje środek, potem gra wzdłuż wierszy i kolumn.&lt;br&gt;&lt;b&gt;Poziom 1&lt;/b&gt;: zajmuje pierwsze wolne pole, licząc od lewego górnego rogu.&lt;br&gt;&lt;b&gt;Poziom 2&lt;/b&gt;: blokuje też twoje linie i zajmuje róg, gdy ma środek.&lt;br&gt;&lt;b&gt;Poziom 3&lt;/b&gt;: uzupełnia też własne linie, zanim zablokuje twoje.</translation>
+    </message>
+    <message>
+        <source>Who starts, and with which mark</source>
+        <translation>Kto zaczyna i jakim znakiem</translation>
+    </message>
+    <message>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
+        <translation>„Zacznij od nowa” lub %1 rozpoczyna nową grę. Zaczyna się ona znakiem, na którym skończyła się ostatnia gra, więc następna gra może zacząć się od O zamiast X: znak po „Ruch:” to ten, który postawi pierwszy ruch.</translation>
+    </message>
+    <message>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Gdy pole „PC zaczyna” jest zaznaczone, komputer wykonuje pierwszy ruch w każdej nowej grze. Zaznaczenie lub odznaczenie go rozpoczyna nową grę.</translation>
+    </message>
+    <message>
+        <source>The log and the computer&apos;s reasoning</source>
+        <translation>Dziennik i rozumowanie komputera</translation>
+    </message>
+    <message>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
+        <translation>Pole na dole to dziennik komputera: gdy wykonuje ruch, wymienia własnymi słowami strategie, które próbuje, odrzuca lub stosuje, a na końcu wiersz „Analiza:” z planszą odczytaną jako liczba.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
+        <translation>„Rozumowanie komputera” (%1) opowiada grę ruch po ruchu w osobnym oknie: poziom i strategię każdego znaku komputera, pola, które rozważał, oraz to, czy każdy ruch, także twój, utrzymał wygraną lub remis.</translation>
+    </message>
+    <message>
+        <source>Help while you play</source>
+        <translation>Pomoc w trakcie gry</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
+        <translation>%1 daje podpowiedź: fokus przechodzi na najlepsze pole dla strony, która ma ruch, a pole zostaje na chwilę obramowane.</translation>
+    </message>
+    <message>
+        <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
+        <translation>%1 cofa: w grze z komputerem twój ruch i jego odpowiedź, między dwiema osobami jeden znak; po nowej grze przywraca całą ostatnią grę. %2 ponawia.</translation>
+    </message>
+    <message>
+        <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>„Wyniki” pokazują wygrane, remisy i przegrane tej sesji z komputerem na każdym poziomie oraz gry między dwiema osobami.</translation>
+    </message>
+    <message>
+        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
+        <translation>Z czytnikiem ekranu %1 odczytuje całą planszę wiersz po wierszu, a %2 powtarza ostatni komunikat.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>Kliknij prawym przyciskiem w dowolnym miejscu okna poza dziennikiem albo naciśnij klawisz Menu lub %1, aby otworzyć menu okna: nowa gra, cofanie i ponawianie, podpowiedź, rozumowanie komputera, opcje, wyniki, ta pomoc i lista klawiszy.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Jak grać</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>1 … 9</source>
+        <translation>1 … 9</translation>
+    </message>
+    <message>
+        <source>Play the cell of that number, in reading order</source>
+        <translation>Ruch na pole o tym numerze, w kolejności czytania</translation>
+    </message>
+    <message>
+        <source>Keypad 1 … 9</source>
+        <translation>Klawiatura numeryczna 1 … 9</translation>
+    </message>
+    <message>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
+        <translation>Ruch na pole według układu klawiatury numerycznej (7 8 9 u góry)</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Klawisze strzałek</translation>
+    </message>
+    <message>
+        <source>Move between the cells</source>
+        <translation>Przechodzenie między polami</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>Play the cell that has the focus</source>
+        <translation>Ruch na pole, które ma fokus</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Move through the controls</source>
+        <translation>Przechodzenie między kontrolkami</translation>
+    </message>
+</context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>Analyse: %1</source>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <translation>Analiza: %1</translation>
+    </message>
+    <message>
+        <source>Anylse: %1</source>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <translation>Analiza: %1</translation>
+    </message>
+    <message>
+        <source>Building Field...</source>
+        <translation>Budowanie planszy…</translation>
+    </message>
+    <message>
+        <source>Low Lewel Choice: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Wybór niskiego poziomu: %1-%2</translation>
+    </message>
+    <message>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Sprawdzanie strategii „Nonsens”: %1-%2</translation>
+    </message>
+    <message>
+        <source>~ Starting Specialstragety ~</source>
+        <translation>~ Uruchamianie strategii specjalnej ~</translation>
+    </message>
+    <message>
+        <source>Specialstragety playable in %1 %2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Strategia specjalna możliwa w %1 %2</translation>
+    </message>
+    <message>
+        <source>Specialstragety playable in%1 3</source>
+        <extracomment>%1 is the row of a cell in the third column.</extracomment>
+        <translation>Strategia specjalna możliwa w %1 3</translation>
+    </message>
+    <message>
+        <source>~ Starting defence~</source>
+        <translation>~ Uruchamianie obrony ~</translation>
+    </message>
+    <message>
+        <source>Checking Strategy %1 for leaks</source>
+        <extracomment>%1 is a row of the board, which the log calls a strategy.</extracomment>
+        <translation>Sprawdzanie luk w strategii %1</translation>
+    </message>
+    <message>
+        <source>Checking Row %1 for leaks</source>
+        <extracomment>%1 is a column of the board, which the log calls a row.</extracomment>
+        <translation>Sprawdzanie luk w rzędzie %1</translation>
+    </message>
+    <message>
+        <source>Leak in Row%1 found</source>
+        <extracomment>%1 is the row or the column that was checked.</extracomment>
+        <translation>Znaleziono lukę w rzędzie %1</translation>
+    </message>
+    <message>
+        <source>Checking Strategy 11-22-33 for leaks</source>
+        <translation>Sprawdzanie luk w strategii 11-22-33</translation>
+    </message>
+    <message>
+        <source>Leak in Stragety 11-22-33 found!</source>
+        <translation>Znaleziono lukę w strategii 11-22-33!</translation>
+    </message>
+    <message>
+        <source>Checking Strategy 13-22-33 for leaks</source>
+        <translation>Sprawdzanie luk w strategii 13-22-33</translation>
+    </message>
+    <message>
+        <source>Possibility to defend in: %1</source>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
+        <translation>Możliwa obrona w: %1</translation>
+    </message>
+    <message>
+        <source>Possibility to defend in: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Możliwa obrona w: %1-%2</translation>
+    </message>
+    <message>
+        <source>~ No need of defence ~</source>
+        <translation>~ Obrona niepotrzebna ~</translation>
+    </message>
+    <message>
+        <source>~ Starting Cross strageties ~</source>
+        <translation>~ Uruchamianie strategii „Krzyż” ~</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
+        <translation>Strategia „Krzyż” 13-22-31 zainicjowana:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 13-22-31</source>
+        <translation>Realizacja strategii 13-22-31</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
+        <translation>Strategia „Krzyż” 13-22-31 anulowana!</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
+        <translation>Strategia „Krzyż” 31-13-13 zainicjowana:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 31-13-13</source>
+        <translation>Realizacja strategii 31-13-13</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
+        <translation>Strategia „Krzyż” 31-13-13 anulowana</translation>
+    </message>
+    <message>
+        <source>Stragety 33-11-11 inizialised:</source>
+        <translation>Strategia 33-11-11 zainicjowana:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 11-22-33</source>
+        <translation>Realizacja strategii 11-22-33</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
+        <translation>Strategia „Krzyż” 33-11-11 anulowana</translation>
+    </message>
+    <message>
+        <source>Stragety 11-33-33 inizialised:</source>
+        <translation>Strategia 11-33-33 zainicjowana:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 11-33-33</source>
+        <translation>Realizacja strategii 11-33-33</translation>
+    </message>
+    <message>
+        <source>~ Cross-Stragety failed! ~</source>
+        <translation>~ Strategia „Krzyż” nie powiodła się! ~</translation>
+    </message>
+    <message>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
+        <translation>~ Uruchamianie strategii „Poziomo” ~</translation>
+    </message>
+    <message>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
+        <extracomment>%1 is a row of the board.</extracomment>
+        <translation>Realizacja strategii „Poziomo” w %1</translation>
+    </message>
+    <message>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
+        <translation>~ Strategia „Poziomo” nie powiodła się ~</translation>
+    </message>
+    <message>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
+        <translation>~ Uruchamianie strategii „Pionowo” ~</translation>
+    </message>
+    <message>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
+        <extracomment>%1 is a column of the board.</extracomment>
+        <translation>Realizacja strategii „Pionowo” w %1</translation>
+    </message>
+    <message>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
+        <translation>~ Strategia „Pionowo” nie powiodła się ~</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Fild is already occupied!</source>
+        <extracomment>A click on a cell that already holds a mark.</extracomment>
+        <translation>To pole jest już zajęte!</translation>
+    </message>
+    <message>
+        <source>The game has ended!</source>
+        <extracomment>A click on the board after the game has ended.</extracomment>
+        <translation>Gra się zakończyła!</translation>
+    </message>
+    <message>
+        <source>A new game will be started!</source>
+        <translation>Rozpocznie się nowa gra!</translation>
+    </message>
+</context>
+<context>
+    <name>Names</name>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log</source>
+        <translation>Dziennik komputera</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log, up and down</source>
+        <translation>Dziennik komputera, w górę i w dół</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log, left and right</source>
+        <translation>Dziennik komputera, w lewo i w prawo</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a free cell holds.</extracomment>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
+        <translation>Wiersz %1, kolumna %2: %3</translation>
+    </message>
+    <message>
+        <source>Winning line</source>
+        <translation>Zwycięska linia</translation>
+    </message>
+    <message>
+        <source>No result yet</source>
+        <translation>Brak wyniku</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Wynik: %1</translation>
+    </message>
+    <message>
+        <source>Next mark: %1</source>
+        <translation>Następny znak: %1</translation>
+    </message>
+    <message>
+        <source>placed by the computer</source>
+        <translation>postawione przez komputer</translation>
+    </message>
+    <message>
+        <source>Winning line, %1</source>
+        <translation>Zwycięska linia, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reasoning</name>
+    <message>
+        <source>Completed its own line: row %1</source>
+        <translation>Uzupełnił własną linię: wiersz %1</translation>
+    </message>
+    <message>
+        <source>Completed its own line: column %1</source>
+        <translation>Uzupełnił własną linię: kolumna %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line in row %1 at column %2</source>
+        <translation>Zablokował twoją linię w wierszu %1, w kolumnie %2</translation>
+    </message>
+    <message>
+        <source>Blocked your line in column %1 at row %2</source>
+        <translation>Zablokował twoją linię w kolumnie %1, w wierszu %2</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
+        <translation>Zablokował twoją linię na przekątnej 11-22-33 w polu %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
+        <translation>Zablokował twoją linię na przekątnej 13-22-31 w polu %1</translation>
+    </message>
+    <message>
+        <source>Took the corner %1: its opposite corner was free</source>
+        <translation>Zajął róg %1: przeciwległy róg był wolny</translation>
+    </message>
+    <message>
+        <source>Took the corner %1: it already held the opposite corner %2</source>
+        <translation>Zajął róg %1: miał już przeciwległy róg %2</translation>
+    </message>
+    <message>
+        <source>Built on its own mark in column %1: %2</source>
+        <translation>Dołożył do własnego znaku w kolumnie %1: %2</translation>
+    </message>
+    <message>
+        <source>Started on row %1, which was empty: %2</source>
+        <translation>Zaczął od pustego wiersza %1: %2</translation>
+    </message>
+    <message>
+        <source>Built on its own mark in row %1: %2</source>
+        <translation>Dołożył do własnego znaku w wierszu %1: %2</translation>
+    </message>
+    <message>
+        <source>The board was full: it placed nothing</source>
+        <translation>Plansza była pełna: nic nie postawił</translation>
+    </message>
+    <message>
+        <source>At level 1 it takes the first free cell: %1</source>
+        <translation>Na poziomie 1 zajmuje pierwsze wolne pole: %1</translation>
+    </message>
+    <message>
+        <source>Took the centre: it was free</source>
+        <translation>Zajął środek: był wolny</translation>
+    </message>
+    <message>
+        <source>Took the first free cell, %1: nothing else applied</source>
+        <translation>Zajął pierwsze wolne pole, %1: nic innego nie pasowało</translation>
+    </message>
+    <message>
+        <source>first free cell</source>
+        <translation>pierwsze wolne pole</translation>
+    </message>
+    <message>
+        <source>completion</source>
+        <translation>uzupełnianie</translation>
+    </message>
+    <message>
+        <source>defence</source>
+        <translation>obrona</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>środek</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>krzyż</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>poziomo</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>pionowo</translation>
+    </message>
+    <message>
+        <source>last resort</source>
+        <translation>ostatnia deska ratunku</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Kept the win</source>
+        <translation>Wygrana utrzymana</translation>
+    </message>
+    <message>
+        <source>Kept the draw</source>
+        <translation>Remis utrzymany</translation>
+    </message>
+    <message>
+        <source>The game was already lost</source>
+        <translation>Gra była już przegrana</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the game can only be drawn; %1 would have kept the win</source>
+        <translation>Błąd: po tym ruchu możliwy jest już tylko remis; ruch na %1 utrzymałby wygraną</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could force a win; %1 would have kept the win</source>
+        <translation>Błąd: ten ruch dał ci możliwość wymuszenia wygranej; ruch na %1 utrzymałby wygraną</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could force a win; %1 would have held the draw</source>
+        <translation>Błąd: ten ruch dał ci możliwość wymuszenia wygranej; ruch na %1 utrzymałby remis</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
+        <translation>Błąd: po tym ruchu komputer mógł wymusić wygraną; ruch na %1 utrzymałby wygraną</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could force a win; %1 would have held the draw</source>
+        <translation>Błąd: po tym ruchu komputer mógł wymusić wygraną; ruch na %1 utrzymałby remis</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %2 could force a win; %1 would have kept the win</source>
+        <translation>Błąd: po tym ruchu gracz %2 mógł wymusić wygraną; ruch na %1 utrzymałby wygraną</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
+        <translation>Błąd: po tym ruchu gracz %2 mógł wymusić wygraną; ruch na %1 utrzymałby remis</translation>
+    </message>
+</context>
+<context>
+    <name>ReasoningWindow</name>
+    <message>
+        <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
+        <translation>Ruch %1: komputer postawił %2 na %3 na poziomie %4, strategia: %5</translation>
+    </message>
+    <message>
+        <source>Move %1: you played %2 in %3</source>
+        <translation>Ruch %1: stawiasz %2 na %3</translation>
+    </message>
+    <message>
+        <source>Move %1: %2 played in %3</source>
+        <translation>Ruch %1: %2 na %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s first mistake</source>
+        <translation>Pierwszy błąd w grze</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Rozumowanie komputera</translation>
+    </message>
+    <message>
+        <source>On each small board: the cell played is framed, the cells the computer weighed are shaded, and a better cell is drawn dashed.</source>
+        <translation>Na każdej małej planszy zagrane pole jest obramowane, pola rozważane przez komputer są zacienione, a lepsze pole jest narysowane linią przerywaną.</translation>
+    </message>
+    <message>
+        <source>Moves of this game</source>
+        <translation>Ruchy w tej grze</translation>
+    </message>
+    <message>
+        <source>Human VS Human: the computer does not play</source>
+        <translation>Dwóch graczy: komputer nie gra</translation>
+    </message>
+    <message>
+        <source>Human VS CPU, the computer at level %1</source>
+        <translation>Z komputerem, komputer na poziomie %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. The game&apos;s first mistake</source>
+        <translation>%1. Pierwszy błąd w grze</translation>
+    </message>
+    <message>
+        <source>No moves yet in this game.</source>
+        <translation>W tej grze nie było jeszcze ruchów.</translation>
+    </message>
+    <message>
+        <source>No mistake so far: every move kept what the position held.</source>
+        <translation>Jak dotąd bez błędów: każdy ruch utrzymał to, co dawała pozycja.</translation>
+    </message>
+    <message>
+        <source>The first mistake: move %1, %2 in %3.</source>
+        <translation>Pierwszy błąd: ruch %1, %2 na %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>%1 has won</source>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <translation>%1 wygrywa</translation>
+    </message>
+    <message>
+        <source>Nobody has won</source>
+        <translation>Nikt nie wygrał</translation>
+    </message>
+    <message>
+        <source>%1 has won!</source>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <translation>%1 wygrywa!</translation>
+    </message>
+    <message>
+        <source>Nobody has won!</source>
+        <translation>Nikt nie wygrał!</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>Against the computer</source>
+        <translation>Z komputerem</translation>
+    </message>
+    <message>
+        <source>Between two people</source>
+        <translation>Między dwiema osobami</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>You won</source>
+        <translation>Twoje wygrane</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Remisy</translation>
+    </message>
+    <message>
+        <source>The computer won</source>
+        <translation>Wygrane komputera</translation>
+    </message>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Poziom 0, łatwy</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Poziom 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Poziom 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Poziom 3, trudny</translation>
+    </message>
+    <message>
+        <source>X won</source>
+        <translation>Wygrane X</translation>
+    </message>
+    <message>
+        <source>O won</source>
+        <translation>Wygrane O</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Gry</translation>
+    </message>
+    <message>
+        <source>Reset scores</source>
+        <translation>Wyzeruj wyniki</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>wiersz %1, kolumna %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2 column %3</source>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>%1, wiersz %2, kolumna %3</translation>
+    </message>
+    <message>
+        <source>Computer: %1, row %2 column %3</source>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>Komputer: %1, wiersz %2, kolumna %3</translation>
+    </message>
+    <message>
+        <source>diagonal from top left</source>
+        <translation>przekątna od lewego górnego rogu</translation>
+    </message>
+    <message>
+        <source>diagonal from top right</source>
+        <translation>przekątna od prawego górnego rogu</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>wiersz %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolumna %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <translation>Cofnięto: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <translation>Ponowiono: %1</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Remis</translation>
+    </message>
+    <message>
+        <source>%1 wins: %2</source>
+        <translation>%1 wygrywa: %2</translation>
+    </message>
+    <message>
+        <source>The computer wins: %1</source>
+        <translation>Komputer wygrywa: %1</translation>
+    </message>
+    <message>
+        <source>You win: %1</source>
+        <translation>Wygrywasz: %1</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <translation>Kolej na %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3, %4</source>
+        <translation>Wiersz %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
+        <translation>Poziom 0 z 3, łatwy: zajmuje środek, potem gra wzdłuż wierszy i kolumn</translation>
+    </message>
+    <message>
+        <source>Level 1 of 3: takes the first free cell</source>
+        <translation>Poziom 1 z 3: zajmuje pierwsze wolne pole</translation>
+    </message>
+    <message>
+        <source>Level 2 of 3: blocks your lines</source>
+        <translation>Poziom 2 z 3: blokuje twoje linie</translation>
+    </message>
+    <message>
+        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
+        <translation>Poziom 3 z 3, trudny: uzupełnia własne linie i blokuje twoje</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Podpowiedź: %1</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet</source>
+        <translation>Nic jeszcze nie zostało powiedziane</translation>
+    </message>
+    <message>
+        <source>No hint: the game is over</source>
+        <translation>Brak podpowiedzi: gra się zakończyła</translation>
+    </message>
+    <message>
+        <source>No hint: the board is full</source>
+        <translation>Brak podpowiedzi: plansza jest pełna</translation>
+    </message>
+</context>
+<context>
+    <name>Tips</name>
+    <message>
+        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
+        <translation>Poziom 0, łatwy: zajmuje środek, potem gra wzdłuż wierszy i kolumn</translation>
+    </message>
+    <message>
+        <source>Level 1: takes the first free cell</source>
+        <translation>Poziom 1: zajmuje pierwsze wolne pole</translation>
+    </message>
+    <message>
+        <source>Level 2: also blocks your lines</source>
+        <translation>Poziom 2: blokuje też twoje linie</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard: also completes its own lines</source>
+        <translation>Poziom 3, trudny: uzupełnia też własne linie</translation>
+    </message>
+    <message>
+        <source>Right-click or press the Menu key for the menu</source>
+        <translation>Kliknij prawym przyciskiem lub naciśnij klawisz Menu, aby otworzyć menu</translation>
+    </message>
+    <message>
+        <source>Two people take turns at this window</source>
+        <translation>Dwie osoby grają na zmianę w tym oknie</translation>
+    </message>
+    <message>
+        <source>You play against the computer</source>
+        <translation>Grasz z komputerem</translation>
+    </message>
+    <message>
+        <source>The computer makes the first move of every new game; a change starts a new game</source>
+        <translation>Komputer wykonuje pierwszy ruch w każdej nowej grze; zmiana rozpoczyna nową grę</translation>
+    </message>
+    <message>
+        <source>Start a new game; Undo brings this one back</source>
+        <translation>Rozpocznij nową grę; Cofnij przywraca tę</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s reasoning about its last move</source>
+        <translation>Rozumowanie komputera dotyczące jego ostatniego ruchu</translation>
+    </message>
+    <message>
+        <source>The mark the next move writes</source>
+        <translation>Znak, który postawi następny ruch</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Spiel</source>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Human VS Human</source>
+        <extracomment>A radio button 121 pixels wide, its circle included.</extracomment>
+        <translation>Dwóch graczy</translation>
+    </message>
+    <message>
+        <source>Human VS CPU</source>
+        <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
+        <translation>Z komputerem</translation>
+    </message>
+    <message>
+        <source>CPU starts</source>
+        <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
+        <translation>PC zaczyna</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
+        <translation>Poziom:</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters.</extracomment>
+        <translation>Słaby</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters.</extracomment>
+        <translation>Silny</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The button that starts a new game.</extracomment>
+        <translation>Zacznij od nowa</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
+        <translation>Ruch:</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,927 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atalhos de teclado</translation>
+    </message>
+    <message>
+        <source>About Quoxel</source>
+        <translation>Sobre o Quoxel</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses against a friend or the computer.</source>
+        <translation>Jogo da velha contra um amigo ou contra o computador.</translation>
+    </message>
+    <message>
+        <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
+        <translation>Licença MIT. Copyright (c) 2026 Os desenvolvedores do Quoxel.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Read the board</source>
+        <translation>Ler o tabuleiro</translation>
+    </message>
+    <message>
+        <source>Say that again</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Raciocínio do computador</translation>
+    </message>
+    <message>
+        <source>Show the computer&apos;s last move</source>
+        <translation>Mostrar a última jogada do computador</translation>
+    </message>
+    <message>
+        <source>Pause before the computer replies</source>
+        <translation>Pausar antes de o computador responder</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Open this window&apos;s menu</source>
+        <translation>Abrir o menu desta janela</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Como jogar</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The game</source>
+        <translation>O jogo</translation>
+    </message>
+    <message>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
+        <translation>Dois lados escrevem X e O no tabuleiro, alternadamente. O primeiro a preencher uma linha, uma coluna ou uma diagonal com sua marca vence; um tabuleiro cheio sem uma sequência assim é um empate, “Ninguém venceu”.</translation>
+    </message>
+    <message>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>Clique em uma casa livre, ou pressione o número dela (1 a 9 na ordem de leitura, o teclado numérico conforme a sua disposição), para escrever a marca mostrada depois de “Vez:”. Uma casa ocupada, ou um clique com a partida já encerrada, recebe uma mensagem como resposta e não muda nada.</translation>
+    </message>
+    <message>
+        <source>Against the computer or a friend</source>
+        <translation>Contra o computador ou um amigo</translation>
+    </message>
+    <message>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>“Contra a máquina”, o modo ao iniciar: você joga contra o computador, que responde na hora a cada jogada sua. “Dois jogadores”: duas pessoas se revezam nesta janela. O modo pode mudar no meio de uma partida; o tabuleiro permanece.</translation>
+    </message>
+    <message>
+        <source>The levels</source>
+        <translation>Os níveis</translation>
+    </message>
+    <message>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
+        <translation>O controle deslizante define como o computador joga, de “Fácil” (nível 0) a “Difícil” (nível 3, o nível ao iniciar):</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
+        <translation>&lt;b&gt;Nível 0&lt;/b&gt;: pega o centro, depois joga ao longo das linhas e colunas.&lt;br&gt;&lt;b&gt;Nível 1&lt;/b&gt;: pega a primeira casa livre, lendo a partir do canto superior esquerdo.&lt;br&gt;&lt;b&gt;Nível 2&lt;/b&gt;: também bloqueia suas sequências e pega um canto quando tem o centro.&lt;br&gt;&lt;b&gt;Nível 3&lt;/b&gt;: também completa as próprias sequências antes de bloquear as suas.</translation>
+    </message>
+    <message>
+        <source>Who starts, and with which mark</source>
+        <translation>Quem começa, e com qual marca</translation>
+    </message>
+    <message>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
+        <translation>“Reiniciar”, ou %1, inicia uma nova partida. Ela começa com a marca em que a última partida terminou, então a próxima partida pode começar com O em vez de X: a marca depois de “Vez:” é a que a primeira jogada escreve.</translation>
+    </message>
+    <message>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Quando “Máquina começa” está marcada, o computador faz a primeira jogada de cada nova partida. Marcá-la ou desmarcá-la inicia uma nova partida.</translation>
+    </message>
+    <message>
+        <source>The log and the computer&apos;s reasoning</source>
+        <translation>O registro e o raciocínio do computador</translation>
+    </message>
+    <message>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
+        <translation>A caixa na parte de baixo é o registro do computador: enquanto joga, ele lista com suas próprias palavras as estratégias que tenta, descarta ou joga, e uma última linha “Análise:” com o tabuleiro lido como um número.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
+        <translation>“Raciocínio do computador” (%1) conta a partida jogada a jogada em uma janela própria: o nível e a estratégia de cada marca do computador, as casas que ele considerou e se cada jogada, inclusive as suas, manteve a vitória ou o empate.</translation>
+    </message>
+    <message>
+        <source>Help while you play</source>
+        <translation>Ajuda durante o jogo</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
+        <translation>%1 dá uma dica: o foco vai para a melhor casa para o lado da vez, que fica destacada por um instante.</translation>
+    </message>
+    <message>
+        <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
+        <translation>%1 desfaz: contra o computador, sua jogada e a resposta dele; entre pessoas, uma marca; depois de uma nova partida, traz a última partida de volta inteira. %2 refaz.</translation>
+    </message>
+    <message>
+        <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>“Placar” mostra as vitórias, empates e derrotas desta sessão contra o computador em cada nível, e as partidas entre duas pessoas.</translation>
+    </message>
+    <message>
+        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
+        <translation>Com um leitor de tela, %1 lê o tabuleiro inteiro linha por linha, e %2 repete o último anúncio.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>O menu</translation>
+    </message>
+    <message>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>Clique com o botão direito em qualquer lugar da janela, exceto no registro, ou pressione a tecla Menu ou %1, para abrir o menu da janela: nova partida, desfazer e refazer, a dica, o raciocínio do computador, as opções, o placar, esta ajuda e a lista de teclas.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Como jogar</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>1 … 9</source>
+        <translation>1 … 9</translation>
+    </message>
+    <message>
+        <source>Play the cell of that number, in reading order</source>
+        <translation>Jogar a casa desse número, na ordem de leitura</translation>
+    </message>
+    <message>
+        <source>Keypad 1 … 9</source>
+        <translation>Teclado numérico 1 … 9</translation>
+    </message>
+    <message>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
+        <translation>Jogar a casa conforme a disposição do teclado numérico (7 8 9 em cima)</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Teclas de seta</translation>
+    </message>
+    <message>
+        <source>Move between the cells</source>
+        <translation>Mover-se entre as casas</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Play the cell that has the focus</source>
+        <translation>Jogar a casa que tem o foco</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Move through the controls</source>
+        <translation>Percorrer os controles</translation>
+    </message>
+</context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>Analyse: %1</source>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <translation>Análise: %1</translation>
+    </message>
+    <message>
+        <source>Anylse: %1</source>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <translation>Análise: %1</translation>
+    </message>
+    <message>
+        <source>Building Field...</source>
+        <translation>Montando o tabuleiro…</translation>
+    </message>
+    <message>
+        <source>Low Lewel Choice: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Escolha de nível baixo: %1-%2</translation>
+    </message>
+    <message>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Verificando a estratégia “Absurdo”: %1-%2</translation>
+    </message>
+    <message>
+        <source>~ Starting Specialstragety ~</source>
+        <translation>~ Iniciando a estratégia especial ~</translation>
+    </message>
+    <message>
+        <source>Specialstragety playable in %1 %2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Estratégia especial jogável em %1 %2</translation>
+    </message>
+    <message>
+        <source>Specialstragety playable in%1 3</source>
+        <extracomment>%1 is the row of a cell in the third column.</extracomment>
+        <translation>Estratégia especial jogável em %1 3</translation>
+    </message>
+    <message>
+        <source>~ Starting defence~</source>
+        <translation>~ Iniciando a defesa ~</translation>
+    </message>
+    <message>
+        <source>Checking Strategy %1 for leaks</source>
+        <extracomment>%1 is a row of the board, which the log calls a strategy.</extracomment>
+        <translation>Verificando brechas na estratégia %1</translation>
+    </message>
+    <message>
+        <source>Checking Row %1 for leaks</source>
+        <extracomment>%1 is a column of the board, which the log calls a row.</extracomment>
+        <translation>Verificando brechas na linha %1</translation>
+    </message>
+    <message>
+        <source>Leak in Row%1 found</source>
+        <extracomment>%1 is the row or the column that was checked.</extracomment>
+        <translation>Brecha encontrada na linha %1</translation>
+    </message>
+    <message>
+        <source>Checking Strategy 11-22-33 for leaks</source>
+        <translation>Verificando brechas na estratégia 11-22-33</translation>
+    </message>
+    <message>
+        <source>Leak in Stragety 11-22-33 found!</source>
+        <translation>Brecha encontrada na estratégia 11-22-33!</translation>
+    </message>
+    <message>
+        <source>Checking Strategy 13-22-33 for leaks</source>
+        <translation>Verificando brechas na estratégia 13-22-33</translation>
+    </message>
+    <message>
+        <source>Possibility to defend in: %1</source>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
+        <translation>Possibilidade de defesa em: %1</translation>
+    </message>
+    <message>
+        <source>Possibility to defend in: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Possibilidade de defesa em: %1-%2</translation>
+    </message>
+    <message>
+        <source>~ No need of defence ~</source>
+        <translation>~ Nenhuma defesa necessária ~</translation>
+    </message>
+    <message>
+        <source>~ Starting Cross strageties ~</source>
+        <translation>~ Iniciando as estratégias “Cruz” ~</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
+        <translation>Estratégia “Cruz” 13-22-31 inicializada:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 13-22-31</source>
+        <translation>Jogando a estratégia 13-22-31</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
+        <translation>Estratégia “Cruz” 13-22-31 cancelada!</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
+        <translation>Estratégia “Cruz” 31-13-13 inicializada:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 31-13-13</source>
+        <translation>Jogando a estratégia 31-13-13</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
+        <translation>Estratégia “Cruz” 31-13-13 cancelada</translation>
+    </message>
+    <message>
+        <source>Stragety 33-11-11 inizialised:</source>
+        <translation>Estratégia 33-11-11 inicializada:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 11-22-33</source>
+        <translation>Jogando a estratégia 11-22-33</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
+        <translation>Estratégia “Cruz” 33-11-11 cancelada</translation>
+    </message>
+    <message>
+        <source>Stragety 11-33-33 inizialised:</source>
+        <translation>Estratégia 11-33-33 inicializada:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 11-33-33</source>
+        <translation>Jogando a estratégia 11-33-33</translation>
+    </message>
+    <message>
+        <source>~ Cross-Stragety failed! ~</source>
+        <translation>~ A estratégia “Cruz” falhou! ~</translation>
+    </message>
+    <message>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
+        <translation>~ Iniciando a estratégia “Horizontal” ~</translation>
+    </message>
+    <message>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
+        <extracomment>%1 is a row of the board.</extracomment>
+        <translation>Jogando a estratégia “Horizontal” em %1</translation>
+    </message>
+    <message>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
+        <translation>~ A estratégia “Horizontal” falhou ~</translation>
+    </message>
+    <message>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
+        <translation>~ Iniciando a estratégia “Vertical” ~</translation>
+    </message>
+    <message>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
+        <extracomment>%1 is a column of the board.</extracomment>
+        <translation>Jogando a estratégia “Vertical” em %1</translation>
+    </message>
+    <message>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
+        <translation>~ A estratégia “Vertical” falhou ~</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Fild is already occupied!</source>
+        <extracomment>A click on a cell that already holds a mark.</extracomment>
+        <translation>Esta casa já está ocupada!</translation>
+    </message>
+    <message>
+        <source>The game has ended!</source>
+        <extracomment>A click on the board after the game has ended.</extracomment>
+        <translation>A partida terminou!</translation>
+    </message>
+    <message>
+        <source>A new game will be started!</source>
+        <translation>Uma nova partida vai começar!</translation>
+    </message>
+</context>
+<context>
+    <name>Names</name>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log</source>
+        <translation>Registro do computador</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log, up and down</source>
+        <translation>Registro do computador, para cima e para baixo</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log, left and right</source>
+        <translation>Registro do computador, para a esquerda e para a direita</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a free cell holds.</extracomment>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
+        <translation>Linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>Winning line</source>
+        <translation>Linha vencedora</translation>
+    </message>
+    <message>
+        <source>No result yet</source>
+        <translation>Ainda sem resultado</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Resultado: %1</translation>
+    </message>
+    <message>
+        <source>Next mark: %1</source>
+        <translation>Próxima marca: %1</translation>
+    </message>
+    <message>
+        <source>placed by the computer</source>
+        <translation>colocada pelo computador</translation>
+    </message>
+    <message>
+        <source>Winning line, %1</source>
+        <translation>Linha vencedora, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reasoning</name>
+    <message>
+        <source>Completed its own line: row %1</source>
+        <translation>Completou a própria sequência: linha %1</translation>
+    </message>
+    <message>
+        <source>Completed its own line: column %1</source>
+        <translation>Completou a própria sequência: coluna %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line in row %1 at column %2</source>
+        <translation>Bloqueou sua sequência na linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>Blocked your line in column %1 at row %2</source>
+        <translation>Bloqueou sua sequência na coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
+        <translation>Bloqueou sua sequência na diagonal 11-22-33 em %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
+        <translation>Bloqueou sua sequência na diagonal 13-22-31 em %1</translation>
+    </message>
+    <message>
+        <source>Took the corner %1: its opposite corner was free</source>
+        <translation>Pegou o canto %1: o canto oposto estava livre</translation>
+    </message>
+    <message>
+        <source>Took the corner %1: it already held the opposite corner %2</source>
+        <translation>Pegou o canto %1: já tinha o canto oposto %2</translation>
+    </message>
+    <message>
+        <source>Built on its own mark in column %1: %2</source>
+        <translation>Continuou a partir da própria marca na coluna %1: %2</translation>
+    </message>
+    <message>
+        <source>Started on row %1, which was empty: %2</source>
+        <translation>Começou pela linha %1, que estava vazia: %2</translation>
+    </message>
+    <message>
+        <source>Built on its own mark in row %1: %2</source>
+        <translation>Continuou a partir da própria marca na linha %1: %2</translation>
+    </message>
+    <message>
+        <source>The board was full: it placed nothing</source>
+        <translation>O tabuleiro estava cheio: não jogou nada</translation>
+    </message>
+    <message>
+        <source>At level 1 it takes the first free cell: %1</source>
+        <translation>No nível 1, pega a primeira casa livre: %1</translation>
+    </message>
+    <message>
+        <source>Took the centre: it was free</source>
+        <translation>Pegou o centro: estava livre</translation>
+    </message>
+    <message>
+        <source>Took the first free cell, %1: nothing else applied</source>
+        <translation>Pegou a primeira casa livre, %1: nada mais se aplicava</translation>
+    </message>
+    <message>
+        <source>first free cell</source>
+        <translation>primeira casa livre</translation>
+    </message>
+    <message>
+        <source>completion</source>
+        <translation>completar</translation>
+    </message>
+    <message>
+        <source>defence</source>
+        <translation>defesa</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>cruz</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>last resort</source>
+        <translation>último recurso</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Kept the win</source>
+        <translation>Manteve a vitória</translation>
+    </message>
+    <message>
+        <source>Kept the draw</source>
+        <translation>Manteve o empate</translation>
+    </message>
+    <message>
+        <source>The game was already lost</source>
+        <translation>A partida já estava perdida</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the game can only be drawn; %1 would have kept the win</source>
+        <translation>Um erro: depois disto a partida só pode terminar empatada; jogar em %1 teria mantido a vitória</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could force a win; %1 would have kept the win</source>
+        <translation>Um erro: depois disto você poderia forçar a vitória; jogar em %1 teria mantido a vitória</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could force a win; %1 would have held the draw</source>
+        <translation>Um erro: depois disto você poderia forçar a vitória; jogar em %1 teria garantido o empate</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
+        <translation>Um erro: depois disto o computador poderia forçar a vitória; jogar em %1 teria mantido a vitória</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could force a win; %1 would have held the draw</source>
+        <translation>Um erro: depois disto o computador poderia forçar a vitória; jogar em %1 teria garantido o empate</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %2 could force a win; %1 would have kept the win</source>
+        <translation>Um erro: depois disto %2 poderia forçar a vitória; jogar em %1 teria mantido a vitória</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
+        <translation>Um erro: depois disto %2 poderia forçar a vitória; jogar em %1 teria garantido o empate</translation>
+    </message>
+</context>
+<context>
+    <name>ReasoningWindow</name>
+    <message>
+        <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
+        <translation>Jogada %1: o computador jogou %2 em %3 no nível %4, estratégia: %5</translation>
+    </message>
+    <message>
+        <source>Move %1: you played %2 in %3</source>
+        <translation>Jogada %1: você jogou %2 em %3</translation>
+    </message>
+    <message>
+        <source>Move %1: %2 played in %3</source>
+        <translation>Jogada %1: %2 jogado em %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s first mistake</source>
+        <translation>O primeiro erro da partida</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Raciocínio do computador</translation>
+    </message>
+    <message>
+        <source>On each small board: the cell played is framed, the cells the computer weighed are shaded, and a better cell is drawn dashed.</source>
+        <translation>Em cada tabuleiro pequeno, a casa jogada está emoldurada, as casas que o computador considerou estão sombreadas e uma casa melhor aparece tracejada.</translation>
+    </message>
+    <message>
+        <source>Moves of this game</source>
+        <translation>Jogadas desta partida</translation>
+    </message>
+    <message>
+        <source>Human VS Human: the computer does not play</source>
+        <translation>Dois jogadores: o computador não joga</translation>
+    </message>
+    <message>
+        <source>Human VS CPU, the computer at level %1</source>
+        <translation>Contra a máquina, o computador no nível %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. The game&apos;s first mistake</source>
+        <translation>%1. O primeiro erro da partida</translation>
+    </message>
+    <message>
+        <source>No moves yet in this game.</source>
+        <translation>Ainda não há jogadas nesta partida.</translation>
+    </message>
+    <message>
+        <source>No mistake so far: every move kept what the position held.</source>
+        <translation>Nenhum erro até agora: cada jogada manteve o que a posição oferecia.</translation>
+    </message>
+    <message>
+        <source>The first mistake: move %1, %2 in %3.</source>
+        <translation>O primeiro erro: jogada %1, %2 em %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>%1 has won</source>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <translation>%1 venceu</translation>
+    </message>
+    <message>
+        <source>Nobody has won</source>
+        <translation>Ninguém venceu</translation>
+    </message>
+    <message>
+        <source>%1 has won!</source>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <translation>%1 venceu!</translation>
+    </message>
+    <message>
+        <source>Nobody has won!</source>
+        <translation>Ninguém venceu!</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>Against the computer</source>
+        <translation>Contra o computador</translation>
+    </message>
+    <message>
+        <source>Between two people</source>
+        <translation>Entre duas pessoas</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Placar</translation>
+    </message>
+    <message>
+        <source>You won</source>
+        <translation>Suas vitórias</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Empates</translation>
+    </message>
+    <message>
+        <source>The computer won</source>
+        <translation>Vitórias do computador</translation>
+    </message>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Nível 0, fácil</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Nível 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Nível 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Nível 3, difícil</translation>
+    </message>
+    <message>
+        <source>X won</source>
+        <translation>Vitórias do X</translation>
+    </message>
+    <message>
+        <source>O won</source>
+        <translation>Vitórias do O</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Reset scores</source>
+        <translation>Zerar placar</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>linha %1, coluna %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2 column %3</source>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>%1, linha %2, coluna %3</translation>
+    </message>
+    <message>
+        <source>Computer: %1, row %2 column %3</source>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>Computador: %1, linha %2, coluna %3</translation>
+    </message>
+    <message>
+        <source>diagonal from top left</source>
+        <translation>diagonal a partir do canto superior esquerdo</translation>
+    </message>
+    <message>
+        <source>diagonal from top right</source>
+        <translation>diagonal a partir do canto superior direito</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>linha %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <translation>Desfeito: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <translation>Refeito: %1</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Empate</translation>
+    </message>
+    <message>
+        <source>%1 wins: %2</source>
+        <translation>%1 vence: %2</translation>
+    </message>
+    <message>
+        <source>The computer wins: %1</source>
+        <translation>O computador vence: %1</translation>
+    </message>
+    <message>
+        <source>You win: %1</source>
+        <translation>Você vence: %1</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <translation>Vez de %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3, %4</source>
+        <translation>Linha %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
+        <translation>Nível 0 de 3, fácil: pega o centro, depois joga ao longo de linhas e colunas</translation>
+    </message>
+    <message>
+        <source>Level 1 of 3: takes the first free cell</source>
+        <translation>Nível 1 de 3: pega a primeira casa livre</translation>
+    </message>
+    <message>
+        <source>Level 2 of 3: blocks your lines</source>
+        <translation>Nível 2 de 3: bloqueia suas sequências</translation>
+    </message>
+    <message>
+        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
+        <translation>Nível 3 de 3, difícil: completa as próprias sequências e bloqueia as suas</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Dica: %1</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet</source>
+        <translation>Nada foi dito ainda</translation>
+    </message>
+    <message>
+        <source>No hint: the game is over</source>
+        <translation>Sem dica: a partida terminou</translation>
+    </message>
+    <message>
+        <source>No hint: the board is full</source>
+        <translation>Sem dica: o tabuleiro está cheio</translation>
+    </message>
+</context>
+<context>
+    <name>Tips</name>
+    <message>
+        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
+        <translation>Nível 0, fácil: pega o centro, depois joga ao longo de linhas e colunas</translation>
+    </message>
+    <message>
+        <source>Level 1: takes the first free cell</source>
+        <translation>Nível 1: pega a primeira casa livre</translation>
+    </message>
+    <message>
+        <source>Level 2: also blocks your lines</source>
+        <translation>Nível 2: também bloqueia suas sequências</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard: also completes its own lines</source>
+        <translation>Nível 3, difícil: também completa as próprias sequências</translation>
+    </message>
+    <message>
+        <source>Right-click or press the Menu key for the menu</source>
+        <translation>Clique com o botão direito ou pressione a tecla Menu para abrir o menu</translation>
+    </message>
+    <message>
+        <source>Two people take turns at this window</source>
+        <translation>Duas pessoas jogam alternadamente nesta janela</translation>
+    </message>
+    <message>
+        <source>You play against the computer</source>
+        <translation>Você joga contra o computador</translation>
+    </message>
+    <message>
+        <source>The computer makes the first move of every new game; a change starts a new game</source>
+        <translation>O computador faz a primeira jogada de cada nova partida; mudar isto inicia uma nova partida</translation>
+    </message>
+    <message>
+        <source>Start a new game; Undo brings this one back</source>
+        <translation>Iniciar uma nova partida; Desfazer traz esta de volta</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s reasoning about its last move</source>
+        <translation>O raciocínio do computador sobre sua última jogada</translation>
+    </message>
+    <message>
+        <source>The mark the next move writes</source>
+        <translation>A marca que a próxima jogada escreve</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Spiel</source>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Human VS Human</source>
+        <extracomment>A radio button 121 pixels wide, its circle included.</extracomment>
+        <translation>Dois jogadores</translation>
+    </message>
+    <message>
+        <source>Human VS CPU</source>
+        <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
+        <translation>Contra a máquina</translation>
+    </message>
+    <message>
+        <source>CPU starts</source>
+        <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
+        <translation>Máquina começa</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
+        <translation>Nível:</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters.</extracomment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters.</extracomment>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The button that starts a new game.</extracomment>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
+        <translation>Vez:</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,927 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Комбинации клавиш</translation>
+    </message>
+    <message>
+        <source>About Quoxel</source>
+        <translation>О программе Quoxel</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses against a friend or the computer.</source>
+        <translation>Крестики-нолики с другом или с компьютером.</translation>
+    </message>
+    <message>
+        <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
+        <translation>Лицензия MIT. Copyright (c) 2026 Разработчики Quoxel.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Read the board</source>
+        <translation>Прочитать поле</translation>
+    </message>
+    <message>
+        <source>Say that again</source>
+        <translation>Сказать ещё раз</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Рассуждения компьютера</translation>
+    </message>
+    <message>
+        <source>Show the computer&apos;s last move</source>
+        <translation>Показывать последний ход компьютера</translation>
+    </message>
+    <message>
+        <source>Pause before the computer replies</source>
+        <translation>Пауза перед ответом компьютера</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Open this window&apos;s menu</source>
+        <translation>Открытие меню этого окна</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Как играть</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The game</source>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
+        <translation>Две стороны по очереди ставят на поле X и O. Побеждает тот, кто первым заполнит своим знаком строку, столбец или диагональ; заполненное поле без такой линии — ничья, «Никто не выиграл».</translation>
+    </message>
+    <message>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>Щёлкните свободную клетку или нажмите её цифру (от 1 до 9 по порядку чтения, цифровой блок — по его раскладке), чтобы поставить знак, показанный после «Ход:». На занятую клетку или щелчок после конца игры отвечает сообщение, и ничего не меняется.</translation>
+    </message>
+    <message>
+        <source>Against the computer or a friend</source>
+        <translation>Против компьютера или друга</translation>
+    </message>
+    <message>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>«С компьютером», режим при запуске: вы играете против компьютера, который сразу отвечает на каждый ваш ход. «Два игрока»: два человека ходят по очереди в этом окне. Режим можно сменить посреди партии; поле остаётся.</translation>
+    </message>
+    <message>
+        <source>The levels</source>
+        <translation>Уровни</translation>
+    </message>
+    <message>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
+        <translation>Ползунок задаёт, как играет компьютер, от «Мин.» (уровень 0) до «Макс.» (уровень 3, уровень при запуске):</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
+        <translation>&lt;b&gt;Уровень 0&lt;/b&gt;: занимает центр, затем играет вдоль строк и столбцов.&lt;br&gt;&lt;b&gt;Уровень 1&lt;/b&gt;: занимает первую свободную клетку, считая от левого верхнего угла.&lt;br&gt;&lt;b&gt;Уровень 2&lt;/b&gt;: также перекрывает ваши линии и занимает угол, когда у него центр.&lt;br&gt;&lt;b&gt;Уровень 3&lt;/b&gt;: также завершает свои линии, прежде чем перекрыть ваши.</translation>
+    </message>
+    <message>
+        <source>Who starts, and with which mark</source>
+        <translation>Кто начинает и каким знаком</translation>
+    </message>
+    <message>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
+        <translation>«Сброс» или %1 начинает новую игру. Она начинается со знака, на котором закончилась прошлая игра, так что следующая игра может начаться с O, а не с X: знак после «Ход:» — тот, который поставит первый ход.</translation>
+    </message>
+    <message>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Когда отмечено «ПК начинает», компьютер делает первый ход в каждой новой игре. Если поставить или снять отметку, начнётся новая игра.</translation>
+    </message>
+    <message>
+        <source>The log and the computer&apos;s reasoning</source>
+        <translation>Журнал и рассуждения компьютера</translation>
+    </message>
+    <message>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
+        <translation>Поле внизу — журнал компьютера: делая ход, компьютер своими словами перечисляет стратегии, которые пробует, отбрасывает или применяет, а в конце строку «Анализ:» с полем, прочитанным как число.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
+        <translation>«Рассуждения компьютера» (%1) пересказывают партию ход за ходом в отдельном окне: уровень и стратегию каждого знака компьютера, клетки, которые он рассматривал, и сохранил ли каждый ход, в том числе ваш, победу или ничью.</translation>
+    </message>
+    <message>
+        <source>Help while you play</source>
+        <translation>Помощь во время игры</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
+        <translation>%1 даёт подсказку: фокус переходит на лучшую клетку для той стороны, чей ход, и клетка ненадолго обводится рамкой.</translation>
+    </message>
+    <message>
+        <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
+        <translation>%1 отменяет: в игре с компьютером ваш ход и его ответ, между людьми — один знак; после новой игры возвращает прошлую игру целиком. %2 повторяет.</translation>
+    </message>
+    <message>
+        <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>«Счёт» показывает победы, ничьи и поражения этого сеанса против компьютера на каждом уровне и партии между двумя людьми.</translation>
+    </message>
+    <message>
+        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
+        <translation>С программой чтения с экрана %1 читает всё поле строка за строкой, а %2 повторяет последнее объявление.</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>Щёлкните правой кнопкой в любом месте окна, кроме журнала, или нажмите клавишу Menu или %1, чтобы открыть меню окна: новая игра, отмена и повтор, подсказка, рассуждения компьютера, параметры, счёт, эта справка и список клавиш.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Как играть</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>1 … 9</source>
+        <translation>1 … 9</translation>
+    </message>
+    <message>
+        <source>Play the cell of that number, in reading order</source>
+        <translation>Ход в клетку с этим номером, по порядку чтения</translation>
+    </message>
+    <message>
+        <source>Keypad 1 … 9</source>
+        <translation>Цифровой блок 1 … 9</translation>
+    </message>
+    <message>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
+        <translation>Ход в клетку по раскладке цифрового блока (7 8 9 сверху)</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Клавиши со стрелками</translation>
+    </message>
+    <message>
+        <source>Move between the cells</source>
+        <translation>Перемещение между клетками</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Play the cell that has the focus</source>
+        <translation>Ход в клетку, на которой фокус</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Move through the controls</source>
+        <translation>Перемещение между элементами управления</translation>
+    </message>
+</context>
+<context>
+    <name>Log</name>
+    <message>
+        <source>Analyse: %1</source>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <translation>Анализ: %1</translation>
+    </message>
+    <message>
+        <source>Anylse: %1</source>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <translation>Анализ: %1</translation>
+    </message>
+    <message>
+        <source>Building Field...</source>
+        <translation>Построение поля…</translation>
+    </message>
+    <message>
+        <source>Low Lewel Choice: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Выбор низкого уровня: %1-%2</translation>
+    </message>
+    <message>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Проверка стратегии «Бессмыслица»: %1-%2</translation>
+    </message>
+    <message>
+        <source>~ Starting Specialstragety ~</source>
+        <translation>~ Запуск специальной стратегии ~</translation>
+    </message>
+    <message>
+        <source>Specialstragety playable in %1 %2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Специальная стратегия возможна в %1 %2</translation>
+    </message>
+    <message>
+        <source>Specialstragety playable in%1 3</source>
+        <extracomment>%1 is the row of a cell in the third column.</extracomment>
+        <translation>Специальная стратегия возможна в %1 3</translation>
+    </message>
+    <message>
+        <source>~ Starting defence~</source>
+        <translation>~ Запуск защиты ~</translation>
+    </message>
+    <message>
+        <source>Checking Strategy %1 for leaks</source>
+        <extracomment>%1 is a row of the board, which the log calls a strategy.</extracomment>
+        <translation>Проверка стратегии %1 на бреши</translation>
+    </message>
+    <message>
+        <source>Checking Row %1 for leaks</source>
+        <extracomment>%1 is a column of the board, which the log calls a row.</extracomment>
+        <translation>Проверка ряда %1 на бреши</translation>
+    </message>
+    <message>
+        <source>Leak in Row%1 found</source>
+        <extracomment>%1 is the row or the column that was checked.</extracomment>
+        <translation>Найдена брешь в ряду %1</translation>
+    </message>
+    <message>
+        <source>Checking Strategy 11-22-33 for leaks</source>
+        <translation>Проверка стратегии 11-22-33 на бреши</translation>
+    </message>
+    <message>
+        <source>Leak in Stragety 11-22-33 found!</source>
+        <translation>Найдена брешь в стратегии 11-22-33!</translation>
+    </message>
+    <message>
+        <source>Checking Strategy 13-22-33 for leaks</source>
+        <translation>Проверка стратегии 13-22-33 на бреши</translation>
+    </message>
+    <message>
+        <source>Possibility to defend in: %1</source>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
+        <translation>Возможна защита в: %1</translation>
+    </message>
+    <message>
+        <source>Possibility to defend in: %1-%2</source>
+        <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
+        <translation>Возможна защита в: %1-%2</translation>
+    </message>
+    <message>
+        <source>~ No need of defence ~</source>
+        <translation>~ Защита не нужна ~</translation>
+    </message>
+    <message>
+        <source>~ Starting Cross strageties ~</source>
+        <translation>~ Запуск стратегий «Крест» ~</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
+        <translation>Стратегия «Крест» 13-22-31 запущена:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 13-22-31</source>
+        <translation>Применяется стратегия 13-22-31</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
+        <translation>Стратегия «Крест» 13-22-31 отменена!</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
+        <translation>Стратегия «Крест» 31-13-13 запущена:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 31-13-13</source>
+        <translation>Применяется стратегия 31-13-13</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
+        <translation>Стратегия «Крест» 31-13-13 отменена</translation>
+    </message>
+    <message>
+        <source>Stragety 33-11-11 inizialised:</source>
+        <translation>Стратегия 33-11-11 запущена:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 11-22-33</source>
+        <translation>Применяется стратегия 11-22-33</translation>
+    </message>
+    <message>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
+        <translation>Стратегия «Крест» 33-11-11 отменена</translation>
+    </message>
+    <message>
+        <source>Stragety 11-33-33 inizialised:</source>
+        <translation>Стратегия 11-33-33 запущена:</translation>
+    </message>
+    <message>
+        <source>Playing Stragety 11-33-33</source>
+        <translation>Применяется стратегия 11-33-33</translation>
+    </message>
+    <message>
+        <source>~ Cross-Stragety failed! ~</source>
+        <translation>~ Стратегия «Крест» не удалась! ~</translation>
+    </message>
+    <message>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
+        <translation>~ Запуск стратегии «По горизонтали» ~</translation>
+    </message>
+    <message>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
+        <extracomment>%1 is a row of the board.</extracomment>
+        <translation>Применяется стратегия «По горизонтали» в %1</translation>
+    </message>
+    <message>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
+        <translation>~ Стратегия «По горизонтали» не удалась ~</translation>
+    </message>
+    <message>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
+        <translation>~ Запуск стратегии «По вертикали» ~</translation>
+    </message>
+    <message>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
+        <extracomment>%1 is a column of the board.</extracomment>
+        <translation>Применяется стратегия «По вертикали» в %1</translation>
+    </message>
+    <message>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
+        <translation>~ Стратегия «По вертикали» не удалась ~</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Fild is already occupied!</source>
+        <extracomment>A click on a cell that already holds a mark.</extracomment>
+        <translation>Эта клетка уже занята!</translation>
+    </message>
+    <message>
+        <source>The game has ended!</source>
+        <extracomment>A click on the board after the game has ended.</extracomment>
+        <translation>Игра окончена!</translation>
+    </message>
+    <message>
+        <source>A new game will be started!</source>
+        <translation>Начинается новая игра!</translation>
+    </message>
+</context>
+<context>
+    <name>Names</name>
+    <message>
+        <source>Board</source>
+        <translation>Игровое поле</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log</source>
+        <translation>Журнал компьютера</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log, up and down</source>
+        <translation>Журнал компьютера, вверх и вниз</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s log, left and right</source>
+        <translation>Журнал компьютера, влево и вправо</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a free cell holds.</extracomment>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
+        <translation>Строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>Winning line</source>
+        <translation>Выигрышная линия</translation>
+    </message>
+    <message>
+        <source>No result yet</source>
+        <translation>Результата пока нет</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>Результат: %1</translation>
+    </message>
+    <message>
+        <source>Next mark: %1</source>
+        <translation>Следующий знак: %1</translation>
+    </message>
+    <message>
+        <source>placed by the computer</source>
+        <translation>поставлено компьютером</translation>
+    </message>
+    <message>
+        <source>Winning line, %1</source>
+        <translation>Выигрышная линия, %1</translation>
+    </message>
+</context>
+<context>
+    <name>Reasoning</name>
+    <message>
+        <source>Completed its own line: row %1</source>
+        <translation>Завершил свою линию: строка %1</translation>
+    </message>
+    <message>
+        <source>Completed its own line: column %1</source>
+        <translation>Завершил свою линию: столбец %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line in row %1 at column %2</source>
+        <translation>Перекрыл вашу линию в строке %1, столбце %2</translation>
+    </message>
+    <message>
+        <source>Blocked your line in column %1 at row %2</source>
+        <translation>Перекрыл вашу линию в столбце %1, строке %2</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
+        <translation>Перекрыл вашу линию на диагонали 11-22-33 в клетке %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
+        <translation>Перекрыл вашу линию на диагонали 13-22-31 в клетке %1</translation>
+    </message>
+    <message>
+        <source>Took the corner %1: its opposite corner was free</source>
+        <translation>Занял угол %1: противоположный угол был свободен</translation>
+    </message>
+    <message>
+        <source>Took the corner %1: it already held the opposite corner %2</source>
+        <translation>Занял угол %1: противоположный угол %2 уже был его</translation>
+    </message>
+    <message>
+        <source>Built on its own mark in column %1: %2</source>
+        <translation>Продолжил от своего знака в столбце %1: %2</translation>
+    </message>
+    <message>
+        <source>Started on row %1, which was empty: %2</source>
+        <translation>Начал с пустой строки %1: %2</translation>
+    </message>
+    <message>
+        <source>Built on its own mark in row %1: %2</source>
+        <translation>Продолжил от своего знака в строке %1: %2</translation>
+    </message>
+    <message>
+        <source>The board was full: it placed nothing</source>
+        <translation>Поле было заполнено: ход не сделан</translation>
+    </message>
+    <message>
+        <source>At level 1 it takes the first free cell: %1</source>
+        <translation>На уровне 1 занимает первую свободную клетку: %1</translation>
+    </message>
+    <message>
+        <source>Took the centre: it was free</source>
+        <translation>Занял центр: он был свободен</translation>
+    </message>
+    <message>
+        <source>Took the first free cell, %1: nothing else applied</source>
+        <translation>Занял первую свободную клетку, %1: ничего другого не подошло</translation>
+    </message>
+    <message>
+        <source>first free cell</source>
+        <translation>первая свободная клетка</translation>
+    </message>
+    <message>
+        <source>completion</source>
+        <translation>завершение</translation>
+    </message>
+    <message>
+        <source>defence</source>
+        <translation>защита</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>центр</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>крест</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>по горизонтали</translation>
+    </message>
+    <message>
+        <source>vertical</source>
+        <translation>по вертикали</translation>
+    </message>
+    <message>
+        <source>last resort</source>
+        <translation>последнее средство</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Kept the win</source>
+        <translation>Победа сохранена</translation>
+    </message>
+    <message>
+        <source>Kept the draw</source>
+        <translation>Ничья сохранена</translation>
+    </message>
+    <message>
+        <source>The game was already lost</source>
+        <translation>Партия уже была проиграна</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the game can only be drawn; %1 would have kept the win</source>
+        <translation>Ошибка: после этого возможна только ничья; ход в %1 сохранил бы победу</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could force a win; %1 would have kept the win</source>
+        <translation>Ошибка: после этого вы могли добиться победы; ход в %1 сохранил бы победу</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could force a win; %1 would have held the draw</source>
+        <translation>Ошибка: после этого вы могли добиться победы; ход в %1 сохранил бы ничью</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
+        <translation>Ошибка: после этого компьютер мог добиться победы; ход в %1 сохранил бы победу</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could force a win; %1 would have held the draw</source>
+        <translation>Ошибка: после этого компьютер мог добиться победы; ход в %1 сохранил бы ничью</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %2 could force a win; %1 would have kept the win</source>
+        <translation>Ошибка: после этого игрок %2 мог добиться победы; ход в %1 сохранил бы победу</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
+        <translation>Ошибка: после этого игрок %2 мог добиться победы; ход в %1 сохранил бы ничью</translation>
+    </message>
+</context>
+<context>
+    <name>ReasoningWindow</name>
+    <message>
+        <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
+        <translation>Ход %1: компьютер поставил %2 в %3 на уровне %4, стратегия: %5</translation>
+    </message>
+    <message>
+        <source>Move %1: you played %2 in %3</source>
+        <translation>Ход %1: вы поставили %2 в %3</translation>
+    </message>
+    <message>
+        <source>Move %1: %2 played in %3</source>
+        <translation>Ход %1: %2 в %3</translation>
+    </message>
+    <message>
+        <source>The game&apos;s first mistake</source>
+        <translation>Первая ошибка партии</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Рассуждения компьютера</translation>
+    </message>
+    <message>
+        <source>On each small board: the cell played is framed, the cells the computer weighed are shaded, and a better cell is drawn dashed.</source>
+        <translation>На каждом маленьком поле сыгранная клетка обведена рамкой, клетки, которые рассматривал компьютер, затенены, а лучшая клетка показана пунктиром.</translation>
+    </message>
+    <message>
+        <source>Moves of this game</source>
+        <translation>Ходы этой партии</translation>
+    </message>
+    <message>
+        <source>Human VS Human: the computer does not play</source>
+        <translation>Два игрока: компьютер не играет</translation>
+    </message>
+    <message>
+        <source>Human VS CPU, the computer at level %1</source>
+        <translation>С компьютером, компьютер на уровне %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. The game&apos;s first mistake</source>
+        <translation>%1. Первая ошибка партии</translation>
+    </message>
+    <message>
+        <source>No moves yet in this game.</source>
+        <translation>В этой партии ещё нет ходов.</translation>
+    </message>
+    <message>
+        <source>No mistake so far: every move kept what the position held.</source>
+        <translation>Пока без ошибок: каждый ход сохранил то, что давала позиция.</translation>
+    </message>
+    <message>
+        <source>The first mistake: move %1, %2 in %3.</source>
+        <translation>Первая ошибка: ход %1, %2 в %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Result</name>
+    <message>
+        <source>%1 has won</source>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <translation>Выиграл %1</translation>
+    </message>
+    <message>
+        <source>Nobody has won</source>
+        <translation>Никто не выиграл</translation>
+    </message>
+    <message>
+        <source>%1 has won!</source>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <translation>Выиграл %1!</translation>
+    </message>
+    <message>
+        <source>Nobody has won!</source>
+        <translation>Никто не выиграл!</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>Against the computer</source>
+        <translation>Против компьютера</translation>
+    </message>
+    <message>
+        <source>Between two people</source>
+        <translation>Между двумя игроками</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <source>You won</source>
+        <translation>Ваши победы</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Ничьи</translation>
+    </message>
+    <message>
+        <source>The computer won</source>
+        <translation>Победы компьютера</translation>
+    </message>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Уровень 0, лёгкий</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Уровень 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Уровень 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Уровень 3, сложный</translation>
+    </message>
+    <message>
+        <source>X won</source>
+        <translation>Победы X</translation>
+    </message>
+    <message>
+        <source>O won</source>
+        <translation>Победы O</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Партии</translation>
+    </message>
+    <message>
+        <source>Reset scores</source>
+        <translation>Сбросить счёт</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>row %1 column %2</source>
+        <translation>строка %1, столбец %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2 column %3</source>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>%1, строка %2, столбец %3</translation>
+    </message>
+    <message>
+        <source>Computer: %1, row %2 column %3</source>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>Компьютер: %1, строка %2, столбец %3</translation>
+    </message>
+    <message>
+        <source>diagonal from top left</source>
+        <translation>диагональ от левого верхнего угла</translation>
+    </message>
+    <message>
+        <source>diagonal from top right</source>
+        <translation>диагональ от правого верхнего угла</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>строка %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>столбец %1</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <translation>Отменено: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <translation>Повторено: %1</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Ничья</translation>
+    </message>
+    <message>
+        <source>%1 wins: %2</source>
+        <translation>Выиграл %1: %2</translation>
+    </message>
+    <message>
+        <source>The computer wins: %1</source>
+        <translation>Выиграл компьютер: %1</translation>
+    </message>
+    <message>
+        <source>You win: %1</source>
+        <translation>Вы выиграли: %1</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <translation>Ходит %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3, %4</source>
+        <translation>Строка %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
+        <translation>Уровень 0 из 3, лёгкий: занимает центр, затем играет вдоль строк и столбцов</translation>
+    </message>
+    <message>
+        <source>Level 1 of 3: takes the first free cell</source>
+        <translation>Уровень 1 из 3: занимает первую свободную клетку</translation>
+    </message>
+    <message>
+        <source>Level 2 of 3: blocks your lines</source>
+        <translation>Уровень 2 из 3: перекрывает ваши линии</translation>
+    </message>
+    <message>
+        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
+        <translation>Уровень 3 из 3, сложный: завершает свои линии и перекрывает ваши</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Подсказка: %1</translation>
+    </message>
+    <message>
+        <source>Nothing has been said yet</source>
+        <translation>Пока ничего не сказано</translation>
+    </message>
+    <message>
+        <source>No hint: the game is over</source>
+        <translation>Подсказки нет: игра окончена</translation>
+    </message>
+    <message>
+        <source>No hint: the board is full</source>
+        <translation>Подсказки нет: поле заполнено</translation>
+    </message>
+</context>
+<context>
+    <name>Tips</name>
+    <message>
+        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
+        <translation>Уровень 0, лёгкий: занимает центр, затем играет вдоль строк и столбцов</translation>
+    </message>
+    <message>
+        <source>Level 1: takes the first free cell</source>
+        <translation>Уровень 1: занимает первую свободную клетку</translation>
+    </message>
+    <message>
+        <source>Level 2: also blocks your lines</source>
+        <translation>Уровень 2: также перекрывает ваши линии</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard: also completes its own lines</source>
+        <translation>Уровень 3, сложный: также завершает свои линии</translation>
+    </message>
+    <message>
+        <source>Right-click or press the Menu key for the menu</source>
+        <translation>Щелчок правой кнопкой или клавиша Menu открывает меню</translation>
+    </message>
+    <message>
+        <source>Two people take turns at this window</source>
+        <translation>Два человека ходят по очереди в этом окне</translation>
+    </message>
+    <message>
+        <source>You play against the computer</source>
+        <translation>Вы играете против компьютера</translation>
+    </message>
+    <message>
+        <source>The computer makes the first move of every new game; a change starts a new game</source>
+        <translation>Компьютер делает первый ход в каждой новой игре; изменение начинает новую игру</translation>
+    </message>
+    <message>
+        <source>Start a new game; Undo brings this one back</source>
+        <translation>Начать новую игру; «Отменить» вернёт эту</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s reasoning about its last move</source>
+        <translation>Рассуждения компьютера о его последнем ходе</translation>
+    </message>
+    <message>
+        <source>The mark the next move writes</source>
+        <translation>Знак, который поставит следующий ход</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Spiel</source>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Human VS Human</source>
+        <extracomment>A radio button 121 pixels wide, its circle included.</extracomment>
+        <translation>Два игрока</translation>
+    </message>
+    <message>
+        <source>Human VS CPU</source>
+        <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
+        <translation>С компьютером</translation>
+    </message>
+    <message>
+        <source>CPU starts</source>
+        <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
+        <translation>ПК начинает</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
+        <translation>Сила:</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters.</extracomment>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters.</extracomment>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The button that starts a new game.</extracomment>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Next:</source>
+        <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
+        <translation>Ход:</translation>
+    </message>
+</context>
 </TS>

@@ -70,8 +70,8 @@ QString CheckWinner(Game &game)
     return Texts::nobody();
 }
 
-void WriteResult(Game &game, const QString &suffix)
+void WriteResult(Game &game, const QString &(*text)(const QString &winner))
 {
     if (const QString winner = CheckWinner(game); !winner.isEmpty())
-        game.lblStatus.setCaption(winner + suffix);
+        game.lblStatus.setCaption(text(winner));
 }

@@ -41,6 +41,6 @@ std::optional<Line> WinningLine(const Game &game);
 // "Nobody" for a full board without a line; "" while the game is open. Reads captions only.
 QString CheckWinner(Game &game);
 
-// Runs CheckWinner and, once the game is decided, writes its answer followed by `suffix`
-// (Texts::hasWon() or Texts::hasWonBetweenPeople()) into lblStatus.
-void WriteResult(Game &game, const QString &suffix);
+// Runs CheckWinner and, once the game is decided, writes the result `text` gives for its answer
+// (Texts::hasWon or Texts::hasWonBetweenPeople) into lblStatus.
+void WriteResult(Game &game, const QString &(*text)(const QString &winner));

@@ -4,18 +4,23 @@
 #include <QString>
 
 // Every text the game shows in a control, writes into the log or a message box, letter for letter.
-// The spelling is the game's own ("Stragety", "Lewel", "Anylse", "Fild"): keep it. Each text is a
-// function of its own, defined in texts.cpp, so that changing one rebuilds one file.
-// R, C and N are rows, columns and line positions, 1..3; the numbered texts are built once each and
-// shared, so that logging a line copies a string instead of building one.
+// The spelling is the game's own ("Stragety", "Lewel", "Anylse", "Fild"): keep it. They are the
+// source texts of the catalogues in translations/, and each comes in the player's language. Each
+// text is a function of its own, defined in texts.cpp, so that changing one rebuilds one file.
+// R, C and N are rows, columns and line positions, 1..3; the texts are translated and built once
+// each and shared, so that logging a line copies a string instead of building one.
+// The marks, "Nobody" (CheckWinner's answer for a full board) and the play modes are values the
+// game keeps and compares, never shown as they are: they are not translated.
 namespace Texts {
 
 // Marks, results and play modes
 QString markX();
 QString markO();
 QString nobody();
-QString hasWon();
-QString hasWonBetweenPeople(); // "Human VS Human" only
+// The result lblStatus shows for an answer of CheckWinner: "X has won", "Nobody has won"; between
+// two people "X has won!", "Nobody has won!".
+const QString &hasWon(const QString &winner);
+const QString &hasWonBetweenPeople(const QString &winner);
 QString humanVsCpu();
 QString humanVsHuman();
 

@@ -227,7 +227,7 @@ bool NonsenseStrategy(Game &game, Decision &decision)
 {
     if (!markFirstFreeCell(game, decision, Strategy::LastResort, Texts::nonsense))
         return false;
-    WriteResult(game, Texts::hasWon());
+    WriteResult(game, Texts::hasWon);
     return true;
 }
 
@@ -250,6 +250,6 @@ Decision ComputerMove(Game &game)
         return decision;
     if (HorizontalStrategy(game, decision) || VerticalStrategy(game, decision) || NonsenseStrategy(game, decision))
         return decision;
-    WriteResult(game, Texts::hasWon());
+    WriteResult(game, Texts::hasWon);
     return decision;
 }

@@ -18,20 +18,25 @@
 
 namespace {
 
-QString tr(const char *text)
+// The contexts of the catalogues: the controls' names, and what is said after a move.
+class Names
 {
-    return QCoreApplication::translate("Spoken", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Names)
+};
+class Said
+{
+    Q_DECLARE_TR_FUNCTIONS(Spoken)
+};
 
 } // namespace
 
 void nameControls(const Form1Layout &form, Game &game)
 {
     form.imgTitle->setAccessibleName(QStringLiteral("Quoxel"));
-    form.Panel1->setAccessibleName(QStringLiteral("Board"));
-    form.memAI->setAccessibleName(QStringLiteral("Computer's log"));
-    form.memAI->verticalScrollBar()->setAccessibleName(QStringLiteral("Computer's log, up and down"));
-    form.memAI->horizontalScrollBar()->setAccessibleName(QStringLiteral("Computer's log, left and right"));
+    form.Panel1->setAccessibleName(Names::tr("Board"));
+    form.memAI->setAccessibleName(Names::tr("Computer's log"));
+    form.memAI->verticalScrollBar()->setAccessibleName(Names::tr("Computer's log, up and down"));
+    form.memAI->horizontalScrollBar()->setAccessibleName(Names::tr("Computer's log, left and right"));
 
     // The level by its name, as it changes: "Level 2 of 3: blocks your lines".
     QScrollBar *level = form.scMind;
@@ -43,14 +48,17 @@ void nameControls(const Form1Layout &form, Game &game)
         Button *button = game.CellButtons(cell);
         CellButton *widget = form.cellWidgets(cell);
         const auto describe = [button, widget, cell] {
-            const QString mark = button->caption().isEmpty() ? QStringLiteral("empty") : button->caption();
-            widget->setAccessibleName(QStringLiteral("Row %1, column %2: %3").arg(cell.r).arg(cell.c).arg(mark));
+            //: What a free cell holds.
+            const QString mark = button->caption().isEmpty() ? Names::tr("empty") : button->caption();
+            //: A cell of the board; %3 is its mark or "empty".
+            widget->setAccessibleName(Names::tr("Row %1, column %2: %3").arg(cell.r).arg(cell.c).arg(mark));
             const bool winning = button->fontColour() == Colour::clRed;
-            const QString lastMove = tr("placed by the computer");
-            widget->setAccessibleDescription(winning && widget->isOutlined() ? tr("Winning line, %1").arg(lastMove)
-                                                 : winning                   ? QStringLiteral("Winning line")
-                                                 : widget->isOutlined()      ? lastMove
-                                                                             : QString());
+            const QString lastMove = Names::tr("placed by the computer");
+            widget->setAccessibleDescription(winning && widget->isOutlined()
+                                                 ? Names::tr("Winning line, %1").arg(lastMove)
+                                                 : winning              ? Names::tr("Winning line")
+                                                 : widget->isOutlined() ? lastMove
+                                                                        : QString());
         };
         describe();
         QObject::connect(button, &Button::captionChanged, widget, describe);
@@ -63,10 +71,10 @@ void nameControls(const Form1Layout &form, Game &game)
     QLabel *status = form.lblStatus;
     QLabel *next = form.lblCurrent;
     const auto describeStatus = [status](const QString &text) {
-        status->setAccessibleName(text.isEmpty() ? QStringLiteral("No result yet") : QStringLiteral("Result: ") + text);
+        status->setAccessibleName(text.isEmpty() ? Names::tr("No result yet") : Names::tr("Result: %1").arg(text));
     };
     const auto describeNext
-        = [next](const QString &mark) { next->setAccessibleName(QStringLiteral("Next mark: ") + mark); };
+        = [next](const QString &mark) { next->setAccessibleName(Names::tr("Next mark: %1").arg(mark)); };
     describeStatus(game.lblStatus.caption());
     describeNext(game.lblCurrent.caption());
     QObject::connect(&game.lblStatus, &Label::captionChanged, status, describeStatus);
@@ -77,28 +85,30 @@ namespace Spoken {
 
 QString cell(Cell cell)
 {
-    return QStringLiteral("row %1 column %2").arg(cell.r).arg(cell.c);
+    return Said::tr("row %1 column %2").arg(cell.r).arg(cell.c);
 }
 
 QString mark(const QString &mark, Cell at)
 {
-    return QStringLiteral("%1, %2").arg(mark, cell(at));
+    //: A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.
+    return Said::tr("%1, row %2 column %3").arg(mark).arg(at.r).arg(at.c);
 }
 
 QString computerMark(const QString &mark, Cell at)
 {
-    return QStringLiteral("Computer: %1, %2").arg(mark, cell(at));
+    //: The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.
+    return Said::tr("Computer: %1, row %2 column %3").arg(mark).arg(at.r).arg(at.c);
 }
 
 QString line(const Line &line)
 {
     if (line == diagonal)
-        return QStringLiteral("diagonal from top left");
+        return Said::tr("diagonal from top left");
     if (line == antiDiagonal)
-        return QStringLiteral("diagonal from top right");
+        return Said::tr("diagonal from top right");
     if (line[0].r == line[2].r)
-        return QStringLiteral("row %1").arg(line[0].r);
-    return QStringLiteral("column %1").arg(line[0].c);
+        return Said::tr("row %1").arg(line[0].r);
+    return Said::tr("column %1").arg(line[0].c);
 }
 
 QString result(const Position &position, bool twoPeople)
@@ -107,28 +117,28 @@ QString result(const Position &position, bool twoPeople)
         return {};
     const std::optional<Line> line = winningLine(position);
     if (!line)
-        return tr("Draw");
+        return Said::tr("Draw");
     if (twoPeople)
-        return tr("%1 wins: %2").arg(position.captions((*line)[0]), Spoken::line(*line));
+        return Said::tr("%1 wins: %2").arg(position.captions((*line)[0]), Spoken::line(*line));
     const bool computers = std::any_of(line->begin(), line->end(),
                                        [&position](Cell at) { return position.tags(at) == Owner::Computer; });
-    return computers ? tr("The computer wins: %1").arg(Spoken::line(*line))
-                     : tr("You win: %1").arg(Spoken::line(*line));
+    return computers ? Said::tr("The computer wins: %1").arg(Spoken::line(*line))
+                     : Said::tr("You win: %1").arg(Spoken::line(*line));
 }
 
 QString toPlay(const QString &mark)
 {
-    return tr("%1 to play").arg(mark);
+    return Said::tr("%1 to play").arg(mark);
 }
 
 QString board(const Position &position, bool twoPeople)
 {
     const auto shown = [&position](int r, int c) {
-        return position.captions(r, c).isEmpty() ? tr("empty") : position.captions(r, c);
+        return position.captions(r, c).isEmpty() ? Said::tr("empty") : position.captions(r, c);
     };
     QStringList parts;
     for (int r = 1; r <= 3; ++r)
-        parts << tr("Row %1: %2, %3, %4").arg(r).arg(shown(r, 1), shown(r, 2), shown(r, 3));
+        parts << Said::tr("Row %1: %2, %3, %4").arg(r).arg(shown(r, 1), shown(r, 2), shown(r, 3));
     const QString decided = result(position, twoPeople);
     parts << (decided.isEmpty() ? toPlay(position.next) : decided);
     return parts.join(separator());
@@ -138,49 +148,51 @@ QString level(int level)
 {
     switch (level) {
     case 0:
-        return tr("Level 0 of 3, Easy: takes the centre, then plays along rows and columns");
+        return Said::tr("Level 0 of 3, Easy: takes the centre, then plays along rows and columns");
     case 1:
-        return tr("Level 1 of 3: takes the first free cell");
+        return Said::tr("Level 1 of 3: takes the first free cell");
     case 2:
-        return tr("Level 2 of 3: blocks your lines");
+        return Said::tr("Level 2 of 3: blocks your lines");
     default:
-        return tr("Level 3 of 3, Hard: completes its own lines and blocks yours");
+        return Said::tr("Level 3 of 3, Hard: completes its own lines and blocks yours");
     }
 }
 
 QString hint(Cell at)
 {
-    return tr("Hint: %1").arg(cell(at));
+    return Said::tr("Hint: %1").arg(cell(at));
 }
 
 QString noHintGameOver()
 {
-    return tr("No hint: the game is over");
+    return Said::tr("No hint: the game is over");
 }
 
 QString noHintBoardFull()
 {
-    return tr("No hint: the board is full");
+    return Said::tr("No hint: the board is full");
 }
 
 QString nothingSaidYet()
 {
-    return tr("Nothing has been said yet");
+    return Said::tr("Nothing has been said yet");
 }
 
 QString newGame()
 {
-    return QStringLiteral("New game");
+    return Said::tr("New game");
 }
 
 QString undone(const QString &marks)
 {
-    return QStringLiteral("Undone: %1").arg(marks);
+    //: %1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".
+    return Said::tr("Undone: %1").arg(marks);
 }
 
 QString redone(const QString &marks)
 {
-    return QStringLiteral("Redone: %1").arg(marks);
+    //: %1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".
+    return Said::tr("Redone: %1").arg(marks);
 }
 
 QString separator()

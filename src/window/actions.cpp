@@ -17,6 +17,13 @@
 
 namespace {
 
+// The context of the catalogues for the window's menu and its dialogs, as
+// QCoreApplication::translate("Actions", ...) is.
+class Menu
+{
+    Q_DECLARE_TR_FUNCTIONS(Actions)
+};
+
 // Gives the window's actions their keys, anywhere in the window, and lists them for its menu.
 class Offer
 {
@@ -59,7 +66,7 @@ void showShortcuts(QWidget *form, const Form1Actions &actions)
         rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
                     .arg(key.keys.toHtmlEscaped(), key.use.toHtmlEscaped());
     QDialog dialog(form);
-    dialog.setWindowTitle(QStringLiteral("Keyboard shortcuts"));
+    dialog.setWindowTitle(Menu::tr("Keyboard shortcuts"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *table = new QLabel(QStringLiteral("<table cellspacing=\"6\">%1</table>").arg(rows), &dialog);
     table->setObjectName(QStringLiteral("shortcutTable"));
@@ -73,13 +80,12 @@ void showShortcuts(QWidget *form, const Form1Actions &actions)
 
 void showAbout(QWidget *form)
 {
-    QMessageBox::about(form, QStringLiteral("About Quoxel"),
-                       QStringLiteral("<h3>Quoxel %1</h3>"
-                                      "<p>Noughts and crosses against a friend or the computer.</p>"
-                                      "<p>MIT licence. Copyright (c) 2026 The Quoxel developers.</p>"
-                                      "<p>%2<br>%3</p>")
-                           .arg(QStringLiteral(QUOXEL_VERSION), QStringLiteral(QUOXEL_WEB_ADDRESS),
-                                QStringLiteral(QUOXEL_CONTACT_EMAIL)));
+    QMessageBox::about(form, Menu::tr("About Quoxel"),
+                       QStringLiteral("<h3>Quoxel %1</h3><p>%2</p><p>%3</p><p>%4<br>%5</p>")
+                           .arg(QStringLiteral(QUOXEL_VERSION),
+                                Menu::tr("Noughts and crosses against a friend or the computer."),
+                                Menu::tr("MIT licence. Copyright (c) 2026 The Quoxel developers."),
+                                QStringLiteral(QUOXEL_WEB_ADDRESS), QStringLiteral(QUOXEL_CONTACT_EMAIL)));
     form->activateWindow();
 }
 
@@ -90,9 +96,9 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
     Form1Actions actions;
     // Every action of the window, each with its keys, in the menu's order.
     Offer offer(form, actions.menu);
-    actions.newGame = offer.item(new QAction(QStringLiteral("New game"), form), {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    actions.undo = offer.item(history->createUndoAction(form, QStringLiteral("Undo")), {QKeySequence::Undo});
-    actions.redo = offer.item(history->createRedoAction(form, QStringLiteral("Redo")),
+    actions.newGame = offer.item(new QAction(Menu::tr("New game"), form), {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    actions.undo = offer.item(history->createUndoAction(form, Menu::tr("Undo")), {QKeySequence::Undo});
+    actions.redo = offer.item(history->createRedoAction(form, Menu::tr("Redo")),
                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     offer.separator();
     actions.hint
@@ -102,12 +108,10 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
     actions.sayAgain = offer.item(new QAction(QCoreApplication::translate("Actions", "Say that again"), form),
                                   {QKeySequence(Qt::Key_R)});
     offer.separator();
-    actions.reasoning = offer.item(new QAction(QCoreApplication::translate("Actions", "Computer's reasoning"), form),
-                                   {QKeySequence(Qt::CTRL | Qt::Key_L)});
-    actions.showLastMove
-        = offer.item(new QAction(QCoreApplication::translate("Actions", "Show the computer's last move"), form), {});
-    actions.pauseReply = offer.item(
-        new QAction(QCoreApplication::translate("Actions", "Pause before the computer replies"), form), {});
+    actions.reasoning
+        = offer.item(new QAction(Menu::tr("Computer's reasoning"), form), {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    actions.showLastMove = offer.item(new QAction(Menu::tr("Show the computer's last move"), form), {});
+    actions.pauseReply = offer.item(new QAction(Menu::tr("Pause before the computer replies"), form), {});
     actions.showLastMove->setObjectName(QStringLiteral("showLastMove"));
     actions.pauseReply->setObjectName(QStringLiteral("pauseReply"));
     for (QAction *option : {actions.showLastMove, actions.pauseReply})
@@ -117,13 +121,13 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
     offer.separator();
     actions.howToPlay = offer.item(new QAction(QCoreApplication::translate("Actions", "How to play"), form),
                                    {QKeySequence(Qt::Key_F1)});
-    actions.shortcuts = offer.item(new QAction(QStringLiteral("Keyboard shortcuts"), form),
-                                   {QKeySequence(Qt::CTRL | Qt::Key_Question)});
-    actions.about = offer.item(new QAction(QStringLiteral("About Quoxel"), form), {});
+    actions.shortcuts
+        = offer.item(new QAction(Menu::tr("Keyboard shortcuts"), form), {QKeySequence(Qt::CTRL | Qt::Key_Question)});
+    actions.about = offer.item(new QAction(Menu::tr("About Quoxel"), form), {});
     offer.separator();
-    actions.quit = offer.item(new QAction(QStringLiteral("Quit"), form), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    actions.quit = offer.item(new QAction(Menu::tr("Quit"), form), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     // Opens the menu under the control that has the focus.
-    actions.openMenu = offer.keysOnly(new QAction(QStringLiteral("Open this window's menu"), form),
+    actions.openMenu = offer.keysOnly(new QAction(Menu::tr("Open this window's menu"), form),
                                       {QKeySequence(Qt::SHIFT | Qt::Key_F10)});
 
     QObject::connect(actions.newGame, &QAction::triggered, reset, &QAbstractButton::click);

@@ -13,10 +13,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The context of the catalogues for How to play.
+class HowToPlay
 {
-    return QCoreApplication::translate("HowToPlay", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(HowToPlay)
+};
 
 QString keyOf(const QAction *action)
 {
@@ -35,62 +36,67 @@ QString section(const QString &title, const QStringList &paragraphs)
 QString howToPlay(const Form1Actions &actions)
 {
     QString html = section(
-        tr("The game"),
-        {tr("Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal "
-            "with its mark wins; a full board without such a line is a draw, \"Nobody has won\"."),
-         tr("Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to "
-            "write the mark shown after \"Next:\". A taken cell, or a click once the game is over, is "
-            "answered by a message and changes nothing.")});
-    html += section(tr("Against the computer or a friend"),
-                    {tr("\"Human VS CPU\", the mode at start: you play against the computer, which answers "
-                        "each of your moves at once. \"Human VS Human\": two people take turns at this "
-                        "window. The mode can change in the middle of a game; the board stays.")});
+        HowToPlay::tr("The game"),
+        {HowToPlay::tr("Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal "
+                       "with its mark wins; a full board without such a line is a draw, \"Nobody has won\"."),
+         HowToPlay::tr(
+             "Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to "
+             "write the mark shown after \"Next:\". A taken cell, or a click once the game is over, is "
+             "answered by a message and changes nothing.")});
+    html += section(HowToPlay::tr("Against the computer or a friend"),
+                    {HowToPlay::tr("\"Human VS CPU\", the mode at start: you play against the computer, which answers "
+                                   "each of your moves at once. \"Human VS Human\": two people take turns at this "
+                                   "window. The mode can change in the middle of a game; the board stays.")});
     html += section(
-        tr("The levels"),
-        {tr("The slider sets how the computer plays, from \"Easy\" (level 0) to \"Hard\" (level 3, the level "
-            "at start):"),
-         tr("<b>Level 0</b>: takes the centre, then plays along the rows and columns.<br>"
-            "<b>Level 1</b>: takes the first free cell, reading from the top left.<br>"
-            "<b>Level 2</b>: also blocks your lines, and takes a corner when it holds the centre.<br>"
-            "<b>Level 3</b>: also completes its own lines before it blocks yours.")});
-    html += section(tr("Who starts, and with which mark"),
-                    {tr("\"Reset\", or %1, starts a new game. It opens with the mark the last game ended "
-                        "on, so the next game may start with O rather than X: the mark after \"Next:\" is "
-                        "the one the first move writes.")
-                         .arg(keyOf(actions.newGame)),
-                     tr("When \"CPU starts\" is ticked, the computer makes the first move of every new game. "
-                        "Ticking or unticking it starts a new game.")});
-    html += section(tr("The log and the computer's reasoning"),
-                    {tr("The box at the bottom is the computer's log: as it moves, it lists the strategies it "
-                        "tries, drops or plays, in its own words, and a last line \"Anylse:\" or "
-                        "\"Analyse:\" with the board read as a number."),
-                     tr("\"Computer's reasoning\" (%1) tells the game in a window of its own, move by move: "
-                        "the level and the strategy of each of the computer's marks, the cells it weighed, "
-                        "and whether each move, yours too, kept the win or the draw.")
-                         .arg(keyOf(actions.reasoning))});
-    html += section(tr("Help while you play"),
-                    {tr("%1 gives a hint: the focus moves to the best cell for the side to move, which is "
-                        "outlined for a moment.")
+        HowToPlay::tr("The levels"),
+        {HowToPlay::tr(
+             "The slider sets how the computer plays, from \"Easy\" (level 0) to \"Hard\" (level 3, the level "
+             "at start):"),
+         HowToPlay::tr("<b>Level 0</b>: takes the centre, then plays along the rows and columns.<br>"
+                       "<b>Level 1</b>: takes the first free cell, reading from the top left.<br>"
+                       "<b>Level 2</b>: also blocks your lines, and takes a corner when it holds the centre.<br>"
+                       "<b>Level 3</b>: also completes its own lines before it blocks yours.")});
+    html
+        += section(HowToPlay::tr("Who starts, and with which mark"),
+                   {HowToPlay::tr("\"Reset\", or %1, starts a new game. It opens with the mark the last game ended "
+                                  "on, so the next game may start with O rather than X: the mark after \"Next:\" is "
+                                  "the one the first move writes.")
+                        .arg(keyOf(actions.newGame)),
+                    HowToPlay::tr("When \"CPU starts\" is ticked, the computer makes the first move of every new game. "
+                                  "Ticking or unticking it starts a new game.")});
+    html += section(
+        HowToPlay::tr("The log and the computer's reasoning"),
+        {HowToPlay::tr("The box at the bottom is the computer's log: as it moves, it lists the strategies it "
+                       "tries, drops or plays, in its own words, and a last line \"Anylse:\" or "
+                       "\"Analyse:\" with the board read as a number."),
+         HowToPlay::tr("\"Computer's reasoning\" (%1) tells the game in a window of its own, move by move: "
+                       "the level and the strategy of each of the computer's marks, the cells it weighed, "
+                       "and whether each move, yours too, kept the win or the draw.")
+             .arg(keyOf(actions.reasoning))});
+    html += section(HowToPlay::tr("Help while you play"),
+                    {HowToPlay::tr("%1 gives a hint: the focus moves to the best cell for the side to move, which is "
+                                   "outlined for a moment.")
                          .arg(keyOf(actions.hint)),
-                     tr("%1 undoes: against the computer your move and its reply, between people one mark; "
-                        "after a new game it brings the last game back whole. %2 redoes.")
+                     HowToPlay::tr("%1 undoes: against the computer your move and its reply, between people one mark; "
+                                   "after a new game it brings the last game back whole. %2 redoes.")
                          .arg(keyOf(actions.undo), keyOf(actions.redo)),
-                     tr("\"Score\" shows this session's wins, draws and losses against the computer at "
-                        "each level, and the games between two people."),
-                     tr("With a screen reader, %1 reads the whole board row by row, and %2 says the last "
-                        "announcement again.")
+                     HowToPlay::tr("\"Score\" shows this session's wins, draws and losses against the computer at "
+                                   "each level, and the games between two people."),
+                     HowToPlay::tr("With a screen reader, %1 reads the whole board row by row, and %2 says the last "
+                                   "announcement again.")
                          .arg(keyOf(actions.readBoard), keyOf(actions.sayAgain))});
-    html += section(tr("The menu"),
-                    {tr("Right-click anywhere in the window but the log, or press the Menu key or %1, for "
-                        "the window's menu: a new game, undo and redo, the hint, the computer's reasoning, "
-                        "the options, the score, this help and the list of keys.")
+    html += section(HowToPlay::tr("The menu"),
+                    {HowToPlay::tr("Right-click anywhere in the window but the log, or press the Menu key or %1, for "
+                                   "the window's menu: a new game, undo and redo, the hint, the computer's reasoning, "
+                                   "the options, the score, this help and the list of keys.")
                          .arg(keyOf(actions.openMenu))});
 
     QString keys;
     for (const KeyUse &key : keysKnown(actions))
         keys += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
                     .arg(key.keys.toHtmlEscaped(), key.use.toHtmlEscaped());
-    html += QStringLiteral("<h3>%1</h3><table cellspacing=\"4\">%2</table>").arg(tr("Keys").toHtmlEscaped(), keys);
+    html += QStringLiteral("<h3>%1</h3><table cellspacing=\"4\">%2</table>")
+                .arg(HowToPlay::tr("Keys").toHtmlEscaped(), keys);
     return html;
 }
 
@@ -99,11 +105,11 @@ QString howToPlay(const Form1Actions &actions)
 void showHowToPlay(QWidget *form, const Form1Actions &actions)
 {
     QDialog dialog(form);
-    dialog.setWindowTitle(tr("How to play"));
+    dialog.setWindowTitle(HowToPlay::tr("How to play"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *text = new QTextBrowser(&dialog);
     text->setObjectName(QStringLiteral("howToPlayText"));
-    text->setAccessibleName(tr("How to play"));
+    text->setAccessibleName(HowToPlay::tr("How to play"));
     text->setHtml(howToPlay(actions));
     text->setOpenLinks(false);
     // A reading width and height for about a screenful of text; it scrolls for the rest.

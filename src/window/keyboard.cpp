@@ -3,12 +3,19 @@
 
 #include "window/cellbutton.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
 
 namespace {
+
+// The context of the catalogues for the list of keys.
+class Keys
+{
+    Q_DECLARE_TR_FUNCTIONS(Keys)
+};
 
 constexpr std::array<Cell, 9> keypadLayout{{{3, 1}, {3, 2}, {3, 3}, {2, 1}, {2, 2}, {2, 3}, {1, 1}, {1, 2}, {1, 3}}};
 
@@ -60,11 +67,11 @@ std::optional<Cell> cellForKey(int key, Qt::KeyboardModifiers modifiers, quint32
 QList<KeyUse> boardKeys()
 {
     return {
-        {QStringLiteral("1 … 9"), QStringLiteral("Play the cell of that number, in reading order")},
-        {QStringLiteral("Keypad 1 … 9"), QStringLiteral("Play the cell in the keypad's layout (7 8 9 on top)")},
-        {QStringLiteral("Arrow keys"), QStringLiteral("Move between the cells")},
-        {QStringLiteral("Space"), QStringLiteral("Play the cell that has the focus")},
-        {QStringLiteral("Tab"), QStringLiteral("Move through the controls")},
+        {Keys::tr("1 … 9"), Keys::tr("Play the cell of that number, in reading order")},
+        {Keys::tr("Keypad 1 … 9"), Keys::tr("Play the cell in the keypad's layout (7 8 9 on top)")},
+        {Keys::tr("Arrow keys"), Keys::tr("Move between the cells")},
+        {Keys::tr("Space"), Keys::tr("Play the cell that has the focus")},
+        {Keys::tr("Tab"), Keys::tr("Move through the controls")},
     };
 }
 

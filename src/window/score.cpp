@@ -74,16 +74,18 @@ void Score::reset()
 
 namespace {
 
-QString tr(const char *text)
+// The context of the catalogues for the score.
+class ScoreTexts
 {
-    return QCoreApplication::translate("Score", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Score)
+};
 
 QTableWidget *table(QWidget *parent, const QString &name, const QStringList &columns, const QStringList &rows)
 {
     auto *table = new QTableWidget(int(rows.size()), int(columns.size()), parent);
     table->setObjectName(name);
-    table->setAccessibleName(name == u"scoreAgainstComputer" ? tr("Against the computer") : tr("Between two people"));
+    table->setAccessibleName(name == u"scoreAgainstComputer" ? ScoreTexts::tr("Against the computer")
+                                                             : ScoreTexts::tr("Between two people"));
     table->setHorizontalHeaderLabels(columns);
     table->setVerticalHeaderLabels(rows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -112,17 +114,20 @@ void fill(QTableWidget *table, int tableRow, const Tally &tally)
 void showScore(QWidget *form, Score &score)
 {
     QDialog dialog(form);
-    dialog.setWindowTitle(tr("Score"));
+    dialog.setWindowTitle(ScoreTexts::tr("Score"));
     auto *layout = new QVBoxLayout(&dialog);
 
-    auto *computerLabel = new QLabel(tr("Against the computer"), &dialog);
+    auto *computerLabel = new QLabel(ScoreTexts::tr("Against the computer"), &dialog);
     QTableWidget *computer
-        = table(&dialog, QStringLiteral("scoreAgainstComputer"), {tr("You won"), tr("Drawn"), tr("The computer won")},
-                {tr("Level 0, Easy"), tr("Level 1"), tr("Level 2"), tr("Level 3, Hard")});
+        = table(&dialog, QStringLiteral("scoreAgainstComputer"),
+                {ScoreTexts::tr("You won"), ScoreTexts::tr("Drawn"), ScoreTexts::tr("The computer won")},
+                {ScoreTexts::tr("Level 0, Easy"), ScoreTexts::tr("Level 1"), ScoreTexts::tr("Level 2"),
+                 ScoreTexts::tr("Level 3, Hard")});
     computerLabel->setBuddy(computer);
-    auto *peopleLabel = new QLabel(tr("Between two people"), &dialog);
+    auto *peopleLabel = new QLabel(ScoreTexts::tr("Between two people"), &dialog);
     QTableWidget *people
-        = table(&dialog, QStringLiteral("scoreBetweenPeople"), {tr("X won"), tr("Drawn"), tr("O won")}, {tr("Games")});
+        = table(&dialog, QStringLiteral("scoreBetweenPeople"),
+                {ScoreTexts::tr("X won"), ScoreTexts::tr("Drawn"), ScoreTexts::tr("O won")}, {ScoreTexts::tr("Games")});
     peopleLabel->setBuddy(people);
     for (QWidget *widget : {static_cast<QWidget *>(computerLabel), static_cast<QWidget *>(computer),
                             static_cast<QWidget *>(peopleLabel), static_cast<QWidget *>(people)})
@@ -137,7 +142,7 @@ void showScore(QWidget *form, Score &score)
     QObject::connect(&score, &Score::changed, &dialog, show);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    QPushButton *reset = buttons->addButton(tr("Reset scores"), QDialogButtonBox::ResetRole);
+    QPushButton *reset = buttons->addButton(ScoreTexts::tr("Reset scores"), QDialogButtonBox::ResetRole);
     reset->setObjectName(QStringLiteral("resetScores"));
     QObject::connect(reset, &QPushButton::clicked, &score, &Score::reset);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -13,23 +13,24 @@
 
 namespace {
 
-QString tr(const char *text)
+// The context of the catalogues for the tooltips.
+class Tips
 {
-    return QCoreApplication::translate("Tips", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Tips)
+};
 
 // "Level 2: also blocks your lines"
 QString levelTip(int level)
 {
     switch (level) {
     case 0:
-        return tr("Level 0, Easy: takes the centre, then plays along rows and columns");
+        return Tips::tr("Level 0, Easy: takes the centre, then plays along rows and columns");
     case 1:
-        return tr("Level 1: takes the first free cell");
+        return Tips::tr("Level 1: takes the first free cell");
     case 2:
-        return tr("Level 2: also blocks your lines");
+        return Tips::tr("Level 2: also blocks your lines");
     default:
-        return tr("Level 3, Hard: also completes its own lines");
+        return Tips::tr("Level 3, Hard: also completes its own lines");
     }
 }
 
@@ -37,14 +38,14 @@ QString levelTip(int level)
 
 void setTips(const Form1Layout &form)
 {
-    form.imgTitle->setToolTip(tr("Right-click or press the Menu key for the menu"));
-    form.rdHVsH->setToolTip(tr("Two people take turns at this window"));
-    form.rdHVSC->setToolTip(tr("You play against the computer"));
+    form.imgTitle->setToolTip(Tips::tr("Right-click or press the Menu key for the menu"));
+    form.rdHVsH->setToolTip(Tips::tr("Two people take turns at this window"));
+    form.rdHVSC->setToolTip(Tips::tr("You play against the computer"));
     form.chckHumanStarts->setToolTip(
-        tr("The computer makes the first move of every new game; a change starts a new game"));
-    form.btnReset->setToolTip(tr("Start a new game; Undo brings this one back"));
-    form.memAI->setToolTip(tr("The computer's reasoning about its last move"));
-    form.lblCurrent->setToolTip(tr("The mark the next move writes"));
+        Tips::tr("The computer makes the first move of every new game; a change starts a new game"));
+    form.btnReset->setToolTip(Tips::tr("Start a new game; Undo brings this one back"));
+    form.memAI->setToolTip(Tips::tr("The computer's reasoning about its last move"));
+    form.lblCurrent->setToolTip(Tips::tr("The mark the next move writes"));
 
     QScrollBar *level = form.scMind;
     level->setToolTip(levelTip(level->value()));

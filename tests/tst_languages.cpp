@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// The window in one language, chosen by LANGUAGE as a desktop would: every text fits the place the
+// layout gives it. The suite runs it in English and in each language the game is translated into.
+#include "window.h"
+#include "window/translations.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <memory>
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void everyCaptionFitsItsControl_data();
+    void everyCaptionFitsItsControl();
+
+private:
+    std::unique_ptr<Translations> translations;
+};
+
+void TestLanguages::initTestCase()
+{
+    dropOffscreenSizeHintWarnings();
+    translations = std::make_unique<Translations>();
+    translations->install();
+    const QString language = qEnvironmentVariable("LANGUAGE");
+    QCOMPARE(translations->language(), language == u"C" ? QString() : language);
+}
+
+namespace {
+
+// Narrowed by the window's fitting at most to 70 % of the font's width, or not at all.
+bool stretchWithinBound(const QWidget *widget)
+{
+    const int stretch = widget->font().stretch();
+    return stretch == QFont::AnyStretch || (stretch >= 70 && stretch <= 100);
+}
+
+QString describe(const QWidget *widget, const QString &text, int needed)
+{
+    return QStringLiteral("%1 \"%2\": %3 pixels needed, %4 there, stretch %5")
+        .arg(widget->objectName(), text)
+        .arg(needed)
+        .arg(widget->width())
+        .arg(widget->font().stretch());
+}
+
+} // namespace
+
+void TestLanguages::everyCaptionFitsItsControl_data()
+{
+    QTest::addColumn<bool>("betweenPeople");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QString>("result"); // the source text of the result shown
+    QTest::addColumn<QString>("winner");
+
+    // clang-format off
+    QTest::newRow("at start") << false << 3 << QList<int>{} << "" << "";
+    QTest::newRow("mid-game against the computer") << false << 3 << QList<int>{22} << "" << "";
+    QTest::newRow("two people, X has won!") << true << 3 << QList<int>{11, 21, 12, 22, 13} << "%1 has won!" << "X";
+    QTest::newRow("two people, Nobody has won!") << true << 3 << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33} << "Nobody has won!" << "";
+    // At level 1 the computer takes the first free cell: O completes the top row.
+    QTest::newRow("O has won") << false << 1 << QList<int>{33, 32, 23} << "%1 has won" << "O";
+    QTest::newRow("Nobody has won") << false << 3 << QList<int>{22, 13, 21, 32, 33} << "Nobody has won" << "";
+    // clang-format on
+}
+
+// What the toolkit asks for a caption, its indicator included, is within its control: nothing
+// is cut at the control's edge, at the start, mid-game and with each kind of result shown.
+void TestLanguages::everyCaptionFitsItsControl()
+{
+    QFETCH(bool, betweenPeople);
+    QFETCH(int, level);
+    QFETCH(QList<int>, cells);
+    QFETCH(QString, result);
+    QFETCH(QString, winner);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (betweenPeople)
+        click(control(form, "rdHVsH"));
+    setLevel(form, level);
+    for (int rc : std::as_const(cells))
+        click(cellAt(form, rc / 10, rc % 10));
+    QString shown = QCoreApplication::translate("Result", result.toUtf8().constData());
+    if (!winner.isEmpty())
+        shown = shown.arg(winner);
+    QCOMPARE(statusShown(form), shown);
+
+    int captions = 0;
+    for (const QWidget *widget : form.findChildren<QWidget *>()) {
+        QString text;
+        int needed = 0;
+        if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->text().isEmpty()) {
+            text = label->text();
+            needed = label->sizeHint().width();
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget);
+                   button && !qobject_cast<const CellButton *>(button)) {
+            text = button->text();
+            needed = button->sizeHint().width();
+        } else if (const auto *group = qobject_cast<const QGroupBox *>(widget)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.subControls = QStyle::SC_GroupBoxLabel;
+            text = group->title();
+            needed
+                = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group).right()
+                + 1;
+        }
+        // The next mark is "X" or "O" in every language, in the place the window was drawn with.
+        if (text.isEmpty() || widget->objectName() == u"lblCurrent")
+            continue;
+        ++captions;
+        QVERIFY2(needed <= widget->width(), qPrintable(describe(widget, text, needed)));
+        QVERIFY2(stretchWithinBound(widget), qPrintable(describe(widget, text, needed)));
+    }
+    QVERIFY(captions >= 10);
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
