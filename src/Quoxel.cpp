@@ -28,7 +28,7 @@ struct HeldMessage
 struct Startup
 {
     QStringList arguments;
-    const Translations *words = nullptr;
+    Translations *words = nullptr;
     QtMessageHandler toolkitHandler = nullptr;
     QList<HeldMessage> held;
 };
@@ -58,8 +58,10 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
         startup.held.append({type, context.category, message});
         return;
     }
-    // The application object is not whole, but it can list its options. The answer to the command
-    // line needs no window: what the toolkit said of the one it could not open is left out.
+    // The application object is not whole, but it can list its options, in the player's language
+    // with the toolkit's own words too. The answer to the command line needs no window: what the
+    // toolkit said of the one it could not open is left out.
+    startup.words->install();
     if (const std::optional<int> status
         = answerCommandLine(startup.arguments, triesX11(startup.arguments), *startup.words)) {
         std::fflush(stdout);

@@ -73,6 +73,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Widget style: Fusion, Windows, ...</source>
+        <translation>Stil der Bedienelemente: Fusion, Windows, …</translation>
+    </message>
+    <message>
+        <source>A Qt style sheet for the window.</source>
+        <translation>Ein Qt-Stylesheet für das Fenster.</translation>
+    </message>
+    <message>
+        <source>Print how many widgets were left at exit.</source>
+        <translation>Beim Beenden ausgeben, wie viele Widgets übrig waren.</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses against a friend or the computer.</source>
+        <translation>Tic-Tac-Toe gegen einen Freund oder den Computer.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
+        <translation>quoxel: %1 Siehe „quoxel --help“.</translation>
+    </message>
+    <message>
+        <source>the platform %1 with no display (DISPLAY is not set)</source>
+        <translation>der Plattform %1 ohne Display (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>the platform %1 on the display %2</source>
+        <translation>der Plattform %1 auf dem Display %2</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>der Plattform %1</translation>
+    </message>
+    <message>
+        <source>%1, nor with %2</source>
+        <translation>%1, auch nicht mit %2</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot open a window with %1</source>
+        <translation>quoxel: Mit %1 lässt sich kein Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a scale factor from 0.1 to 10; ignored</source>
+        <translation>quoxel: %1=%2 ist kein Skalierungsfaktor von 0.1 bis 10; wird ignoriert</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
+        <translation>quoxel: %1=%2 ist keine Liste von Skalierungsfaktoren von 0.1 bis 10; wird ignoriert</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
+        <translation>quoxel: %1=%2 ist kein DPI-Wert von 10 bis 960; wird ignoriert</translation>
+    </message>
+</context>
+<context>
     <name>HowToPlay</name>
     <message>
         <source>The game</source>

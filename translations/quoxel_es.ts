@@ -73,6 +73,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Widget style: Fusion, Windows, ...</source>
+        <translation>Estilo de los controles: Fusion, Windows, …</translation>
+    </message>
+    <message>
+        <source>A Qt style sheet for the window.</source>
+        <translation>Una hoja de estilo de Qt para la ventana.</translation>
+    </message>
+    <message>
+        <source>Print how many widgets were left at exit.</source>
+        <translation>Mostrar al salir cuántos widgets quedaban.</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses against a friend or the computer.</source>
+        <translation>Tres en raya contra un amigo o contra el ordenador.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
+        <translation>quoxel: %1 Prueba «quoxel --help».</translation>
+    </message>
+    <message>
+        <source>the platform %1 with no display (DISPLAY is not set)</source>
+        <translation>la plataforma %1 sin pantalla (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>the platform %1 on the display %2</source>
+        <translation>la plataforma %1 en la pantalla %2</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>la plataforma %1</translation>
+    </message>
+    <message>
+        <source>%1, nor with %2</source>
+        <translation>%1, ni con %2</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot open a window with %1</source>
+        <translation>quoxel: no se puede abrir una ventana con %1</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a scale factor from 0.1 to 10; ignored</source>
+        <translation>quoxel: %1=%2 no es un factor de escala entre 0.1 y 10; se ignora</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
+        <translation>quoxel: %1=%2 no es una lista de factores de escala entre 0.1 y 10; se ignora</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
+        <translation>quoxel: %1=%2 no es un valor de PPP entre 10 y 960; se ignora</translation>
+    </message>
+</context>
+<context>
     <name>HowToPlay</name>
     <message>
         <source>The game</source>

@@ -73,6 +73,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Widget style: Fusion, Windows, ...</source>
+        <translation>Style des widgets&#xa0;: Fusion, Windows, …</translation>
+    </message>
+    <message>
+        <source>A Qt style sheet for the window.</source>
+        <translation>Une feuille de style Qt pour la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Print how many widgets were left at exit.</source>
+        <translation>Afficher à la sortie combien de widgets restaient.</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses against a friend or the computer.</source>
+        <translation>Le morpion contre un ami ou contre l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
+        <translation>quoxel: %1 Essayez «&#xa0;quoxel --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>the platform %1 with no display (DISPLAY is not set)</source>
+        <translation>la plateforme %1 sans écran (DISPLAY n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>the platform %1 on the display %2</source>
+        <translation>la plateforme %1 sur l&apos;écran %2</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>la plateforme %1</translation>
+    </message>
+    <message>
+        <source>%1, nor with %2</source>
+        <translation>%1, ni avec %2</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot open a window with %1</source>
+        <translation>quoxel: impossible d&apos;ouvrir une fenêtre avec %1</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a scale factor from 0.1 to 10; ignored</source>
+        <translation>quoxel: %1=%2 n&apos;est pas un facteur d&apos;échelle entre 0.1 et 10&#xa0;; ignoré</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
+        <translation>quoxel: %1=%2 n&apos;est pas une liste de facteurs d&apos;échelle entre 0.1 et 10&#xa0;; ignoré</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
+        <translation>quoxel: %1=%2 n&apos;est pas une valeur de DPI entre 10 et 960&#xa0;; ignoré</translation>
+    </message>
+</context>
+<context>
     <name>HowToPlay</name>
     <message>
         <source>The game</source>

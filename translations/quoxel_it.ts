@@ -73,6 +73,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Widget style: Fusion, Windows, ...</source>
+        <translation>Stile dei controlli: Fusion, Windows, …</translation>
+    </message>
+    <message>
+        <source>A Qt style sheet for the window.</source>
+        <translation>Un foglio di stile Qt per la finestra.</translation>
+    </message>
+    <message>
+        <source>Print how many widgets were left at exit.</source>
+        <translation>Stampa all&apos;uscita quanti widget erano rimasti.</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses against a friend or the computer.</source>
+        <translation>Tris contro un amico o contro il computer.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
+        <translation>quoxel: %1 Prova «quoxel --help».</translation>
+    </message>
+    <message>
+        <source>the platform %1 with no display (DISPLAY is not set)</source>
+        <translation>la piattaforma %1 senza display (DISPLAY non è impostata)</translation>
+    </message>
+    <message>
+        <source>the platform %1 on the display %2</source>
+        <translation>la piattaforma %1 sul display %2</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>la piattaforma %1</translation>
+    </message>
+    <message>
+        <source>%1, nor with %2</source>
+        <translation>%1, né con %2</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot open a window with %1</source>
+        <translation>quoxel: impossibile aprire una finestra con %1</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a scale factor from 0.1 to 10; ignored</source>
+        <translation>quoxel: %1=%2 non è un fattore di scala tra 0.1 e 10; ignorato</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
+        <translation>quoxel: %1=%2 non è un elenco di fattori di scala tra 0.1 e 10; ignorato</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
+        <translation>quoxel: %1=%2 non è un valore DPI tra 10 e 960; ignorato</translation>
+    </message>
+</context>
+<context>
     <name>HowToPlay</name>
     <message>
         <source>The game</source>

@@ -73,6 +73,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Widget style: Fusion, Windows, ...</source>
+        <translation>Stijl van de bedieningselementen: Fusion, Windows, …</translation>
+    </message>
+    <message>
+        <source>A Qt style sheet for the window.</source>
+        <translation>Een Qt-stijlblad voor het venster.</translation>
+    </message>
+    <message>
+        <source>Print how many widgets were left at exit.</source>
+        <translation>Bij het afsluiten tonen hoeveel widgets er over waren.</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses against a friend or the computer.</source>
+        <translation>Boter-kaas-en-eieren tegen een vriend of tegen de computer.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Onverwacht argument ‘%1’.</translation>
+    </message>
+    <message>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
+        <translation>quoxel: %1 Probeer ‘quoxel --help’.</translation>
+    </message>
+    <message>
+        <source>the platform %1 with no display (DISPLAY is not set)</source>
+        <translation>het platform %1 zonder beeldscherm (DISPLAY is niet ingesteld)</translation>
+    </message>
+    <message>
+        <source>the platform %1 on the display %2</source>
+        <translation>het platform %1 op beeldscherm %2</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>het platform %1</translation>
+    </message>
+    <message>
+        <source>%1, nor with %2</source>
+        <translation>%1, noch met %2</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot open a window with %1</source>
+        <translation>quoxel: kan geen venster openen met %1</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a scale factor from 0.1 to 10; ignored</source>
+        <translation>quoxel: %1=%2 is geen schaalfactor van 0.1 tot 10; genegeerd</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
+        <translation>quoxel: %1=%2 is geen lijst van schaalfactoren van 0.1 tot 10; genegeerd</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
+        <translation>quoxel: %1=%2 is geen DPI-waarde van 10 tot 960; genegeerd</translation>
+    </message>
+</context>
+<context>
     <name>HowToPlay</name>
     <message>
         <source>The game</source>

@@ -73,6 +73,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Widget style: Fusion, Windows, ...</source>
+        <translation>Styl kontrolek: Fusion, Windows, …</translation>
+    </message>
+    <message>
+        <source>A Qt style sheet for the window.</source>
+        <translation>Arkusz stylów Qt dla okna.</translation>
+    </message>
+    <message>
+        <source>Print how many widgets were left at exit.</source>
+        <translation>Wypisz przy wyjściu, ile widżetów pozostało.</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses against a friend or the computer.</source>
+        <translation>Kółko i krzyżyk ze znajomym lub z komputerem.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nieoczekiwany argument „%1”.</translation>
+    </message>
+    <message>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
+        <translation>quoxel: %1 Spróbuj „quoxel --help”.</translation>
+    </message>
+    <message>
+        <source>the platform %1 with no display (DISPLAY is not set)</source>
+        <translation>platformie %1 bez ekranu (DISPLAY nie jest ustawione)</translation>
+    </message>
+    <message>
+        <source>the platform %1 on the display %2</source>
+        <translation>platformie %1 na ekranie %2</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>platformie %1</translation>
+    </message>
+    <message>
+        <source>%1, nor with %2</source>
+        <translation>%1 ani na %2</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot open a window with %1</source>
+        <translation>quoxel: nie można otworzyć okna na %1</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a scale factor from 0.1 to 10; ignored</source>
+        <translation>quoxel: %1=%2 nie jest współczynnikiem skali od 0.1 do 10; pominięto</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
+        <translation>quoxel: %1=%2 nie jest listą współczynników skali od 0.1 do 10; pominięto</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
+        <translation>quoxel: %1=%2 nie jest wartością DPI od 10 do 960; pominięto</translation>
+    </message>
+</context>
+<context>
     <name>HowToPlay</name>
     <message>
         <source>The game</source>

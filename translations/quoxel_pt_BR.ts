@@ -73,6 +73,65 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Widget style: Fusion, Windows, ...</source>
+        <translation>Estilo dos controles: Fusion, Windows, …</translation>
+    </message>
+    <message>
+        <source>A Qt style sheet for the window.</source>
+        <translation>Uma folha de estilos do Qt para a janela.</translation>
+    </message>
+    <message>
+        <source>Print how many widgets were left at exit.</source>
+        <translation>Mostrar ao sair quantos widgets restaram.</translation>
+    </message>
+    <message>
+        <source>Noughts and crosses against a friend or the computer.</source>
+        <translation>Jogo da velha contra um amigo ou contra o computador.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado “%1”.</translation>
+    </message>
+    <message>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
+        <translation>quoxel: %1 Tente “quoxel --help”.</translation>
+    </message>
+    <message>
+        <source>the platform %1 with no display (DISPLAY is not set)</source>
+        <translation>a plataforma %1 sem tela (DISPLAY não está definida)</translation>
+    </message>
+    <message>
+        <source>the platform %1 on the display %2</source>
+        <translation>a plataforma %1 na tela %2</translation>
+    </message>
+    <message>
+        <source>the platform %1</source>
+        <translation>a plataforma %1</translation>
+    </message>
+    <message>
+        <source>%1, nor with %2</source>
+        <translation>%1, nem com %2</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot open a window with %1</source>
+        <translation>quoxel: não é possível abrir uma janela com %1</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a scale factor from 0.1 to 10; ignored</source>
+        <translation>quoxel: %1=%2 não é um fator de escala de 0.1 a 10; ignorado</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
+        <translation>quoxel: %1=%2 não é uma lista de fatores de escala de 0.1 a 10; ignorado</translation>
+    </message>
+    <message>
+        <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
+        <translation>quoxel: %1=%2 não é um valor de DPI de 10 a 960; ignorado</translation>
+    </message>
+</context>
+<context>
     <name>HowToPlay</name>
     <message>
         <source>The game</source>
