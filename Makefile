@@ -8,7 +8,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test quick lint sanitize leakcheck bench screenshot translations clean
+.PHONY: all deps configure build run test quick lint sanitize leakcheck bench screenshot translations test-releases clean
 
 all: build
 
@@ -64,6 +64,13 @@ screenshot: build
 test: build
 	@tools/install-deps test
 	@cd $(BUILD) && ctest --output-on-failure --parallel $(JOBS)
+
+# The same `make test` in new roots of Debian 13 and unstable (RELEASES), made with mmdebstrap
+# and kept in /var/cache/quoxel between runs. Needs root.
+RELEASES ?= trixie sid
+test-releases:
+	@tools/install-deps test
+	@JOBS=$(JOBS) tools/test-releases $(RELEASES)
 
 # The suite without its slow checks (the package installed into a new Debian root), and with a
 # smaller soak (two random sessions of 1000 actions instead of eight of 2000), for the edit-test loop.
