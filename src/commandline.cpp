@@ -42,13 +42,15 @@ bool isX11(const QString &platform)
 QList<QCommandLineOption> toolkitOptions(bool x11, const Translations &words)
 {
     QList<QCommandLineOption> options;
-    const std::optional<QByteArray> session
-        = qEnvironmentVariableIsSet("XDG_SESSION_TYPE") ? std::optional(qgetenv("XDG_SESSION_TYPE")) : std::nullopt;
+    // Whether it was set, beside its text, rather than an optional text: GCC 14 takes an optional
+    // QByteArray here for one that may be used uninitialized.
+    const bool sessionSet = qEnvironmentVariableIsSet("XDG_SESSION_TYPE");
+    const QByteArray session = qgetenv("XDG_SESSION_TYPE");
     if (x11)
         qputenv("XDG_SESSION_TYPE", "x11");
     static_cast<QCoreApplicationPrivate *>(QObjectPrivate::get(QCoreApplication::instance()))->addQtOptions(&options);
-    if (session)
-        qputenv("XDG_SESSION_TYPE", *session);
+    if (sessionSet)
+        qputenv("XDG_SESSION_TYPE", session);
     else
         qunsetenv("XDG_SESSION_TYPE");
 
