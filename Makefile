@@ -8,7 +8,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test quick lint sanitize leakcheck bench screenshot translations test-releases clean
+.PHONY: all deps configure build run test quick lint sanitize leakcheck bench screenshot translations test-releases screenreader clean
 
 all: build
 
@@ -71,6 +71,11 @@ RELEASES ?= trixie sid
 test-releases:
 	@tools/install-deps test
 	@JOBS=$(JOBS) tools/test-releases $(RELEASES)
+
+# What Orca speaks while the real program is played: the window as a frame, each move once.
+screenreader: build
+	@tools/install-deps screenreader
+	@tests/run-on-x11 dbus-run-session -- tests/check-orca $(BUILD)/src/quoxel
 
 # The suite without its slow checks (the package installed into a new Debian root), and with a
 # smaller soak (two random sessions of 1000 actions instead of eight of 2000), for the edit-test loop.
