@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Start-up to the first painted frame and peak memory: the game against a plain Qt window of the
-// same size, launched alternately so that both see the same machine.
+// same size, launched alternately so that both see the same machine; then the game in German
+// against the game in English, alike.
 // Usage: bench_startup GAME FLOOR [LAUNCHES]
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -28,7 +29,9 @@ long long monotonicNanoseconds()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-Launch launch(const char *program)
+// `language`, when given, is the child's LANGUAGE ("" for English), under LANG=C.UTF-8 and without
+// LC_ALL or LC_MESSAGES, so that only the language differs, whichever locales are installed.
+Launch launch(const char *program, const char *language = nullptr)
 {
     int output[2];
     if (pipe(output) != 0)
@@ -44,6 +47,12 @@ Launch launch(const char *program)
         }
         close(output[0]);
         close(output[1]);
+        if (language) {
+            setenv("LANG", "C.UTF-8", 1);
+            setenv("LANGUAGE", language, 1);
+            unsetenv("LC_ALL");
+            unsetenv("LC_MESSAGES");
+        }
         execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -117,5 +126,32 @@ int main(int argc, char **argv)
                 ratio <= 1.03 ? "met" : "NOT MET");
     std::printf("memory: game %+.2f MiB over the same widgets (goal: at most +0.5 MiB): %s\n", extra,
                 extra <= 0.5 ? "met" : "NOT MET");
+
+    // The game in German against the game in English: what German adds is the reading of the
+    // game's catalogue and the toolkit's, and the longer texts laid out.
+    const char *languages[] = {"", "de"};
+    Series byLanguage[2];
+    for (int i = 0; i < launches; ++i) {
+        Launch round[2];
+        for (int k = 0; k < 2; ++k) {
+            const int which = (i + k) % 2;
+            round[which] = launch(argv[1], languages[which]);
+        }
+        for (int which = 0; which < 2; ++which) {
+            byLanguage[which].ratios.push_back(round[which].milliseconds / round[0].milliseconds);
+            byLanguage[which].times.push_back(round[which].milliseconds);
+            byLanguage[which].memory.push_back(round[which].peakMiB);
+        }
+    }
+    std::printf("\nThe game's start-up by language, %d launches each, medians\n", launches);
+    std::printf("%-22s %12s %14s %16s\n", "", "start-up", "peak memory", "against English");
+    for (int which = 0; which < 2; ++which) {
+        std::printf("%-22s %9.1f ms %10.1f MiB %16.3f\n", which == 0 ? "English" : "German (LANGUAGE=de)",
+                    median(byLanguage[which].times), median(byLanguage[which].memory),
+                    median(byLanguage[which].ratios));
+    }
+    const double german = median(byLanguage[1].ratios);
+    std::printf("time: German against English %.3f (goal: at most 1.03): %s\n", german,
+                german <= 1.03 ? "met" : "NOT MET");
     return 0;
 }
