@@ -32,7 +32,11 @@ private slots:
     void undoAndRedoAreSpoken();
     void menuOffersWhatCanBeDone();
     void menuIsOneMenuThatSaysItsKeys();
+    void rightClickOpensTheWindowsMenu_data();
+    void rightClickOpensTheWindowsMenu();
     void logBoxKeepsItsOwnMenu();
+    void undoKeysInTheLogAreTheGames();
+    void whatIsWrittenInTheLogKeepsItsPlace();
     void shortcutListIsTheWindowsKeys();
     void howToPlayTellsTheGame();
     void aboutNamesTheGame();
@@ -367,6 +371,31 @@ void TestHistory::menuIsOneMenuThatSaysItsKeys()
     QCOMPARE(ids[0], ids[1]);
 }
 
+void TestHistory::rightClickOpensTheWindowsMenu_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char *name :
+         {"Form1", "imgTitle", "Panel1", "btn11", "btn33", "gbPlaymode", "rdHVsH", "rdHVSC", "chckHumanStarts",
+          "lblKILevel", "scMind", "Label1", "btnReset", "lblStatus", "bllAmZug", "lblCurrent", "Label4"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Wherever a person right-clicks, but in the log, the window's menu opens: the slider has none of
+// its own.
+void TestHistory::rightClickOpensTheWindowsMenu()
+{
+    QFETCH(QString, control);
+    QWidget *widget = control == u"Form1" ? form.get() : ::control(*form, qPrintable(control));
+    whileOpen<QMenu>(
+        [widget] {
+            const QPoint inside(widget->width() / 2, widget->height() / 2);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, inside, widget->mapToGlobal(inside));
+            QApplication::sendEvent(widget, &event);
+        },
+        [](QMenu *menu) { QCOMPARE(menu->objectName(), QStringLiteral("windowMenu")); });
+}
+
+// The log's own menu edits its text, and has no undo of its own to offer.
 void TestHistory::logBoxKeepsItsOwnMenu()
 {
     auto *log = control<QPlainTextEdit>(*form, "memAI");
@@ -375,7 +404,72 @@ void TestHistory::logBoxKeepsItsOwnMenu()
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), log->viewport()->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(log->viewport(), &event);
         },
-        [](QMenu *menu) { QVERIFY(menu->objectName() != u"windowMenu"); });
+        [](QMenu *menu) {
+            QVERIFY(menu->objectName() != u"windowMenu");
+            QStringList items;
+            for (QAction *item : menu->actions())
+                items << item->text().remove(u'&').section(u'\t', 0, 0);
+            QVERIFY2(items.contains(u"Copy") && items.contains(u"Select All"), qPrintable(items.join(u'|')));
+            QVERIFY2(!items.contains(u"Undo") && !items.contains(u"Redo"), qPrintable(items.join(u'|')));
+            QVERIFY2(!menu->actions().constFirst()->isSeparator(), qPrintable(items.join(u'|')));
+        });
+}
+
+// With the focus in the log, the keys of undo and redo take back the game's moves, as everywhere
+// in the window; the box has no history of its text to go back through.
+void TestHistory::undoKeysInTheLogAreTheGames()
+{
+    clickCells(*form, {22, 13});
+    const QStringList twoMoves = everything();
+    auto *log = control<QPlainTextEdit>(*form, "memAI");
+    log->setFocus();
+    QTest::keySequence(log, QKeySequence::Undo);
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    QCOMPARE(logShown(*form).size(), 15);
+    QTest::keySequence(log, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    QCOMPARE(everything(), twoMoves);
+    QTest::keySequence(log, QKeySequence::Undo);
+    QTest::keySequence(log, QKeySequence::Undo);
+    QCOMPARE(boardShown(*form), QStringLiteral("........."));
+    QCOMPARE(logShown(*form), QStringList());
+    QTest::keySequence(log, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    QVERIFY(log->hasFocus());
+}
+
+// What a person writes into the log belongs to the position it was written in: undo takes it away
+// with that position, and redo brings it back.
+void TestHistory::whatIsWrittenInTheLogKeepsItsPlace()
+{
+    clickCells(*form, {22});
+    auto *log = control<QPlainTextEdit>(*form, "memAI");
+    log->setFocus();
+    log->moveCursor(QTextCursor::End);
+    QTest::keyClicks(log, QStringLiteral("hello"));
+    QCOMPARE(logShown(*form).last(), QStringLiteral("Anylse: 20000hello"));
+    clickCells(*form, {13});
+    const QStringList written = logShown(*form);
+    QCOMPARE(written.at(14), QStringLiteral("Anylse: 20000hello"));
+
+    press(QKeySequence::Undo);
+    QCOMPARE(logShown(*form).last(), QStringLiteral("Anylse: 20000hello"));
+    press(QKeySequence::Undo);
+    QCOMPARE(logShown(*form), QStringList());
+    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(logShown(*form).last(), QStringLiteral("Anylse: 20000hello"));
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(logShown(*form), written);
+
+    // Written at the start, before the first move.
+    press(QKeySequence::Undo);
+    press(QKeySequence::Undo);
+    log->setFocus();
+    QTest::keyClicks(log, QStringLiteral("note"));
+    clickCells(*form, {22});
+    QCOMPARE(logShown(*form).constFirst(), QStringLiteral("note"));
+    press(QKeySequence::Undo);
+    QCOMPARE(logShown(*form), QStringList{"note"});
 }
 
 // The dialog's list is made from the window's own actions: every key there is a key here.

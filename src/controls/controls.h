@@ -58,7 +58,8 @@ private:
     Colour colour = Colour::clBlack;
 };
 
-// A multi-line log: lines are only ever added at the end, or all cleared.
+// A multi-line log: the game only ever adds lines at the end, or clears them all; a person may
+// write into it as well.
 class Memo : public QObject
 {
     Q_OBJECT
@@ -67,6 +68,9 @@ public:
     const QStringList &lines() const { return entries; }
     void add(const QString &line);
     void clear();
+    // The lines as a person has written them in the log's box, which shows them already: nothing
+    // is announced.
+    void takeEdit(const QStringList &lines) { entries = lines; }
 
 signals:
     void lineAdded(const QString &line);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include <functional>
+
 void bind(Label &label, QLabel *widget)
 {
     widget->setText(label.caption());
@@ -47,15 +49,18 @@ void bind(Option &option, QAbstractButton *widget)
 namespace {
 
 // Holds the lines logged since the box last showed some, and shows them once the handler has
-// returned.
+// returned. What a person writes into the box goes back to the log, so that it is part of the
+// position that undo and redo keep.
 class LogBinding : public QObject
 {
 public:
-    LogBinding(Memo &memo, LogBox *box) : QObject(box), box(box), show(new Deferred(this, [this] { showPending(); }))
+    LogBinding(Memo &memo, LogBox *box)
+        : QObject(box), memo(memo), box(box), show(new Deferred(this, [this] { showPending(); }))
     {
-        box->setPlainText(memo.lines().join(u'\n'));
+        write([&] { box->setPlainText(memo.lines().join(u'\n')); });
         connect(&memo, &Memo::lineAdded, this, &LogBinding::add);
         connect(&memo, &Memo::cleared, this, &LogBinding::clear);
+        connect(box, &QPlainTextEdit::textChanged, this, &LogBinding::takeEdit);
     }
 
 private:
@@ -67,17 +72,32 @@ private:
     void clear()
     {
         pending.clear();
-        box->clear();
+        write([this] { box->clear(); });
     }
     void showPending()
     {
-        box->appendLines(pending);
+        write([this] { box->appendLines(pending); });
         pending.clear();
     }
+    void write(const std::function<void()> &change)
+    {
+        writing = true;
+        change();
+        writing = false;
+    }
+    void takeEdit()
+    {
+        if (writing)
+            return;
+        const QString text = box->toPlainText();
+        memo.takeEdit((text.isEmpty() ? QStringList() : text.split(u'\n')) + pending);
+    }
 
+    Memo &memo;
     LogBox *box;
     Deferred *show;
     QStringList pending;
+    bool writing = false;
 };
 
 } // namespace

@@ -30,12 +30,14 @@ void MoveCommand::complete(Step after, QString what)
     this->what = std::move(what);
 }
 
+// Since the step was made or put back, only the log can have changed: by what a person wrote there.
 void MoveCommand::undo()
 {
     if (finish)
         std::exchange(finish, nullptr)(); // completes the step, through complete()
     if (score)
         score->takeBack(end);
+    after.position.log = game.memAI.lines();
     restorePosition(game, before.position);
     account.setPlies(before.plies);
     announcer.say(Spoken::undone(what));
@@ -46,6 +48,7 @@ void MoveCommand::redo()
 {
     if (done)
         return; // QUndoStack::push redoes a command at once; this one is already made
+    before.position.log = game.memAI.lines();
     restorePosition(game, after.position);
     account.setPlies(after.plies);
     if (score)

@@ -19,8 +19,9 @@ struct Step
 };
 
 // One step of the history: a person's mark, with the computer's reply against the computer, or a
-// new game. It keeps what was there before and after, so that undo and redo put back exactly that.
-// `what` is how a screen reader names the step: the marks it made, or "New game".
+// new game. It keeps the positions before and after, so that undo and redo put back exactly what
+// was there, and what a person wrote into the log meanwhile with them. `what` is how a screen
+// reader names the step: the marks it made, or "New game".
 class MoveCommand : public QUndoCommand
 {
 public:
@@ -41,7 +42,7 @@ private:
     Game &game;
     Account &account;
     Announcer &announcer;
-    const Step before;
+    Step before;
     Step after;
     QString what;
     std::function<void()> finish;

@@ -106,7 +106,8 @@ void Form1Layout::setupUi(QWidget *form)
     scMind->setSingleStep(1);
     scMind->setPageStep(1);
     scMind->setFocusPolicy(Qt::StrongFocus);
-    scMind->setInvertedControls(false); // Left lowers the level, Right raises it
+    scMind->setInvertedControls(false);              // Left lowers the level, Right raises it
+    scMind->setContextMenuPolicy(Qt::NoContextMenu); // the window's menu, not the scroll bar's own
     Label1 = place<QLabel>(gbPlaymode, "Label1", 48, 104, 23, 13);
     Label1->setText(Texts::easy());
     Label2 = place<QLabel>(gbPlaymode, "Label2", 192, 104, 23, 13);

@@ -4,7 +4,40 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
+
+#include <memory>
+
+LogBox::LogBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setUndoRedoEnabled(false);
+}
+
+bool LogBox::event(QEvent *event)
+{
+    // A text box claims the keys of undo and redo before the window's shortcuts see them.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void LogBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    for (QAction *item : menu->actions()) {
+        if (item->objectName() == u"edit-undo" || item->objectName() == u"edit-redo")
+            menu->removeAction(item);
+    }
+    if (!menu->actions().isEmpty() && menu->actions().constFirst()->isSeparator())
+        menu->removeAction(menu->actions().constFirst());
+    menu->exec(event->globalPos());
+}
 
 void LogBox::appendLines(const QStringList &lines)
 {
