@@ -39,6 +39,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setupUi(this);
     // Enough for the last few games; a long session keeps no more than that.
     history.setUndoLimit(100);
+    const std::optional<Remembered> kept = loadRemembered();
+    if (kept)
+        applyRemembered(*kept); // to the controls, before their widgets show them
     bindControls();
     connectHandlers();
     new BoardKeys(this, cellWidgets, memAI);
@@ -55,8 +58,62 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     tabToTheTicked(rdHVsH, rdHVSC);
     markFocus(scMind);
     FormCreate();
+    if (kept) {
+        if (game.rdHVsH.isChecked())
+            game.PlayMode = Texts::humanVsHuman();
+        windowActions.showLastMove->setChecked(kept->showLastMove);
+        windowActions.pauseReply->setChecked(kept->pauseReply);
+        for (int row = 0; row < Score::rows; ++row)
+            score.setRow(row, kept->score.at(std::size_t(row)));
+        windowActions.remember->setChecked(true);
+    }
+    keepSettings();
     announcer = new Announcer(game, this); // from here on: the window's opening game is not news
     connectReadouts();
+}
+
+// The options as they were left, set on the controls before the first game.
+void TForm1::applyRemembered(const Remembered &remembered)
+{
+    game.rdHVsH.setChecked(remembered.twoPeople);
+    game.rdHVSC.setChecked(!remembered.twoPeople);
+    game.scMind.setPosition(remembered.level);
+    game.chckHumanStarts.setChecked(remembered.computerStarts);
+}
+
+Remembered TForm1::remembered() const
+{
+    Remembered now;
+    now.twoPeople = game.rdHVsH.isChecked();
+    now.level = game.scMind.position();
+    now.computerStarts = game.chckHumanStarts.isChecked();
+    now.showLastMove = windowActions.showLastMove->isChecked();
+    now.pauseReply = windowActions.pauseReply->isChecked();
+    for (int row = 0; row < Score::rows; ++row)
+        now.score.at(std::size_t(row)) = score.row(row);
+    return now;
+}
+
+// While "Remember my settings" is ticked, every change is written at once; unticked, the file goes
+// and nothing more is written.
+void TForm1::keepSettings()
+{
+    const auto save = [this] {
+        if (windowActions.remember->isChecked())
+            saveRemembered(remembered());
+    };
+    connect(windowActions.remember, &QAction::toggled, this, [save](bool on) {
+        if (on)
+            save();
+        else
+            forgetRemembered();
+    });
+    for (Option *option : {&game.rdHVsH, &game.chckHumanStarts})
+        connect(option, &Option::checkedChanged, this, save);
+    connect(&game.scMind, &ScrollBar::positionChanged, this, save);
+    for (QAction *option : {windowActions.showLastMove, windowActions.pauseReply})
+        connect(option, &QAction::toggled, this, save);
+    connect(&score, &Score::changed, this, save);
 }
 
 // What a screen reader hears on request, and the level by its name as it changes.

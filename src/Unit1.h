@@ -8,6 +8,7 @@
 #include "window/history.h"
 #include "window/layout.h"
 #include "window/score.h"
+#include "window/settings.h"
 
 #include <QUndoStack>
 #include <QWidget>
@@ -38,6 +39,9 @@ private:
     void connectHandlers();
     void connectReadouts();
     void showHint();
+    void applyRemembered(const Remembered &remembered);
+    Remembered remembered() const;
+    void keepSettings();
 
     void FormCreate();
     void btn11Click() { HumanMove(game.btn11); }

@@ -313,31 +313,31 @@ void TestHistory::menuOffersWhatCanBeDone()
                     if (item->isEnabled())
                         on << item->text();
                 }
-                QCOMPARE(
-                    items,
-                    (QStringList{"New game\tCtrl+N", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "Hint\tH",
-                                 "Read the board\tB", "Say that again\tR", "Computer's reasoning\tCtrl+L",
-                                 "Show the computer's last move\t", "Pause before the computer replies\t", "Score\t",
-                                 "How to play\tF1", "Keyboard shortcuts\tCtrl+?", "About Quoxel\t", "Quit\tCtrl+Q"}));
+                QCOMPARE(items,
+                         (QStringList{"New game\tCtrl+N", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "Hint\tH",
+                                      "Read the board\tB", "Say that again\tR", "Computer's reasoning\tCtrl+L",
+                                      "Show the computer's last move\t", "Pause before the computer replies\t",
+                                      "Score\t", "Remember my settings\t", "How to play\tF1",
+                                      "Keyboard shortcuts\tCtrl+?", "About Quoxel\t", "Quit\tCtrl+Q"}));
                 QCOMPARE(on, enabled);
             });
     };
     menuOn({"New game", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Score", "How to play",
-            "Keyboard shortcuts", "About Quoxel", "Quit"});
+            "Show the computer's last move", "Pause before the computer replies", "Score", "Remember my settings",
+            "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"});
     clickCells(*form, {22});
     menuOn({"New game", "Undo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Score", "How to play",
-            "Keyboard shortcuts", "About Quoxel", "Quit"});
+            "Show the computer's last move", "Pause before the computer replies", "Score", "Remember my settings",
+            "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"});
     press(QKeySequence::Undo);
     menuOn({"New game", "Redo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Score", "How to play",
-            "Keyboard shortcuts", "About Quoxel", "Quit"});
+            "Show the computer's last move", "Pause before the computer replies", "Score", "Remember my settings",
+            "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"});
     clickCells(*form, {33});
     click(control(*form, "btnReset"));
     menuOn({"New game", "Undo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Score", "How to play",
-            "Keyboard shortcuts", "About Quoxel", "Quit"}); // the game comes back
+            "Show the computer's last move", "Pause before the computer replies", "Score", "Remember my settings",
+            "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"}); // the game comes back
 }
 
 // Screen readers keep the items of a menu they have read: the menu is one and the same each time
@@ -363,7 +363,7 @@ void TestHistory::menuIsOneMenuThatSaysItsKeys()
                                  QCOMPARE(item->text(QAccessible::Name), action->text());
                                  QCOMPARE(item->text(QAccessible::Accelerator), action->shortcut().toString());
                              }
-                             QCOMPARE(items, 14);
+                             QCOMPARE(items, 15);
                          });
     }
     QCOMPARE(menus.size(), 2);

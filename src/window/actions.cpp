@@ -118,6 +118,10 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
         option->setCheckable(true);
     offer.separator();
     actions.score = offer.item(new QAction(QCoreApplication::translate("Actions", "Score"), form), {});
+    actions.remember
+        = offer.item(new QAction(QCoreApplication::translate("Actions", "Remember my settings"), form), {});
+    actions.remember->setObjectName(QStringLiteral("rememberSettings"));
+    actions.remember->setCheckable(true);
     offer.separator();
     actions.howToPlay = offer.item(new QAction(QCoreApplication::translate("Actions", "How to play"), form),
                                    {QKeySequence(Qt::Key_F1)});

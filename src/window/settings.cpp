@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+#include "window/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int formatVersion = 1;
+
+const char *const resultKeys[] = {"wins", "draws", "losses"};
+
+QString rowKey(int row, int result)
+{
+    const QString name = row == Score::betweenPeople ? QStringLiteral("people") : QStringLiteral("level%1").arg(row);
+    return QStringLiteral("score/%1/%2").arg(name, QLatin1StringView(resultKeys[result]));
+}
+
+int &resultOf(Tally &tally, int result)
+{
+    return result == 0 ? tally.wins : result == 1 ? tally.draws : tally.losses;
+}
+
+// A value as it must be, or none: a boolean written as the toolkit writes one, a whole number in
+// its range.
+std::optional<bool> flag(const QSettings &file, const QString &key)
+{
+    const QString text = file.value(key).toString();
+    if (text == u"true")
+        return true;
+    if (text == u"false")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<int> number(const QSettings &file, const QString &key, int least, int most)
+{
+    bool ok = false;
+    const int value = file.value(key).toString().toInt(&ok);
+    if (!ok || value < least || value > most)
+        return std::nullopt;
+    return value;
+}
+
+void warn(const char *what)
+{
+    qWarning("quoxel: %s %s; the game starts as new", what, qPrintable(QDir::toNativeSeparators(rememberedPath())));
+}
+
+} // namespace
+
+QString rememberedPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/quoxel/quoxel.conf");
+}
+
+std::optional<Remembered> loadRemembered()
+{
+    const QString path = rememberedPath();
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    const QSettings file(path, QSettings::IniFormat);
+    const auto damaged = [] {
+        warn("cannot read the settings in");
+        return std::nullopt;
+    };
+    if (file.status() != QSettings::NoError || number(file, QStringLiteral("version"), 1, 1) != formatVersion)
+        return damaged();
+    Remembered remembered;
+    const std::optional<bool> twoPeople = flag(file, QStringLiteral("game/twoPeople"));
+    const std::optional<int> level = number(file, QStringLiteral("game/level"), 0, 3);
+    const std::optional<bool> computerStarts = flag(file, QStringLiteral("game/computerStarts"));
+    const std::optional<bool> showLastMove = flag(file, QStringLiteral("options/showLastMove"));
+    const std::optional<bool> pauseReply = flag(file, QStringLiteral("options/pauseReply"));
+    if (!twoPeople || !level || !computerStarts || !showLastMove || !pauseReply)
+        return damaged();
+    remembered.twoPeople = *twoPeople;
+    remembered.level = *level;
+    remembered.computerStarts = *computerStarts;
+    remembered.showLastMove = *showLastMove;
+    remembered.pauseReply = *pauseReply;
+    for (int row = 0; row < Score::rows; ++row) {
+        for (int result = 0; result < 3; ++result) {
+            const std::optional<int> games = number(file, rowKey(row, result), 0, 1'000'000'000);
+            if (!games)
+                return damaged();
+            resultOf(remembered.score.at(std::size_t(row)), result) = *games;
+        }
+    }
+    return remembered;
+}
+
+bool saveRemembered(const Remembered &remembered)
+{
+    const QString path = rememberedPath();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        warn("cannot keep the settings in");
+        return false;
+    }
+    QSettings file(path, QSettings::IniFormat);
+    file.clear();
+    file.setValue(QStringLiteral("version"), formatVersion);
+    file.setValue(QStringLiteral("game/twoPeople"), remembered.twoPeople);
+    file.setValue(QStringLiteral("game/level"), remembered.level);
+    file.setValue(QStringLiteral("game/computerStarts"), remembered.computerStarts);
+    file.setValue(QStringLiteral("options/showLastMove"), remembered.showLastMove);
+    file.setValue(QStringLiteral("options/pauseReply"), remembered.pauseReply);
+    for (int row = 0; row < Score::rows; ++row) {
+        Tally tally = remembered.score.at(std::size_t(row));
+        for (int result = 0; result < 3; ++result)
+            file.setValue(rowKey(row, result), resultOf(tally, result));
+    }
+    file.sync();
+    if (file.status() != QSettings::NoError) {
+        warn("cannot keep the settings in");
+        return false;
+    }
+    return true;
+}
+
+void forgetRemembered()
+{
+    QFile::remove(rememberedPath());
+}
