@@ -95,8 +95,18 @@ QTableWidget *table(QWidget *parent, const QString &name, const QStringList &col
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     return table;
+}
+
+// The whole table and no more: its headers, its cells and its frame.
+void fitToCells(QTableWidget *table)
+{
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    // The headers' own sizes are set only once the table is shown: their hints hold already.
+    const int width = table->verticalHeader()->sizeHint().width() + table->horizontalHeader()->length();
+    const int height = table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length();
+    table->setFixedSize(width + 2 * table->frameWidth(), height + 2 * table->frameWidth());
 }
 
 void fill(QTableWidget *table, int tableRow, const Tally &tally)
@@ -139,6 +149,8 @@ void showScore(QWidget *form, Score &score)
         fill(people, 0, score.row(Score::betweenPeople));
     };
     show();
+    for (QTableWidget *table : {computer, people})
+        fitToCells(table);
     QObject::connect(&score, &Score::changed, &dialog, show);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
