@@ -71,6 +71,10 @@
         <source>How to play</source>
         <translation>Spielanleitung</translation>
     </message>
+    <message>
+        <source>Remember my settings</source>
+        <translation>Meine Einstellungen merken</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -71,6 +71,10 @@
         <source>How to play</source>
         <translation>Cómo se juega</translation>
     </message>
+    <message>
+        <source>Remember my settings</source>
+        <translation>Recordar mis ajustes</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

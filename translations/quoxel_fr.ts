@@ -71,6 +71,10 @@
         <source>How to play</source>
         <translation>Comment jouer</translation>
     </message>
+    <message>
+        <source>Remember my settings</source>
+        <translation>Mémoriser mes réglages</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

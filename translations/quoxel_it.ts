@@ -71,6 +71,10 @@
         <source>How to play</source>
         <translation>Come si gioca</translation>
     </message>
+    <message>
+        <source>Remember my settings</source>
+        <translation>Ricorda le mie impostazioni</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

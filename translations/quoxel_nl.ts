@@ -71,6 +71,10 @@
         <source>How to play</source>
         <translation>Speluitleg</translation>
     </message>
+    <message>
+        <source>Remember my settings</source>
+        <translation>Mijn instellingen onthouden</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

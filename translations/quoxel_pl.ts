@@ -71,6 +71,10 @@
         <source>How to play</source>
         <translation>Jak grać</translation>
     </message>
+    <message>
+        <source>Remember my settings</source>
+        <translation>Zapamiętaj moje ustawienia</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -71,6 +71,10 @@
         <source>How to play</source>
         <translation>Como jogar</translation>
     </message>
+    <message>
+        <source>Remember my settings</source>
+        <translation>Lembrar minhas configurações</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -71,6 +71,10 @@
         <source>How to play</source>
         <translation>Как играть</translation>
     </message>
+    <message>
+        <source>Remember my settings</source>
+        <translation>Запомнить мои настройки</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
