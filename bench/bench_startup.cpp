@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Start-up to the first painted frame and peak memory: the game against a plain Qt window of the
-// same size, launched alternately so that both see the same machine; then the game in German
-// against the game in English, alike.
-// Usage: bench_startup GAME FLOOR [LAUNCHES]
+// Start-up to the first painted frame and peak memory: the game against the toolkit's floor (the
+// same widgets, built by plain Qt code) and a window of one line, launched in turn so that all
+// three see the same machine; then the game in German against the game in English, alike.
+// Usage: bench_startup GAME FLOOR ONE-LINE-WINDOW [LAUNCHES]
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

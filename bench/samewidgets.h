@@ -110,14 +110,25 @@ inline SameWidgets buildWindow(QWidget &window)
     level->setValue(3);
     at<QPushButton>(group, 72, 152, 129, 33, QStringLiteral("Reset"));
 
+    // The labels that have colours of their own.
+    const auto ink = [](QWidget *label, const QColor &colour) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    };
     auto *status = at<QLabel>(&window, 8, 320, 521, 37);
     status->setFont(large);
+    ink(status, Qt::red);
     auto *next = at<QLabel>(&window, 208, 368, 80, 37, QStringLiteral("Next:"));
     next->setFont(large);
-    at<QLabel>(&window, 296, 368, 23, 37, QStringLiteral("X"))->setFont(large);
+    auto *current = at<QLabel>(&window, 296, 368, 23, 37, QStringLiteral("X"));
+    current->setFont(large);
+    ink(current, Qt::black);
     auto *web = at<QLabel>(&window, 216, 416, 101, 13, QStringLiteral("www.example.org"));
     web->setFont(font(11, true));
+    ink(web, QColor(0x80, 0x00, 0x00));
     auto *mail = at<QLabel>(&window, 200, 432, 129, 13, QStringLiteral("quoxel@example.org"));
+    ink(mail, QColor(0x00, 0x80, 0x80));
     for (QWidget *widget : fitted)
         fit(widget, widget->property("text").toString());
     fit(next, next->text());

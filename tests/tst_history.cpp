@@ -30,6 +30,8 @@ private slots:
     void aNewGameOnAFreshBoardIsNoStep();
     void refusedClicksAreNotSteps();
     void undoAndRedoAreSpoken();
+    void redoOfAStepThatEndedTheGameSaysItsResult_data();
+    void redoOfAStepThatEndedTheGameSaysItsResult();
     void menuOffersWhatCanBeDone();
     void menuIsOneMenuThatSaysItsKeys();
     void rightClickOpensTheWindowsMenu_data();
@@ -128,6 +130,9 @@ void TestHistory::undoAndRedoGiveBackEachPosition_data()
         << "two people" << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33} << 9;
     QTest::newRow("the computer opened") << "CPU starts" << centreFirst << 2;
     QTest::newRow("the mode changed mid-game") << "mode change" << centreFirst << 4;
+    // Redo puts back what the computer did, not what it would do now.
+    QTest::newRow("the level changed before redo") << "level change" << centreFirst << 4;
+    QTest::newRow("the level changed before redo, to the end") << "level change" << readingOrder << 9;
 }
 
 // Every position comes back as it was, through Undo and Redo, on their keys.
@@ -165,6 +170,8 @@ void TestHistory::undoAndRedoGiveBackEachPosition()
         QCOMPARE(everything(), positions[i - 1]);
     }
     QVERIFY(!action(QStringLiteral("Undo"))->isEnabled());
+    if (set_up == u"level change")
+        setLevel(*form, form->state().scMind.position() == 0 ? 3 : 0);
     for (qsizetype i = 1; i <= made; ++i) {
         press(i % 2 ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) : QKeySequence(Qt::CTRL | Qt::Key_Y));
         QCOMPARE(everything(), positions[i]);
@@ -290,6 +297,35 @@ void TestHistory::undoAndRedoAreSpoken()
     press(QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(control(*form, "announcer")->accessibleName(),
              QStringLiteral("Redone: X, row 2 column 2; O, row 1 column 1"));
+}
+
+void TestHistory::redoOfAStepThatEndedTheGameSaysItsResult_data()
+{
+    QTest::addColumn<bool>("twoPeople");
+    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("between people") << true << QList<int>{11, 21, 12, 22, 13}
+                                    << "Redone: X, row 1 column 3. X wins: row 1";
+    QTest::newRow("the computer wins") << false << QList<int>{22, 33, 31}
+                                       << "Redone: X, row 3 column 1; O, row 1 column 3. The computer wins: row 1";
+}
+
+// The step is said again as it was first heard: its marks, and the result it brought.
+void TestHistory::redoOfAStepThatEndedTheGameSaysItsResult()
+{
+    QFETCH(bool, twoPeople);
+    QFETCH(QList<int>, cells);
+    QFETCH(QString, said);
+    if (twoPeople)
+        click(control(*form, "rdHVsH"));
+    else
+        setLevel(*form, 1); // the computer takes 11, 12 and 13
+    for (int cell : std::as_const(cells))
+        clickCells(*form, {cell});
+    QVERIFY(!statusShown(*form).isEmpty());
+    press(QKeySequence::Undo);
+    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(control(*form, "announcer")->accessibleName(), said);
 }
 
 // A right-click on the board: every action with its key, Undo and Redo only when they can run.

@@ -281,29 +281,51 @@ void TestWidgets::keysPlayTheirCell_data()
     QTest::addColumn<QString>("cell");
 
     const int keypad = Qt::KeypadModifier;
+    const int shift = Qt::ShiftModifier;
+    // The keypad as printed on it, top row first: each key's digit, its XKB keycode, what it sends
+    // with NumLock off, and the cell it plays.
+    struct PadKey
+    {
+        int digit;
+        int keycode;
+        Qt::Key numLockOff;
+        const char *cell;
+    };
+    const PadKey pad[] = {
+        {7, 79, Qt::Key_Home, "11"}, {8, 80, Qt::Key_Up, "12"},    {9, 81, Qt::Key_PageUp, "13"},
+        {4, 83, Qt::Key_Left, "21"}, {5, 84, Qt::Key_Clear, "22"}, {6, 85, Qt::Key_Right, "23"},
+        {1, 87, Qt::Key_End, "31"},  {2, 88, Qt::Key_Down, "32"},  {3, 89, Qt::Key_PageDown, "33"},
+    };
+    for (const PadKey &key : pad) {
+        const int digit = Qt::Key_0 + key.digit;
+        QTest::addRow("keypad %d", key.digit) << digit << keypad << key.keycode << true << key.cell;
+        QTest::addRow("keypad %d, NumLock off", key.digit)
+            << int(key.numLockOff) << keypad << key.keycode << true << key.cell;
+        QTest::addRow("keypad %d, no keycodes", key.digit) << digit << keypad << 0 << false << key.cell;
+        QTest::addRow("keypad %d, NumLock off, no keycodes", key.digit)
+            << int(key.numLockOff) << keypad << 0 << false << key.cell;
+        QTest::addRow("Shift+keypad %d, NumLock off", key.digit) // Shift turns NumLock's digits off
+            << int(key.numLockOff) << (keypad | shift) << key.keycode << true << key.cell;
+    }
     // clang-format off
     // X11 and Wayland: by the key's place, whatever it types
     QTest::newRow("top row 1") << int(Qt::Key_1) << 0 << 10 << true << "11";
     QTest::newRow("top row 9") << int(Qt::Key_9) << 0 << 18 << true << "33";
     QTest::newRow("top row 1 on AZERTY") << int(Qt::Key_Ampersand) << 0 << 10 << true << "11";
     QTest::newRow("top row 7 on AZERTY") << int(Qt::Key_Egrave) << 0 << 16 << true << "31";
-    QTest::newRow("keypad 7") << int(Qt::Key_7) << keypad << 79 << true << "11";
-    QTest::newRow("keypad 5") << int(Qt::Key_5) << keypad << 84 << true << "22";
-    QTest::newRow("keypad 1") << int(Qt::Key_1) << keypad << 87 << true << "31";
-    QTest::newRow("keypad 3") << int(Qt::Key_3) << keypad << 89 << true << "33";
-    QTest::newRow("keypad 7, NumLock off") << int(Qt::Key_Home) << keypad << 79 << true << "11";
-    QTest::newRow("keypad 2, NumLock off") << int(Qt::Key_Down) << keypad << 88 << true << "32";
+    QTest::newRow("Shift+top row 1 on AZERTY") << int(Qt::Key_1) << shift << 10 << true << "11";
     QTest::newRow("arrow") << int(Qt::Key_Down) << 0 << 116 << true << "none";
+    QTest::newRow("Home, by its keycode") << int(Qt::Key_Home) << 0 << 110 << true << "none";
     QTest::newRow("letter") << int(Qt::Key_A) << 0 << 38 << true << "none";
     QTest::newRow("Ctrl+1") << int(Qt::Key_1) << int(Qt::ControlModifier) << 10 << true << "none";
     QTest::newRow("Alt+keypad 5") << int(Qt::Key_5) << int(keypad | Qt::AltModifier) << 84 << true << "none";
     // elsewhere: by the key and the keypad's flag
     QTest::newRow("digit 7") << int(Qt::Key_7) << 0 << 0 << false << "31";
     QTest::newRow("digit 3") << int(Qt::Key_3) << 0 << 0 << false << "13";
-    QTest::newRow("keypad digit 7") << int(Qt::Key_7) << keypad << 0 << false << "11";
-    QTest::newRow("keypad digit 3") << int(Qt::Key_3) << keypad << 0 << false << "33";
-    QTest::newRow("keypad Page Up") << int(Qt::Key_PageUp) << keypad << 0 << false << "13";
+    QTest::newRow("Shift+digit 3") << int(Qt::Key_3) << shift << 0 << false << "none";
+    QTest::newRow("Shift+digit 7") << int(Qt::Key_7) << shift << 0 << false << "none";
     QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << 0 << false << "none";
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 0 << false << "none";
     QTest::newRow("digit 0") << int(Qt::Key_0) << 0 << 0 << false << "none";
     QTest::newRow("Ctrl+digit") << int(Qt::Key_5) << int(Qt::ControlModifier) << 0 << false << "none";
     // clang-format on

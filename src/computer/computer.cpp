@@ -36,7 +36,7 @@ void mark(Game &game, Decision &decision, Strategy strategy, Cell cell, std::opt
 
 // Logs what `where` says of the line's first free cell and marks it; false when the line is full.
 template <typename Where>
-bool markFirstFree(Game &game, Decision &decision, Strategy strategy, const Line &line, Where where)
+bool markFirstFreeOfLine(Game &game, Decision &decision, Strategy strategy, const Line &line, Where where)
 {
     for (Cell cell : line) {
         if (isFree(game, cell)) {
@@ -50,7 +50,7 @@ bool markFirstFree(Game &game, Decision &decision, Strategy strategy, const Line
 
 // Visits the cells in reading order, logging each before it is tried, and marks the first free one.
 template <typename Visited>
-bool markFirstFreeCell(Game &game, Decision &decision, Strategy strategy, Visited visited)
+bool markFirstFreeInReadingOrder(Game &game, Decision &decision, Strategy strategy, Visited visited)
 {
     for (Cell cell : allCells) {
         AddLog(game, visited(cell.r, cell.c));
@@ -99,7 +99,7 @@ struct CrossStep
 
 bool LowLevelChoice(Game &game, Decision &decision)
 {
-    return markFirstFreeCell(game, decision, Strategy::LowLevelChoice, Texts::lowLevelChoice);
+    return markFirstFreeInReadingOrder(game, decision, Strategy::LowLevelChoice, Texts::lowLevelChoice);
 }
 
 bool SpecialStrategy(Game &game, Decision &decision)
@@ -141,8 +141,8 @@ bool DefenceStrategy(Game &game, Decision &decision)
         AddLog(game, Texts::checkingRow(r));
         if (sum(game, row(r)) == leak) {
             AddLog(game, Texts::leakIn(r));
-            if (markFirstFree(game, decision, Strategy::Defence, row(r),
-                              [](Cell cell) { return Texts::defendIn(cell.c); }))
+            if (markFirstFreeOfLine(game, decision, Strategy::Defence, row(r),
+                                    [](Cell cell) { return Texts::defendIn(cell.c); }))
                 return true;
         }
     }
@@ -150,8 +150,8 @@ bool DefenceStrategy(Game &game, Decision &decision)
         AddLog(game, Texts::checkingColumn(c));
         if (sum(game, column(c)) == leak) {
             AddLog(game, Texts::leakIn(c));
-            if (markFirstFree(game, decision, Strategy::Defence, column(c),
-                              [](Cell cell) { return Texts::defendIn(cell.r); }))
+            if (markFirstFreeOfLine(game, decision, Strategy::Defence, column(c),
+                                    [](Cell cell) { return Texts::defendIn(cell.r); }))
                 return true;
         }
     }
@@ -159,12 +159,13 @@ bool DefenceStrategy(Game &game, Decision &decision)
     AddLog(game, Texts::checkingDiagonal());
     if (sum(game, diagonal) == leak) {
         AddLog(game, Texts::leakInDiagonal());
-        if (markFirstFree(game, decision, Strategy::Defence, diagonal, defendCell))
+        if (markFirstFreeOfLine(game, decision, Strategy::Defence, diagonal, defendCell))
             return true;
     }
     // The anti-diagonal has no leak line of its own.
     AddLog(game, Texts::checkingAntiDiagonal());
-    if (sum(game, antiDiagonal) == leak && markFirstFree(game, decision, Strategy::Defence, antiDiagonal, defendCell))
+    if (sum(game, antiDiagonal) == leak
+        && markFirstFreeOfLine(game, decision, Strategy::Defence, antiDiagonal, defendCell))
         return true;
 
     AddLog(game, Texts::noDefence());
@@ -203,8 +204,8 @@ bool HorizontalStrategy(Game &game, Decision &decision)
     for (int r = 1; r <= 3; ++r) {
         // At most 1: an empty row, or a single computer mark.
         if (sum(game, row(r)) <= Owner::Computer)
-            return markFirstFree(game, decision, Strategy::Horizontal, row(r),
-                                 [r](Cell) { return Texts::playHorizontal(r); });
+            return markFirstFreeOfLine(game, decision, Strategy::Horizontal, row(r),
+                                       [r](Cell) { return Texts::playHorizontal(r); });
     }
     AddLog(game, Texts::horizontalFailed());
     return false;
@@ -216,8 +217,8 @@ bool VerticalStrategy(Game &game, Decision &decision)
     for (int c = 1; c <= 3; ++c) {
         // Exactly 1: a single computer mark; an empty column does not count.
         if (sum(game, column(c)) == Owner::Computer)
-            return markFirstFree(game, decision, Strategy::Vertical, column(c),
-                                 [c](Cell) { return Texts::playVertical(c); });
+            return markFirstFreeOfLine(game, decision, Strategy::Vertical, column(c),
+                                       [c](Cell) { return Texts::playVertical(c); });
     }
     AddLog(game, Texts::verticalFailed());
     return false;
@@ -225,7 +226,7 @@ bool VerticalStrategy(Game &game, Decision &decision)
 
 bool NonsenseStrategy(Game &game, Decision &decision)
 {
-    if (!markFirstFreeCell(game, decision, Strategy::LastResort, Texts::nonsense))
+    if (!markFirstFreeInReadingOrder(game, decision, Strategy::LastResort, Texts::nonsense))
         return false;
     WriteResult(game, Texts::hasWon);
     return true;

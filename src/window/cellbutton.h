@@ -11,8 +11,9 @@ class QTimer;
 // A cell of the board: a push button whose mark is painted in a colour of its own.
 //
 // The colour is not put into the button's palette: every new palette gets a new cache key, and
-// styles that cache their button pictures by that key (Fusion among them) would keep one more
-// picture for every mark of every game. The button's frame is painted from its unchanged palette.
+// styles that cache their button pictures under that key (Fusion among them) would draw the
+// frame afresh, and store one more picture of it in the toolkit's pixmap cache, at each change of
+// colour. The frame is painted from the button's unchanged palette.
 class CellButton : public QPushButton
 {
     Q_OBJECT
