@@ -133,9 +133,7 @@ void TestAccessibility::cleanupTestCase()
 
 void TestAccessibility::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = openWindow();
     announced.clear();
     QCoreApplication::sendPostedEvents();
     spoken.clear();
@@ -185,7 +183,7 @@ void TestAccessibility::everyFocusableControlIsNamed()
 
 void TestAccessibility::cellNamesFollowTheMarks()
 {
-    clickCells(*form, {22});
+    clickCells(*form, {{2, 2}});
     QCOMPARE(nameOf(*form, "btn22"), QStringLiteral("Row 2, column 2: X"));
     QCOMPARE(nameOf(*form, "btn11"), QStringLiteral("Row 1, column 1: O"));
     QCOMPARE(nameOf(*form, "btn12"), QStringLiteral("Row 1, column 2: empty"));
@@ -197,7 +195,7 @@ void TestAccessibility::cellNamesFollowTheMarks()
 void TestAccessibility::winningLineIsDescribedNotOnlyPainted()
 {
     click(control(*form, "rdHVsH"));
-    clickCells(*form, {11, 21, 12, 22, 13});
+    clickCells(*form, {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}});
     QCOMPARE(nameOf(*form, "lblStatus"), QStringLiteral("Result: X has won!"));
     for (int r = 1; r <= 3; ++r) {
         for (int c = 1; c <= 3; ++c) {
@@ -213,14 +211,14 @@ void TestAccessibility::winningLineIsDescribedNotOnlyPainted()
 void TestAccessibility::resultAndLogAreAnnounced()
 {
     click(control(*form, "rdHVsH"));
-    clickCells(*form, {11, 21, 12, 22});
+    clickCells(*form, {{1, 1}, {2, 1}, {1, 2}, {2, 2}});
     QVERIFY(announced.contains("btn22 name"));
     QVERIFY(announced.contains("lblCurrent name"));
     QVERIFY(announced.contains("memAI text inserted") || announced.contains("memAI text updated"));
     QVERIFY(!announced.contains("lblStatus name"));
 
     announced.clear();
-    clickCells(*form, {13});
+    clickCells(*form, {{1, 3}});
     QVERIFY(announced.contains("lblStatus name"));
     QVERIFY(announced.contains("btn13 description"));
     QVERIFY(announced.contains("memAI text inserted") || announced.contains("memAI text updated"));
@@ -230,27 +228,28 @@ void TestAccessibility::eachHandlerIsSpokenOnce_data()
 {
     QTest::addColumn<bool>("twoPeople");
     QTest::addColumn<int>("level");
-    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QList<Cell>>("cells");
     QTest::addColumn<QString>("lastUtterance");
 
     QTest::newRow("a move and the reply")
-        << false << 3 << QList<int>{22} << "X, row 2 column 2. Computer: O, row 1 column 1";
-    QTest::newRow("a mark between people") << true << 3 << QList<int>{33} << "X, row 3 column 3. O to play";
-    QTest::newRow("a win in a row") << true << 3 << QList<int>{11, 21, 12, 22, 13}
+        << false << 3 << QList<Cell>{{2, 2}} << "X, row 2 column 2. Computer: O, row 1 column 1";
+    QTest::newRow("a mark between people") << true << 3 << QList<Cell>{{3, 3}} << "X, row 3 column 3. O to play";
+    QTest::newRow("a win in a row") << true << 3 << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}}
                                     << "X, row 1 column 3. X wins: row 1";
-    QTest::newRow("a win in a column") << true << 3 << QList<int>{12, 11, 22, 21, 33, 31}
+    QTest::newRow("a win in a column") << true << 3 << QList<Cell>{{1, 2}, {1, 1}, {2, 2}, {2, 1}, {3, 3}, {3, 1}}
                                        << "O, row 3 column 1. O wins: column 1";
-    QTest::newRow("a win on a diagonal") << true << 3 << QList<int>{13, 11, 22, 12, 31}
+    QTest::newRow("a win on a diagonal") << true << 3 << QList<Cell>{{1, 3}, {1, 1}, {2, 2}, {1, 2}, {3, 1}}
                                          << "X, row 3 column 1. X wins: diagonal from top right";
-    QTest::newRow("a full board") << true << 3 << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33}
+    QTest::newRow("a full board") << true << 3
+                                  << QList<Cell>{{1, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 1}, {3, 3}}
                                   << "X, row 3 column 3. Draw";
     // Against the computer the player is "you"; at level 1 it takes the first free cell.
-    QTest::newRow("you win") << false << 1 << QList<int>{22, 13, 31}
+    QTest::newRow("you win") << false << 1 << QList<Cell>{{2, 2}, {1, 3}, {3, 1}}
                              << "X, row 3 column 1. You win: diagonal from top right";
-    QTest::newRow("the computer wins") << false << 1 << QList<int>{22, 33, 31}
+    QTest::newRow("the computer wins") << false << 1 << QList<Cell>{{2, 2}, {3, 3}, {3, 1}}
                                        << "X, row 3 column 1. Computer: O, row 1 column 3. The computer wins: row 1";
     QTest::newRow("a draw against the computer")
-        << false << 1 << QList<int>{22, 12, 21, 31, 33} << "X, row 3 column 3. Draw";
+        << false << 1 << QList<Cell>{{2, 2}, {1, 2}, {2, 1}, {3, 1}, {3, 3}} << "X, row 3 column 3. Draw";
 }
 
 // One utterance per click, whatever the focus, with the mark, the reply and the result.
@@ -258,7 +257,7 @@ void TestAccessibility::eachHandlerIsSpokenOnce()
 {
     QFETCH(bool, twoPeople);
     QFETCH(int, level);
-    QFETCH(QList<int>, cells);
+    QFETCH(QList<Cell>, cells);
     QFETCH(QString, lastUtterance);
 
     if (twoPeople)
@@ -266,7 +265,7 @@ void TestAccessibility::eachHandlerIsSpokenOnce()
     setLevel(*form, level);
     spoken.clear();
     announced.clear();
-    for (int cell : std::as_const(cells))
+    for (Cell cell : std::as_const(cells))
         clickCells(*form, {cell});
     QCOMPARE(spoken.size(), cells.size());
     QCOMPARE(spoken.last(), lastUtterance);
@@ -306,7 +305,7 @@ void TestAccessibility::toggleActionRunsTheHandlerOnce()
         QVERIFY(face->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
         face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     };
-    clickCells(*form, {22});
+    clickCells(*form, {{2, 2}});
     // The action returns before the message box opens; the box and the new game follow.
     bool returned = false;
     int boxes = 0;
@@ -401,19 +400,19 @@ void TestAccessibility::levelIsReadWithItsMeaning()
 void TestAccessibility::boardIsReadOnRequest_data()
 {
     QTest::addColumn<bool>("twoPeople");
-    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QList<Cell>>("cells");
     QTest::addColumn<QString>("read");
 
-    QTest::newRow("an empty board") << false << QList<int>{}
+    QTest::newRow("an empty board") << false << QList<Cell>{}
                                     << "Row 1: empty, empty, empty. Row 2: empty, empty, empty. "
                                        "Row 3: empty, empty, empty. X to play";
-    QTest::newRow("after a move and the reply") << false << QList<int>{22}
+    QTest::newRow("after a move and the reply") << false << QList<Cell>{{2, 2}}
                                                 << "Row 1: O, empty, empty. Row 2: empty, X, empty. "
                                                    "Row 3: empty, empty, empty. X to play";
-    QTest::newRow("between people") << true << QList<int>{11, 33}
+    QTest::newRow("between people") << true << QList<Cell>{{1, 1}, {3, 3}}
                                     << "Row 1: X, empty, empty. Row 2: empty, empty, empty. "
                                        "Row 3: empty, empty, O. X to play";
-    QTest::newRow("a win") << true << QList<int>{11, 21, 12, 22, 13}
+    QTest::newRow("a win") << true << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}}
                            << "Row 1: X, X, X. Row 2: O, O, empty. Row 3: empty, empty, empty. X wins: row 1";
 }
 
@@ -421,12 +420,12 @@ void TestAccessibility::boardIsReadOnRequest_data()
 void TestAccessibility::boardIsReadOnRequest()
 {
     QFETCH(bool, twoPeople);
-    QFETCH(QList<int>, cells);
+    QFETCH(QList<Cell>, cells);
     QFETCH(QString, read);
 
     if (twoPeople)
         click(control(*form, "rdHVsH"));
-    for (int cell : std::as_const(cells))
+    for (Cell cell : std::as_const(cells))
         clickCells(*form, {cell});
     const QString board = boardShown(*form);
     for (const char *focus : {"btn22", "rdHVSC", "scMind"}) {
@@ -449,7 +448,7 @@ void TestAccessibility::lastAnnouncementIsSaidAgain()
     cellAt(*form, 1, 2)->setFocus();
     pressR();
     QCOMPARE(spoken, QStringList{"Nothing has been said yet"});
-    clickCells(*form, {22});
+    clickCells(*form, {{2, 2}});
     spoken.clear();
     pressR();
     pressR();

@@ -39,18 +39,18 @@ private:
 
 void TestDesktop::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form = openWindow();
 }
 
 void TestDesktop::xdotool(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    QVERIFY2(process.waitForFinished(10000), "xdotool did not finish");
-    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
-             qPrintable(process.readAllStandardError()));
+    // Without its events the test would go on against a window that never saw them.
+    if (!process.waitForFinished(10000))
+        qFatal("xdotool did not finish");
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        qFatal("xdotool failed: %s", process.readAllStandardError().constData());
     // The events travel through the server; a round trip later they have arrived.
     QTest::qWait(100);
 }

@@ -88,9 +88,7 @@ bool decided(const QString &board)
 
 void TestHint::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = openWindow();
 }
 
 void TestHint::pressH()
@@ -107,28 +105,30 @@ QString TestHint::said()
 
 void TestHint::hintNamesAGoodCell_data()
 {
-    QTest::addColumn<QList<int>>("cells"); // played between two people, X first
-    QTest::addColumn<QList<int>>("good");  // every cell that keeps the best the position holds
+    QTest::addColumn<QList<Cell>>("cells"); // played between two people, X first
+    QTest::addColumn<QList<Cell>>("good");  // every cell that keeps the best the position holds
 
-    QTest::newRow("the win at once") << QList<int>{11, 21, 12, 22} << QList<int>{13};
-    QTest::newRow("a block, or the game is lost") << QList<int>{11, 22, 12} << QList<int>{13};
-    QTest::newRow("one's own win before a block") << QList<int>{11, 21, 12, 22, 33} << QList<int>{23};
-    QTest::newRow("after a corner only the centre draws") << QList<int>{11} << QList<int>{22};
-    QTest::newRow("after the centre only a corner draws") << QList<int>{22} << QList<int>{11, 13, 31, 33};
+    QTest::newRow("the win at once") << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}} << QList<Cell>{{1, 3}};
+    QTest::newRow("a block, or the game is lost") << QList<Cell>{{1, 1}, {2, 2}, {1, 2}} << QList<Cell>{{1, 3}};
+    QTest::newRow("one's own win before a block")
+        << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 3}} << QList<Cell>{{2, 3}};
+    QTest::newRow("after a corner only the centre draws") << QList<Cell>{{1, 1}} << QList<Cell>{{2, 2}};
+    QTest::newRow("after the centre only a corner draws")
+        << QList<Cell>{{2, 2}} << QList<Cell>{{1, 1}, {1, 3}, {3, 1}, {3, 3}};
     // X on a corner, O beside it: X forces a win (centre, the corner's column or row, the far
     // corners of that row or column), and a drawing cell would throw it away.
-    QTest::newRow("a forced win, not a draw") << QList<int>{11, 12} << QList<int>{21, 22, 31};
+    QTest::newRow("a forced win, not a draw") << QList<Cell>{{1, 1}, {1, 2}} << QList<Cell>{{2, 1}, {2, 2}, {3, 1}};
     QTest::newRow("the empty board: every cell draws")
-        << QList<int>{} << QList<int>{11, 12, 13, 21, 22, 23, 31, 32, 33};
+        << QList<Cell>{} << QList<Cell>{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}};
 }
 
 // Pressed as a person would: the focus goes to the hinted cell, which is outlined and spoken.
 void TestHint::hintNamesAGoodCell()
 {
-    QFETCH(QList<int>, cells);
-    QFETCH(QList<int>, good);
+    QFETCH(QList<Cell>, cells);
+    QFETCH(QList<Cell>, good);
     click(control(*form, "rdHVsH"));
-    for (int cell : std::as_const(cells))
+    for (Cell cell : std::as_const(cells))
         clickCells(*form, {cell});
     const QString board = boardShown(*form);
     const QStringList log = logShown(*form);
@@ -137,10 +137,12 @@ void TestHint::hintNamesAGoodCell()
     pressH();
     auto *focus = qobject_cast<CellButton *>(QApplication::focusWidget());
     QVERIFY(focus);
-    const int hinted = focus->objectName().mid(3).toInt();
-    QVERIFY2(good.contains(hinted), qPrintable(QString::number(hinted)));
+    const auto hinted = std::find_if(allCells.begin(), allCells.end(),
+                                     [this, focus](Cell cell) { return cellAt(*form, cell) == focus; });
+    QVERIFY(hinted != allCells.end());
+    QVERIFY2(good.contains(*hinted), qPrintable(focus->objectName()));
     QVERIFY(focus->showsHint());
-    QCOMPARE(said(), QStringLiteral("Hint: row %1 column %2").arg(hinted / 10).arg(hinted % 10));
+    QCOMPARE(said(), QStringLiteral("Hint: row %1 column %2").arg(hinted->r).arg(hinted->c));
     QCOMPARE(boardShown(*form), board);
     QCOMPARE(logShown(*form), log);
 }
@@ -200,18 +202,19 @@ void TestHint::noPositionGetsAWorseCell()
 
 void TestHint::noHintOnceTheGameIsOver_data()
 {
-    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QList<Cell>>("cells");
     QTest::addColumn<QString>("said");
-    QTest::newRow("a win") << QList<int>{11, 21, 12, 22, 13} << "No hint: the game is over";
-    QTest::newRow("a full board") << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33} << "No hint: the board is full";
+    QTest::newRow("a win") << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}} << "No hint: the game is over";
+    QTest::newRow("a full board") << QList<Cell>{{1, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 1}, {3, 3}}
+                                  << "No hint: the board is full";
 }
 
 void TestHint::noHintOnceTheGameIsOver()
 {
-    QFETCH(QList<int>, cells);
+    QFETCH(QList<Cell>, cells);
     QFETCH(QString, said);
     click(control(*form, "rdHVsH"));
-    for (int cell : std::as_const(cells))
+    for (Cell cell : std::as_const(cells))
         clickCells(*form, {cell});
     cellAt(*form, 3, 2)->setFocus();
     pressH();
@@ -228,7 +231,7 @@ void TestHint::noHintOnceTheGameIsOver()
 // always does.
 void TestHint::hintAgainstTheComputerChangesNothing()
 {
-    clickCells(*form, {22}); // the computer answers on 11
+    clickCells(*form, {{2, 2}}); // the computer answers on 11
     QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
     QAction *hintAction = actionOf(*form, QStringLiteral("Hint"));
     QCOMPARE(hintAction->shortcut(), QKeySequence(Qt::Key_H));

@@ -44,56 +44,15 @@ private slots:
     void aboutNamesTheGame();
 
 private:
-    // Everything a move changes that a player sees or the computer reads.
-    QStringList everything() const;
     void press(const QKeySequence &keys);
     QAction *action(const QString &text) const;
 
     std::unique_ptr<TForm1> form;
 };
 
-namespace {
-
-// Runs `action`; the first popup menu or dialog it opens is handed to `look` and then closed.
-template <typename Window>
-void whileOpen(const std::function<void()> &action, const std::function<void(Window *)> &look)
-{
-    bool seen = false;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget *open
-            = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
-        if (auto *window = qobject_cast<Window *>(open); window && !seen) {
-            seen = true;
-            look(window);
-            window->close();
-        }
-    });
-    timer.start(0);
-    action();
-    QCoreApplication::processEvents();
-    QVERIFY2(seen, "nothing opened");
-}
-
-} // namespace
-
 void TestHistory::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-}
-
-QStringList TestHistory::everything() const
-{
-    QStringList field;
-    for (qint32 owner : form->state().Field.cells)
-        field << QString::number(owner);
-    return QStringList{boardShown(*form), redCellsShown(*form), statusShown(*form), nextShown(*form),
-                       field.join(QString())}
-    + logShown(*form);
+    form = openWindow();
 }
 
 void TestHistory::press(const QKeySequence &keys)
@@ -118,16 +77,16 @@ QAction *TestHistory::action(const QString &text) const
 void TestHistory::undoAndRedoGiveBackEachPosition_data()
 {
     QTest::addColumn<QString>("set_up");
-    QTest::addColumn<QList<int>>("cells"); // each move plays the first of these that is free
-    QTest::addColumn<int>("moves");        // at most; a game that ends stops them
+    QTest::addColumn<QList<Cell>>("cells"); // each move plays the first of these that is free
+    QTest::addColumn<int>("moves");         // at most; a game that ends stops them
 
-    const QList<int> centreFirst{22, 13, 31, 11, 33, 12, 21, 23, 32};
-    const QList<int> readingOrder{11, 12, 13, 21, 22, 23, 31, 32, 33};
+    const QList<Cell> centreFirst{{2, 2}, {1, 3}, {3, 1}, {1, 1}, {3, 3}, {1, 2}, {2, 1}, {2, 3}, {3, 2}};
+    const QList<Cell> readingOrder{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}};
     QTest::newRow("three moves against the computer") << "" << centreFirst << 3;
     QTest::newRow("against the computer to the end") << "" << readingOrder << 9;
     QTest::newRow("between people up to a win") << "two people" << readingOrder << 9;
     QTest::newRow("between people up to a full board")
-        << "two people" << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33} << 9;
+        << "two people" << QList<Cell>{{1, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 1}, {3, 3}} << 9;
     QTest::newRow("the computer opened") << "CPU starts" << centreFirst << 2;
     QTest::newRow("the mode changed mid-game") << "mode change" << centreFirst << 4;
     // Redo puts back what the computer did, not what it would do now.
@@ -139,26 +98,25 @@ void TestHistory::undoAndRedoGiveBackEachPosition_data()
 void TestHistory::undoAndRedoGiveBackEachPosition()
 {
     QFETCH(QString, set_up);
-    QFETCH(QList<int>, cells);
+    QFETCH(QList<Cell>, cells);
     QFETCH(int, moves);
 
     if (set_up == u"two people")
         click(control(*form, "rdHVsH"));
-    QList<QStringList> positions{everything()};
+    QList<Shown> positions{snapshot(*form)};
     if (set_up == u"CPU starts") { // the new game the computer opens is a step of its own
         QCOMPARE(answerMessageBox([this] { click(control(*form, "chckHumanStarts")); }).text,
                  QStringLiteral("A new game will be started!"));
-        positions << everything();
+        positions << snapshot(*form);
     }
     for (int i = 0; i < moves && statusShown(*form).isEmpty(); ++i) {
         if (set_up == u"mode change" && i == 2)
             click(control(*form, "rdHVsH"));
-        const QString board = boardShown(*form);
         const auto free = std::find_if(cells.begin(), cells.end(),
-                                       [&board](int rc) { return board[(rc / 10 - 1) * 3 + rc % 10 - 1] == u'.'; });
+                                       [this](Cell cell) { return cellAt(*form, cell)->text().isEmpty(); });
         const MessageBoxSeen box = answerMessageBox([&] { clickCells(*form, {*free}); });
         QVERIFY2(!box.shown, qPrintable(box.text));
-        positions << everything();
+        positions << snapshot(*form);
     }
     if (moves == 9)
         QVERIFY(!statusShown(*form).isEmpty()); // the step that ended the game is undone as well
@@ -167,14 +125,14 @@ void TestHistory::undoAndRedoGiveBackEachPosition()
 
     for (qsizetype i = made; i > 0; --i) {
         press(QKeySequence::Undo);
-        QCOMPARE(everything(), positions[i - 1]);
+        QCOMPARE(snapshot(*form), positions[i - 1]);
     }
     QVERIFY(!action(QStringLiteral("Undo"))->isEnabled());
     if (set_up == u"level change")
         setLevel(*form, form->state().scMind.position() == 0 ? 3 : 0);
     for (qsizetype i = 1; i <= made; ++i) {
         press(i % 2 ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) : QKeySequence(Qt::CTRL | Qt::Key_Y));
-        QCOMPARE(everything(), positions[i]);
+        QCOMPARE(snapshot(*form), positions[i]);
     }
     QVERIFY(!action(QStringLiteral("Redo"))->isEnabled());
     QCOMPARE(form->state().PlayMode, mode); // the options are settings, not steps
@@ -183,10 +141,10 @@ void TestHistory::undoAndRedoGiveBackEachPosition()
 void TestHistory::aNewMoveDropsWhatCouldBeRedone()
 {
     click(control(*form, "rdHVsH"));
-    clickCells(*form, {11, 22});
+    clickCells(*form, {{1, 1}, {2, 2}});
     press(QKeySequence::Undo);
     QVERIFY(action(QStringLiteral("Redo"))->isEnabled());
-    clickCells(*form, {33});
+    clickCells(*form, {{3, 3}});
     QVERIFY(!action(QStringLiteral("Redo"))->isEnabled());
     QCOMPARE(boardShown(*form), QStringLiteral("X.......O"));
     press(QKeySequence::Undo);
@@ -217,17 +175,17 @@ void TestHistory::aNewGameCanBeUndone()
     QFETCH(QString, set_up);
     if (set_up == u"win between people")
         click(control(*form, "rdHVsH"));
-    const QStringList fresh = everything();
-    QList<int> cells{22};
+    const Shown fresh = snapshot(*form);
+    QList<Cell> cells{{2, 2}};
     if (set_up == u"win") {
         setLevel(*form, 1); // the computer takes 11, 12 and 13 and wins
-        cells = {22, 33, 31};
+        cells = {{2, 2}, {3, 3}, {3, 1}};
     } else if (set_up == u"win between people")
-        cells = {11, 21, 12, 22, 13};
-    QList<QStringList> positions;
-    for (int cell : std::as_const(cells)) {
+        cells = {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}};
+    QList<Shown> positions;
+    for (Cell cell : std::as_const(cells)) {
         clickCells(*form, {cell});
-        positions << everything();
+        positions << snapshot(*form);
     }
     QCOMPARE(statusShown(*form).isEmpty(), set_up.isEmpty());
 
@@ -238,28 +196,28 @@ void TestHistory::aNewGameCanBeUndone()
     else
         QCOMPARE(answerMessageBox([this] { click(control(*form, "chckHumanStarts")); }).text,
                  QStringLiteral("A new game will be started!"));
-    const QStringList newGame = everything();
+    const Shown newGame = snapshot(*form);
     QVERIFY(newGame != positions.last());
     const bool cpuStarts = form->state().chckHumanStarts.isChecked();
 
     press(QKeySequence::Undo);
-    QCOMPARE(everything(), positions.last()); // marks, colours, result, "Next:", Field and the log
+    QCOMPARE(snapshot(*form), positions.last()); // marks, colours, result, "Next:", Field and the log
     QCOMPARE(control(*form, "announcer")->accessibleName(), QStringLiteral("Undone: New game"));
     QCOMPARE(form->state().chckHumanStarts.isChecked(), cpuStarts); // an option is a setting
     for (qsizetype i = positions.size() - 1; i > 0; --i) {
         press(QKeySequence::Undo);
-        QCOMPARE(everything(), positions[i - 1]);
+        QCOMPARE(snapshot(*form), positions[i - 1]);
     }
     press(QKeySequence::Undo);
-    QCOMPARE(everything(), fresh);
+    QCOMPARE(snapshot(*form), fresh);
     QVERIFY(!action(QStringLiteral("Undo"))->isEnabled());
 
-    for (const QStringList &position : std::as_const(positions)) {
+    for (const Shown &position : std::as_const(positions)) {
         press(QKeySequence(Qt::CTRL | Qt::Key_Y));
-        QCOMPARE(everything(), position);
+        QCOMPARE(snapshot(*form), position);
     }
     press(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    QCOMPARE(everything(), newGame);
+    QCOMPARE(snapshot(*form), newGame);
     QCOMPARE(control(*form, "announcer")->accessibleName(), QStringLiteral("Redone: New game"));
     QVERIFY(!action(QStringLiteral("Redo"))->isEnabled());
 }
@@ -269,7 +227,7 @@ void TestHistory::aNewGameOnAFreshBoardIsNoStep()
 {
     click(control(*form, "btnReset"));
     QVERIFY(!action(QStringLiteral("Undo"))->isEnabled());
-    clickCells(*form, {22});
+    clickCells(*form, {{2, 2}});
     click(control(*form, "btnReset"));
     click(control(*form, "btnReset"));
     press(QKeySequence::Undo);
@@ -278,19 +236,22 @@ void TestHistory::aNewGameOnAFreshBoardIsNoStep()
 
 void TestHistory::refusedClicksAreNotSteps()
 {
-    clickCells(*form, {22});
-    const QStringList afterMove = everything();
-    QCOMPARE(answerMessageBox([this] { clickCells(*form, {22}); }).text, QStringLiteral("Fild is already occupied!"));
+    clickCells(*form, {{2, 2}});
+    const Shown afterMove = snapshot(*form);
+    QCOMPARE(answerMessageBox([this] {
+                 clickCells(*form, {{2, 2}});
+             }).text,
+             QStringLiteral("Fild is already occupied!"));
     press(QKeySequence::Undo);
     QCOMPARE(boardShown(*form), QStringLiteral("........."));
     press(QKeySequence(Qt::CTRL | Qt::Key_Y));
-    QCOMPARE(everything(), afterMove);
+    QCOMPARE(snapshot(*form), afterMove);
     QVERIFY(!action(QStringLiteral("Redo"))->isEnabled());
 }
 
 void TestHistory::undoAndRedoAreSpoken()
 {
-    clickCells(*form, {22});
+    clickCells(*form, {{2, 2}});
     press(QKeySequence::Undo);
     QCOMPARE(control(*form, "announcer")->accessibleName(),
              QStringLiteral("Undone: X, row 2 column 2; O, row 1 column 1"));
@@ -302,11 +263,11 @@ void TestHistory::undoAndRedoAreSpoken()
 void TestHistory::redoOfAStepThatEndedTheGameSaysItsResult_data()
 {
     QTest::addColumn<bool>("twoPeople");
-    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QList<Cell>>("cells");
     QTest::addColumn<QString>("said");
-    QTest::newRow("between people") << true << QList<int>{11, 21, 12, 22, 13}
+    QTest::newRow("between people") << true << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}}
                                     << "Redone: X, row 1 column 3. X wins: row 1";
-    QTest::newRow("the computer wins") << false << QList<int>{22, 33, 31}
+    QTest::newRow("the computer wins") << false << QList<Cell>{{2, 2}, {3, 3}, {3, 1}}
                                        << "Redone: X, row 3 column 1; O, row 1 column 3. The computer wins: row 1";
 }
 
@@ -314,13 +275,13 @@ void TestHistory::redoOfAStepThatEndedTheGameSaysItsResult_data()
 void TestHistory::redoOfAStepThatEndedTheGameSaysItsResult()
 {
     QFETCH(bool, twoPeople);
-    QFETCH(QList<int>, cells);
+    QFETCH(QList<Cell>, cells);
     QFETCH(QString, said);
     if (twoPeople)
         click(control(*form, "rdHVsH"));
     else
         setLevel(*form, 1); // the computer takes 11, 12 and 13
-    for (int cell : std::as_const(cells))
+    for (Cell cell : std::as_const(cells))
         clickCells(*form, {cell});
     QVERIFY(!statusShown(*form).isEmpty());
     press(QKeySequence::Undo);
@@ -332,7 +293,7 @@ void TestHistory::redoOfAStepThatEndedTheGameSaysItsResult()
 void TestHistory::menuOffersWhatCanBeDone()
 {
     const auto menuOn = [this](const QStringList &enabled) {
-        whileOpen<QMenu>(
+        QVERIFY(whileOpen<QMenu>(
             [this] {
                 // What a right-click or the Menu key sends to the cell, which passes it on.
                 QWidget *cell = cellAt(*form, 2, 2);
@@ -356,12 +317,12 @@ void TestHistory::menuOffersWhatCanBeDone()
                                       "Score\t", "Remember my settings\t", "How to play\tF1",
                                       "Keyboard shortcuts\tCtrl+?", "About Quoxel\t", "Quit\tCtrl+Q"}));
                 QCOMPARE(on, enabled);
-            });
+            }));
     };
     menuOn({"New game", "Hint", "Read the board", "Say that again", "Computer's reasoning",
             "Show the computer's last move", "Pause before the computer replies", "Score", "Remember my settings",
             "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"});
-    clickCells(*form, {22});
+    clickCells(*form, {{2, 2}});
     menuOn({"New game", "Undo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
             "Show the computer's last move", "Pause before the computer replies", "Score", "Remember my settings",
             "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"});
@@ -369,7 +330,7 @@ void TestHistory::menuOffersWhatCanBeDone()
     menuOn({"New game", "Redo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
             "Show the computer's last move", "Pause before the computer replies", "Score", "Remember my settings",
             "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"});
-    clickCells(*form, {33});
+    clickCells(*form, {{3, 3}});
     click(control(*form, "btnReset"));
     menuOn({"New game", "Undo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
             "Show the computer's last move", "Pause before the computer replies", "Score", "Remember my settings",
@@ -383,24 +344,25 @@ void TestHistory::menuIsOneMenuThatSaysItsKeys()
     QList<QMenu *> menus;
     QList<QAccessible::Id> ids;
     for (int opening = 0; opening < 2; ++opening) {
-        whileOpen<QMenu>([this] { press(QKeySequence(Qt::SHIFT | Qt::Key_F10)); },
-                         [&](QMenu *menu) {
-                             menus << menu;
-                             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu);
-                             QVERIFY(face && face->isValid());
-                             ids << QAccessible::uniqueId(face);
-                             int items = 0;
-                             for (int i = 0; i < face->childCount(); ++i) {
-                                 QAccessibleInterface *item = face->child(i);
-                                 if (item->role() == QAccessible::Separator)
-                                     continue;
-                                 ++items;
-                                 const QAction *action = menu->actions().at(i);
-                                 QCOMPARE(item->text(QAccessible::Name), action->text());
-                                 QCOMPARE(item->text(QAccessible::Accelerator), action->shortcut().toString());
-                             }
-                             QCOMPARE(items, 15);
-                         });
+        QVERIFY(whileOpen<QMenu>([this] { press(QKeySequence(Qt::SHIFT | Qt::Key_F10)); },
+                                 [&](QMenu *menu) {
+                                     menus << menu;
+                                     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu);
+                                     if (!face || !face->isValid())
+                                         QFAIL("the menu has no accessible interface");
+                                     ids << QAccessible::uniqueId(face);
+                                     int items = 0;
+                                     for (int i = 0; i < face->childCount(); ++i) {
+                                         QAccessibleInterface *item = face->child(i);
+                                         if (item->role() == QAccessible::Separator)
+                                             continue;
+                                         ++items;
+                                         const QAction *action = menu->actions().at(i);
+                                         QCOMPARE(item->text(QAccessible::Name), action->text());
+                                         QCOMPARE(item->text(QAccessible::Accelerator), action->shortcut().toString());
+                                     }
+                                     QCOMPARE(items, 15);
+                                 }));
     }
     QCOMPARE(menus.size(), 2);
     QCOMPARE(menus[0], menus[1]);
@@ -422,20 +384,20 @@ void TestHistory::rightClickOpensTheWindowsMenu()
 {
     QFETCH(QString, control);
     QWidget *widget = control == u"Form1" ? form.get() : ::control(*form, qPrintable(control));
-    whileOpen<QMenu>(
+    QVERIFY(whileOpen<QMenu>(
         [widget] {
             const QPoint inside(widget->width() / 2, widget->height() / 2);
             QContextMenuEvent event(QContextMenuEvent::Mouse, inside, widget->mapToGlobal(inside));
             QApplication::sendEvent(widget, &event);
         },
-        [](QMenu *menu) { QCOMPARE(menu->objectName(), QStringLiteral("windowMenu")); });
+        [](QMenu *menu) { QCOMPARE(menu->objectName(), QStringLiteral("windowMenu")); }));
 }
 
 // The log's own menu edits its text, and has no undo of its own to offer.
 void TestHistory::logBoxKeepsItsOwnMenu()
 {
     auto *log = control<QPlainTextEdit>(*form, "memAI");
-    whileOpen<QMenu>(
+    QVERIFY(whileOpen<QMenu>(
         [log] {
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), log->viewport()->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(log->viewport(), &event);
@@ -448,22 +410,22 @@ void TestHistory::logBoxKeepsItsOwnMenu()
             QVERIFY2(items.contains(u"Copy") && items.contains(u"Select All"), qPrintable(items.join(u'|')));
             QVERIFY2(!items.contains(u"Undo") && !items.contains(u"Redo"), qPrintable(items.join(u'|')));
             QVERIFY2(!menu->actions().constFirst()->isSeparator(), qPrintable(items.join(u'|')));
-        });
+        }));
 }
 
 // With the focus in the log, the keys of undo and redo take back the game's moves, as everywhere
 // in the window; the box has no history of its text to go back through.
 void TestHistory::undoKeysInTheLogAreTheGames()
 {
-    clickCells(*form, {22, 13});
-    const QStringList twoMoves = everything();
+    clickCells(*form, {{2, 2}, {1, 3}});
+    const Shown twoMoves = snapshot(*form);
     auto *log = control<QPlainTextEdit>(*form, "memAI");
     log->setFocus();
     QTest::keySequence(log, QKeySequence::Undo);
     QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
     QCOMPARE(logShown(*form).size(), 15);
     QTest::keySequence(log, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    QCOMPARE(everything(), twoMoves);
+    QCOMPARE(snapshot(*form), twoMoves);
     QTest::keySequence(log, QKeySequence::Undo);
     QTest::keySequence(log, QKeySequence::Undo);
     QCOMPARE(boardShown(*form), QStringLiteral("........."));
@@ -477,13 +439,13 @@ void TestHistory::undoKeysInTheLogAreTheGames()
 // with that position, and redo brings it back.
 void TestHistory::whatIsWrittenInTheLogKeepsItsPlace()
 {
-    clickCells(*form, {22});
+    clickCells(*form, {{2, 2}});
     auto *log = control<QPlainTextEdit>(*form, "memAI");
     log->setFocus();
     log->moveCursor(QTextCursor::End);
     QTest::keyClicks(log, QStringLiteral("hello"));
     QCOMPARE(logShown(*form).last(), QStringLiteral("Anylse: 20000hello"));
-    clickCells(*form, {13});
+    clickCells(*form, {{1, 3}});
     const QStringList written = logShown(*form);
     QCOMPARE(written.at(14), QStringLiteral("Anylse: 20000hello"));
 
@@ -502,7 +464,7 @@ void TestHistory::whatIsWrittenInTheLogKeepsItsPlace()
     press(QKeySequence::Undo);
     log->setFocus();
     QTest::keyClicks(log, QStringLiteral("note"));
-    clickCells(*form, {22});
+    clickCells(*form, {{2, 2}});
     QCOMPARE(logShown(*form).constFirst(), QStringLiteral("note"));
     press(QKeySequence::Undo);
     QCOMPARE(logShown(*form), QStringList{"note"});
@@ -511,24 +473,25 @@ void TestHistory::whatIsWrittenInTheLogKeepsItsPlace()
 // The dialog's list is made from the window's own actions: every key there is a key here.
 void TestHistory::shortcutListIsTheWindowsKeys()
 {
-    whileOpen<QDialog>([this] { press(QKeySequence(Qt::CTRL | Qt::Key_Question)); },
-                       [this](QDialog *dialog) {
-                           const QString table = dialog->findChild<QLabel *>(QStringLiteral("shortcutTable"))->text();
-                           for (QAction *action : form->actions()) {
-                               for (const QKeySequence &key : action->shortcuts())
-                                   QVERIFY2(table.contains(key.toString(QKeySequence::NativeText).toHtmlEscaped()),
-                                            qPrintable(key.toString()));
-                           }
-                           for (const char *key : {"1 … 9", "Keypad 1 … 9", "Arrow keys", "Space", "Shift+F10"})
-                               QVERIFY2(table.contains(QString::fromUtf8(key)), key);
-                       });
+    QVERIFY(whileOpen<QDialog>(
+        [this] { press(QKeySequence(Qt::CTRL | Qt::Key_Question)); },
+        [this](QDialog *dialog) {
+            const QString table = dialog->findChild<QLabel *>(QStringLiteral("shortcutTable"))->text();
+            for (QAction *action : form->actions()) {
+                for (const QKeySequence &key : action->shortcuts())
+                    QVERIFY2(table.contains(key.toString(QKeySequence::NativeText).toHtmlEscaped()),
+                             qPrintable(key.toString()));
+            }
+            for (const char *key : {"1 … 9", "Keypad 1 … 9", "Arrow keys", "Space", "Shift+F10"})
+                QVERIFY2(table.contains(QString::fromUtf8(key)), key);
+        }));
 }
 
 // F1 opens "How to play": a text for a player, with the focus in it, that tells each thing a new
 // player asks about and every key of the window, as the keys are set.
 void TestHistory::howToPlayTellsTheGame()
 {
-    whileOpen<QDialog>(
+    QVERIFY(whileOpen<QDialog>(
         [this] { press(QKeySequence(Qt::Key_F1)); },
         [this](QDialog *dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("How to play"));
@@ -547,18 +510,18 @@ void TestHistory::howToPlayTellsTheGame()
                 for (const QKeySequence &key : action->shortcuts())
                     QVERIFY2(plain.contains(key.toString(QKeySequence::NativeText)), qPrintable(key.toString()));
             }
-        });
+        }));
 }
 
 void TestHistory::aboutNamesTheGame()
 {
-    whileOpen<QMessageBox>(
+    QVERIFY(whileOpen<QMessageBox>(
         [this] { action(QStringLiteral("About Quoxel"))->trigger(); },
         [](QMessageBox *box) {
             QCOMPARE(box->windowTitle(), QStringLiteral("About Quoxel"));
             for (const char *part : {"Quoxel " QUOXEL_VERSION, "MIT", QUOXEL_WEB_ADDRESS, QUOXEL_CONTACT_EMAIL})
                 QVERIFY2(box->text().contains(QLatin1StringView(part)), part);
-        });
+        }));
 }
 
 QTEST_MAIN(TestHistory)

@@ -55,11 +55,7 @@ QString focusName()
 
 void TestKeyboard::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form = openWindow();
 }
 
 void TestKeyboard::tabWalksTheLayoutOrder()
@@ -154,20 +150,20 @@ void TestKeyboard::digitsPlayTheirCell_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("keypad");
-    QTest::addColumn<int>("cell");
+    QTest::addColumn<Cell>("cell");
 
     // clang-format off
-    QTest::newRow("1 is the top left") << int(Qt::Key_1) << false << 11;
-    QTest::newRow("3 is the top right") << int(Qt::Key_3) << false << 13;
-    QTest::newRow("5 is the centre") << int(Qt::Key_5) << false << 22;
-    QTest::newRow("7 is the bottom left") << int(Qt::Key_7) << false << 31;
-    QTest::newRow("9 is the bottom right") << int(Qt::Key_9) << false << 33;
-    QTest::newRow("keypad 7 is the top left") << int(Qt::Key_7) << true << 11;
-    QTest::newRow("keypad 9 is the top right") << int(Qt::Key_9) << true << 13;
-    QTest::newRow("keypad 5 is the centre") << int(Qt::Key_5) << true << 22;
-    QTest::newRow("keypad 1 is the bottom left") << int(Qt::Key_1) << true << 31;
-    QTest::newRow("keypad 3 is the bottom right") << int(Qt::Key_3) << true << 33;
-    QTest::newRow("keypad 6 is the middle right") << int(Qt::Key_6) << true << 23;
+    QTest::newRow("1 is the top left") << int(Qt::Key_1) << false << Cell{1, 1};
+    QTest::newRow("3 is the top right") << int(Qt::Key_3) << false << Cell{1, 3};
+    QTest::newRow("5 is the centre") << int(Qt::Key_5) << false << Cell{2, 2};
+    QTest::newRow("7 is the bottom left") << int(Qt::Key_7) << false << Cell{3, 1};
+    QTest::newRow("9 is the bottom right") << int(Qt::Key_9) << false << Cell{3, 3};
+    QTest::newRow("keypad 7 is the top left") << int(Qt::Key_7) << true << Cell{1, 1};
+    QTest::newRow("keypad 9 is the top right") << int(Qt::Key_9) << true << Cell{1, 3};
+    QTest::newRow("keypad 5 is the centre") << int(Qt::Key_5) << true << Cell{2, 2};
+    QTest::newRow("keypad 1 is the bottom left") << int(Qt::Key_1) << true << Cell{3, 1};
+    QTest::newRow("keypad 3 is the bottom right") << int(Qt::Key_3) << true << Cell{3, 3};
+    QTest::newRow("keypad 6 is the middle right") << int(Qt::Key_6) << true << Cell{2, 3};
     // clang-format on
 }
 
@@ -175,12 +171,12 @@ void TestKeyboard::digitsPlayTheirCell()
 {
     QFETCH(int, key);
     QFETCH(bool, keypad);
-    QFETCH(int, cell);
+    QFETCH(Cell, cell);
 
     click(control(*form, "rdHVsH"));
     QTest::keyClick(form.get(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
     QString expected(9, u'.');
-    expected[(cell / 10 - 1) * 3 + cell % 10 - 1] = u'X';
+    expected[(cell.r - 1) * 3 + cell.c - 1] = u'X';
     QCOMPARE(boardShown(*form), expected);
     QCOMPARE(logShown(*form), QStringList{"Analyse: 0"});
 }

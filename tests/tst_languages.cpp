@@ -58,18 +58,18 @@ void TestLanguages::everyCaptionFitsItsControl_data()
 {
     QTest::addColumn<bool>("betweenPeople");
     QTest::addColumn<int>("level");
-    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QList<Cell>>("cells");
     QTest::addColumn<QString>("result"); // the source text of the result shown
     QTest::addColumn<QString>("winner");
 
     // clang-format off
-    QTest::newRow("at start") << false << 3 << QList<int>{} << "" << "";
-    QTest::newRow("mid-game against the computer") << false << 3 << QList<int>{22} << "" << "";
-    QTest::newRow("two people, X has won!") << true << 3 << QList<int>{11, 21, 12, 22, 13} << "%1 has won!" << "X";
-    QTest::newRow("two people, Nobody has won!") << true << 3 << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33} << "Nobody has won!" << "";
+    QTest::newRow("at start") << false << 3 << QList<Cell>{} << "" << "";
+    QTest::newRow("mid-game against the computer") << false << 3 << QList<Cell>{{2, 2}} << "" << "";
+    QTest::newRow("two people, X has won!") << true << 3 << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}} << "%1 has won!" << "X";
+    QTest::newRow("two people, Nobody has won!") << true << 3 << QList<Cell>{{1, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 1}, {3, 3}} << "Nobody has won!" << "";
     // At level 1 the computer takes the first free cell: O completes the top row.
-    QTest::newRow("O has won") << false << 1 << QList<int>{33, 32, 23} << "%1 has won" << "O";
-    QTest::newRow("Nobody has won") << false << 3 << QList<int>{22, 13, 21, 32, 33} << "Nobody has won" << "";
+    QTest::newRow("O has won") << false << 1 << QList<Cell>{{3, 3}, {3, 2}, {2, 3}} << "%1 has won" << "O";
+    QTest::newRow("Nobody has won") << false << 3 << QList<Cell>{{2, 2}, {1, 3}, {2, 1}, {3, 2}, {3, 3}} << "Nobody has won" << "";
     // clang-format on
 }
 
@@ -79,18 +79,17 @@ void TestLanguages::everyCaptionFitsItsControl()
 {
     QFETCH(bool, betweenPeople);
     QFETCH(int, level);
-    QFETCH(QList<int>, cells);
+    QFETCH(QList<Cell>, cells);
     QFETCH(QString, result);
     QFETCH(QString, winner);
 
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const std::unique_ptr<TForm1> window = openWindow();
+    TForm1 &form = *window;
     if (betweenPeople)
         click(control(form, "rdHVsH"));
     setLevel(form, level);
-    for (int rc : std::as_const(cells))
-        click(cellAt(form, rc / 10, rc % 10));
+    for (Cell cell : std::as_const(cells))
+        click(cellAt(form, cell));
     QString shown = QCoreApplication::translate("Result", result.toUtf8().constData());
     if (!winner.isEmpty())
         shown = shown.arg(winner);

@@ -55,9 +55,7 @@ private:
 
 void TestOptions::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = openWindow();
 }
 
 namespace {
@@ -71,33 +69,21 @@ QAction *actionNamed(const TForm1 &form, const QString &text)
     return *found;
 }
 
-// What a person sees of a game, and what the computer reads: every part of its position, and the
-// session's score.
-QString shown(const TForm1 &form)
+// The session's score, row by row, which the snapshot of a game leaves out.
+QString scoreOf(const TForm1 &form)
 {
-    QCoreApplication::sendPostedEvents();
-    const Position position = positionOf(form.state());
-    QStringList parts;
-    for (Cell cell : allCells) {
-        parts << QStringLiteral("%1%2:%3/%4/%5")
-                     .arg(cell.r)
-                     .arg(cell.c)
-                     .arg(position.captions(cell).isEmpty() ? QStringLiteral(".") : position.captions(cell))
-                     .arg(position.tags(cell))
-                     .arg(int(position.colours(cell)));
-    }
-    parts << position.status << position.next << position.log.join(u'|');
+    QStringList rows;
     for (int row = 0; row < Score::rows; ++row) {
         const Tally tally = form.sessionScore().row(row);
-        parts << QStringLiteral("score %1: %2/%3/%4").arg(row).arg(tally.wins).arg(tally.draws).arg(tally.losses);
+        rows << QStringLiteral("%1/%2/%3").arg(tally.wins).arg(tally.draws).arg(tally.losses);
     }
-    return parts.join(u' ');
+    return rows.join(u' ');
 }
 
-// A cell by its index in reading order, as its row and column digits: 4 is 22.
-int cellOf(int index)
+// A cell by its index in reading order: 4 is the centre.
+Cell cellOf(int index)
 {
-    return (index / 3 + 1) * 10 + index % 3 + 1;
+    return allCells[std::size_t(index)];
 }
 
 // The cells that hold a mark in `from` and are free in `to`.
@@ -182,13 +168,15 @@ void TestOptions::playBoth(const QString &actions)
             QCOMPARE(unpaused->state().CellButtons(held[0])->tag(), Owner::Computer);
     }
     act(*form, QStringLiteral("f"), true);
-    QCOMPARE(shown(*form), shown(*unpaused));
+    QCOMPARE(snapshot(*form), snapshot(*unpaused));
+    QCOMPARE(scoreOf(*form), scoreOf(*unpaused));
     for (const QString &step : {QStringLiteral("Undo"), QStringLiteral("Redo")}) {
         while (actionNamed(*unpaused, step)->isEnabled()) {
             QVERIFY(actionNamed(*form, step)->isEnabled());
             actionNamed(*form, step)->trigger();
             actionNamed(*unpaused, step)->trigger();
-            QCOMPARE(shown(*form), shown(*unpaused));
+            QCOMPARE(snapshot(*form), snapshot(*unpaused));
+            QCOMPARE(scoreOf(*form), scoreOf(*unpaused));
         }
         QVERIFY(!actionNamed(*form, step)->isEnabled());
     }
@@ -269,7 +257,7 @@ void TestOptions::optionsAreOffAtStart()
         QVERIFY(option(name)->isCheckable());
         QVERIFY(!option(name)->isChecked());
     }
-    clickCells(*form, {11});
+    clickCells(*form, {{1, 1}});
     for (int r = 1; r <= 3; ++r) {
         for (int c = 1; c <= 3; ++c)
             QVERIFY(!cellAt(*form, r, c)->isOutlined());
@@ -291,7 +279,8 @@ void TestOptions::offAndClosedIsTheGameAsItWas()
     const QString game = QStringLiteral("c22 c11 c33 u c13 c31 c12 c21 c23 c32 n s c11 h c33 p c12 u r l1 c31 c13");
     for (const QString &action : game.split(u' ')) {
         QCOMPARE(act(*form, action, false), act(*unpaused, action, false));
-        QCOMPARE(shown(*form), shown(*unpaused));
+        QCOMPARE(snapshot(*form), snapshot(*unpaused));
+        QCOMPARE(scoreOf(*form), scoreOf(*unpaused));
         QCOMPARE(form->grab().toImage(), unpaused->grab().toImage());
     }
 }
@@ -299,10 +288,10 @@ void TestOptions::offAndClosedIsTheGameAsItWas()
 void TestOptions::lastMoveIsOutlinedThereOnly()
 {
     QCOMPARE(outlinedInPixels(), QString()); // the computer has not played yet
-    clickCells(*form, {11});
+    clickCells(*form, {{1, 1}});
     QCOMPARE(boardShown(*form), QStringLiteral("X...O...."));
     QCOMPARE(outlinedInPixels(), QStringLiteral("22"));
-    clickCells(*form, {33});
+    clickCells(*form, {{3, 3}});
     QCOMPARE(boardShown(*form), QStringLiteral("X.O.O...X"));
     QCOMPARE(outlinedInPixels(), QStringLiteral("13"));
 
@@ -330,7 +319,7 @@ void TestOptions::lastMoveIsOutlinedThereOnly()
     QVERIFY(answerMessageBox([this] { click(control(*form, "chckHumanStarts")); }).shown);
     QCOMPARE(outlined(), QStringLiteral("22"));
     click(control(*form, "rdHVsH"));
-    clickCells(*form, {11, 33});
+    clickCells(*form, {{1, 1}, {3, 3}});
     QCOMPARE(outlined(), QStringLiteral("22"));
     QCOMPARE(outlinedInPixels(), QStringLiteral("22"));
 }
@@ -339,7 +328,7 @@ void TestOptions::outlinedCellIsDescribed()
 {
     option("showLastMove")->setChecked(true);
     // X 12, 32, 31, 11 loses to the fork: O ends in 23, on the winning column 3.
-    clickCells(*form, {12, 32, 31, 11});
+    clickCells(*form, {{1, 2}, {3, 2}, {3, 1}, {1, 1}});
     QCOMPARE(statusShown(*form), QStringLiteral("O has won"));
     QCOMPARE(cellAt(*form, 2, 3)->accessibleDescription(), QStringLiteral("Winning line, placed by the computer"));
     QCOMPARE(cellAt(*form, 1, 3)->accessibleDescription(), QStringLiteral("Winning line"));
@@ -354,7 +343,7 @@ void TestOptions::outlinedCellIsDescribed()
 
 void TestOptions::lastMoveOffLeavesThePictureAsItWas()
 {
-    clickCells(*form, {11, 33});
+    clickCells(*form, {{1, 1}, {3, 3}});
     QCoreApplication::sendPostedEvents();
     const QImage before = form->grab().toImage();
     option("showLastMove")->setChecked(true);
@@ -370,7 +359,7 @@ void TestOptions::pauseShowsThePersonsMarkFirst()
     option("pauseReply")->setChecked(true);
     QElapsedTimer clock;
     clock.start();
-    clickCells(*form, {11});
+    clickCells(*form, {{1, 1}});
     QCOMPARE(boardShown(*form), QStringLiteral("X........"));
     QCOMPARE(nextShown(*form), QStringLiteral("O"));
     QCOMPARE(control(*form, "announcer")->accessibleName(), QStringLiteral("X, row 1 column 1"));
@@ -398,7 +387,7 @@ void TestOptions::pauseShowsThePersonsMarkFirst()
     click(control(*form, "rdHVsH"));
     click(control(*form, "btnReset"));
     const QString mark = nextShown(*form);
-    clickCells(*form, {22});
+    clickCells(*form, {{2, 2}});
     QCOMPARE(boardShown(*form), QStringLiteral("....%1....").arg(mark));
     QVERIFY(nextShown(*form) != mark);
 }
@@ -406,7 +395,7 @@ void TestOptions::pauseShowsThePersonsMarkFirst()
 void TestOptions::levelSetDuringThePauseIsTheReplys()
 {
     option("pauseReply")->setChecked(true);
-    clickCells(*form, {11});
+    clickCells(*form, {{1, 1}});
     setLevel(*form, 1);
     // At level 3 the computer would take the centre; at level 1 it takes the first free cell.
     QTRY_COMPARE_WITH_TIMEOUT(boardShown(*form), QStringLiteral("XO......."), 5000);

@@ -171,11 +171,7 @@ void TestReasoning::decisionOfEachStrategy()
 
 void TestReasoning::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form = openWindow();
 }
 
 void TestReasoning::press(const QKeySequence &keys)
@@ -224,12 +220,12 @@ void TestReasoning::windowIsBuiltWhenFirstOpened()
     QCOMPARE(window->windowTitle(), QStringLiteral("Computer's reasoning"));
     QVERIFY(window->minimumSize().width() < window->maximumSize().width()); // resizable
     // The game goes on with the window open.
-    clickCells(*form, {22});
+    clickCells(*form, {{2, 2}});
     QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
     QCOMPARE(window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"))->count(), 2);
     // Closed, it is kept, and opened again it shows what was played meanwhile.
     window->close();
-    clickCells(*form, {33});
+    clickCells(*form, {{3, 3}});
     QCOMPARE(openReasoning(), window);
     QCOMPARE(form->findChildren<ReasoningWindow *>().size(), 1);
     QCOMPARE(window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"))->count(), 4);
@@ -246,10 +242,10 @@ void TestReasoning::windowIsBuiltWhenFirstOpened()
 void TestReasoning::followsMovesUndoRedoAndNewGames_data()
 {
     QTest::addColumn<QString>("set_up");
-    QTest::addColumn<QList<int>>("cells"); // each move plays the first of these that is free
+    QTest::addColumn<QList<Cell>>("cells"); // each move plays the first of these that is free
 
-    const QList<int> readingOrder{11, 12, 13, 21, 22, 23, 31, 32, 33};
-    const QList<int> centreFirst{22, 13, 31, 11, 33, 12, 21, 23, 32};
+    const QList<Cell> readingOrder{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}};
+    const QList<Cell> centreFirst{{2, 2}, {1, 3}, {3, 1}, {1, 1}, {3, 3}, {1, 2}, {2, 1}, {2, 3}, {3, 2}};
     QTest::newRow("against the computer") << "" << readingOrder;
     QTest::newRow("between people") << "two people" << centreFirst;
     QTest::newRow("the computer opened") << "CPU starts" << centreFirst;
@@ -260,7 +256,7 @@ void TestReasoning::followsMovesUndoRedoAndNewGames_data()
 void TestReasoning::followsMovesUndoRedoAndNewGames()
 {
     QFETCH(QString, set_up);
-    QFETCH(QList<int>, cells);
+    QFETCH(QList<Cell>, cells);
 
     openReasoning();
     if (set_up == u"two people")
@@ -282,9 +278,8 @@ void TestReasoning::followsMovesUndoRedoAndNewGames()
     for (int i = 0; statusShown(*form).isEmpty(); ++i) {
         if (set_up == u"mode change" && i == 2)
             click(control(*form, "rdHVsH"));
-        const QString board = boardShown(*form);
         const auto free = std::find_if(cells.begin(), cells.end(),
-                                       [&board](int rc) { return board[(rc / 10 - 1) * 3 + rc % 10 - 1] == u'.'; });
+                                       [this](Cell cell) { return cellAt(*form, cell)->text().isEmpty(); });
         QVERIFY(!answerMessageBox([&] { clickCells(*form, {*free}); }).shown);
         record();
     }
@@ -317,18 +312,16 @@ void TestReasoning::followsMovesUndoRedoAndNewGames()
 void TestReasoning::openedLateShowsWhatFollowedLive()
 {
     const auto play = [](TForm1 &window) {
-        clickCells(window, {11, 12});
+        clickCells(window, {{1, 1}, {1, 2}});
         setLevel(window, 2);
-        clickCells(window, {31});
+        clickCells(window, {{3, 1}});
         click(control(window, "rdHVsH"));
-        clickCells(window, {33, 23});
+        clickCells(window, {{3, 3}, {2, 3}});
     };
     openReasoning();
     play(*form);
     const QStringList live = shown();
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = openWindow();
     play(*form);
     QCOMPARE(shown(), live);
     QCOMPARE((live.size() - 2) / 3, 8);
@@ -338,7 +331,7 @@ void TestReasoning::reviewNamesTheMoveThatAllowedAFork()
 {
     // X 12, O 22; X 32, O 13 (threatening 31); X 31 is forced, O 33 blocks row 3 and forks 11 and
     // 23; X 11, O 23 wins.
-    clickCells(*form, {12, 32, 31, 11});
+    clickCells(*form, {{1, 2}, {3, 2}, {3, 1}, {1, 1}});
     QCOMPARE(statusShown(*form), QStringLiteral("O has won"));
     const QStringList seen = shown();
     QCOMPARE(seen[1], QStringLiteral("The first mistake: move 3, X in 32."));
@@ -355,7 +348,7 @@ void TestReasoning::reviewNamesTheMoveThatAllowedAFork()
 
 void TestReasoning::eachMoveIsAnItemNamedByItsExplanation()
 {
-    clickCells(*form, {11, 33});
+    clickCells(*form, {{1, 1}, {3, 3}});
     auto *moves = openReasoning()->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(moves);
     QVERIFY(list);

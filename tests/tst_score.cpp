@@ -39,9 +39,7 @@ QString shortOf(const Tally &tally)
 
 void TestScore::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = openWindow();
 }
 
 // The five rows, levels 0 to 3 against the computer and then two people: "0/0/0 0/1/0 ...".
@@ -57,36 +55,38 @@ void TestScore::endsAreCountedInTheirRow_data()
 {
     QTest::addColumn<bool>("twoPeople");
     QTest::addColumn<int>("level");
-    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QList<Cell>>("cells");
     QTest::addColumn<QString>("score");
 
     // At level 1 the computer takes the first free cell.
-    QTest::newRow("you win at level 1") << false << 1 << QList<int>{22, 13, 31} << "0/0/0 1/0/0 0/0/0 0/0/0 0/0/0";
+    QTest::newRow("you win at level 1") << false << 1 << QList<Cell>{{2, 2}, {1, 3}, {3, 1}}
+                                        << "0/0/0 1/0/0 0/0/0 0/0/0 0/0/0";
     QTest::newRow("the computer wins at level 1")
-        << false << 1 << QList<int>{22, 33, 31} << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0";
-    QTest::newRow("a draw at level 1") << false << 1 << QList<int>{22, 12, 21, 31, 33}
+        << false << 1 << QList<Cell>{{2, 2}, {3, 3}, {3, 1}} << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0";
+    QTest::newRow("a draw at level 1") << false << 1 << QList<Cell>{{2, 2}, {1, 2}, {2, 1}, {3, 1}, {3, 3}}
                                        << "0/0/0 0/1/0 0/0/0 0/0/0 0/0/0";
     // At level 3 the computer completes its column 1 once it holds two of it.
     QTest::newRow("the computer wins at level 3")
-        << false << 3 << QList<int>{12, 33, 32} << "0/0/0 0/0/0 0/0/0 0/0/1 0/0/0";
+        << false << 3 << QList<Cell>{{1, 2}, {3, 3}, {3, 2}} << "0/0/0 0/0/0 0/0/0 0/0/1 0/0/0";
     QTest::newRow("X wins between people")
-        << true << 3 << QList<int>{11, 21, 12, 22, 13} << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0";
+        << true << 3 << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}} << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0";
     QTest::newRow("O wins between people")
-        << true << 0 << QList<int>{12, 11, 22, 21, 33, 31} << "0/0/0 0/0/0 0/0/0 0/0/0 0/0/1";
+        << true << 0 << QList<Cell>{{1, 2}, {1, 1}, {2, 2}, {2, 1}, {3, 3}, {3, 1}} << "0/0/0 0/0/0 0/0/0 0/0/0 0/0/1";
     QTest::newRow("a draw between people")
-        << true << 2 << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33} << "0/0/0 0/0/0 0/0/0 0/0/0 0/1/0";
+        << true << 2 << QList<Cell>{{1, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 1}, {3, 3}}
+        << "0/0/0 0/0/0 0/0/0 0/0/0 0/1/0";
 }
 
 void TestScore::endsAreCountedInTheirRow()
 {
     QFETCH(bool, twoPeople);
     QFETCH(int, level);
-    QFETCH(QList<int>, cells);
+    QFETCH(QList<Cell>, cells);
     QFETCH(QString, score);
     if (twoPeople)
         click(control(*form, "rdHVsH"));
     setLevel(*form, level);
-    for (int cell : std::as_const(cells))
+    for (Cell cell : std::as_const(cells))
         clickCells(*form, {cell});
     QVERIFY(!statusShown(*form).isEmpty());
     QCOMPARE(scoreShown(), score);
@@ -97,25 +97,26 @@ void TestScore::endsAreCountedInTheirRow()
 void TestScore::onlyAnEndCounts()
 {
     setLevel(*form, 1);
-    clickCells(*form, {22, 13, 31}); // you win
+    clickCells(*form, {{2, 2}, {1, 3}, {3, 1}}); // you win
     const QString once = QStringLiteral("0/0/0 1/0/0 0/0/0 0/0/0 0/0/0");
     QCOMPARE(scoreShown(), once);
-    answerMessageBox([this] { click(cellAt(*form, 3, 3)); }); // "The game has ended!"
-    answerMessageBox([this] { click(cellAt(*form, 2, 2)); }); // "Fild is already occupied!"
+    QCOMPARE(answerMessageBox([this] { click(cellAt(*form, 3, 3)); }).text, QStringLiteral("The game has ended!"));
+    QCOMPARE(answerMessageBox([this] { click(cellAt(*form, 2, 2)); }).text,
+             QStringLiteral("Fild is already occupied!"));
     click(control(*form, "btnReset"));
     QCOMPARE(scoreShown(), once);
     actionOf(*form, QStringLiteral("Undo"))->trigger(); // the won game comes back
     QCOMPARE(boardShown(*form).count(u'X'), 3);
     QCOMPARE(scoreShown(), once);
     actionOf(*form, QStringLiteral("Redo"))->trigger();
-    clickCells(*form, {22, 33, 31}); // the computer wins
+    clickCells(*form, {{2, 2}, {3, 3}, {3, 1}}); // the computer wins
     QCOMPARE(scoreShown(), QStringLiteral("0/0/0 1/0/1 0/0/0 0/0/0 0/0/0"));
 }
 
 void TestScore::undoTakesAnEndBackAndRedoCountsIt()
 {
     click(control(*form, "rdHVsH"));
-    clickCells(*form, {11, 21, 12, 22, 13}); // X wins
+    clickCells(*form, {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}}); // X wins
     const QString won = QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 1/0/0");
     QCOMPARE(scoreShown(), won);
     QAction *undo = actionOf(*form, QStringLiteral("Undo"));
@@ -130,7 +131,7 @@ void TestScore::undoTakesAnEndBackAndRedoCountsIt()
     // Undone, then played otherwise: O's win instead of X's.
     undo->trigger();
     undo->trigger();
-    clickCells(*form, {22, 33, 23});
+    clickCells(*form, {{2, 2}, {3, 3}, {2, 3}});
     QCOMPARE(statusShown(*form), QStringLiteral("O has won!"));
     QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/1"));
 }
@@ -140,7 +141,7 @@ void TestScore::undoTakesAnEndBackAndRedoCountsIt()
 void TestScore::dialogShowsTheScoreAndResetsIt()
 {
     setLevel(*form, 1);
-    clickCells(*form, {22, 13, 31}); // you win at level 1
+    clickCells(*form, {{2, 2}, {1, 3}, {3, 1}}); // you win at level 1
     bool seen = false;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {

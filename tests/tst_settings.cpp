@@ -112,7 +112,7 @@ void TestSettings::offByDefaultAndNothingIsWritten()
     verifyDesignedStart(form);
     click(control(form, "rdHVsH"));
     setLevel(form, 1);
-    clickCells(form, {11, 21, 12, 22, 13});
+    clickCells(form, {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}});
     actionOf(form, QStringLiteral("Show the computer's last move"))->trigger();
     QCOMPARE(form.sessionScore().row(Score::betweenPeople).wins, 1);
     QCOMPARE(filesUnder(config.path()), QStringList());
@@ -137,7 +137,7 @@ void TestSettings::onTheSettingsAndTheScoreComeBack()
         actionOf(form, QStringLiteral("Remember my settings"))->trigger();
         QVERIFY(QFile::exists(rememberedPath()));
         setLevel(form, 1);
-        clickCells(form, {22, 13, 31}); // you win at level 1
+        clickCells(form, {{2, 2}, {1, 3}, {3, 1}}); // you win at level 1
         click(control(form, "rdHVsH"));
         actionOf(form, QStringLiteral("Show the computer's last move"))->trigger();
         actionOf(form, QStringLiteral("Pause before the computer replies"))->trigger();

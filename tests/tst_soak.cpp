@@ -73,26 +73,6 @@ const QRegularExpression gameLine(QStringLiteral(
     R"(|~ Stragety "Horizontal" failed ~|~ Begin stragety "Vertical" ~|Playing Stragety "Vertical" in [1-3])"
     R"(|~ Strategy "Vertical" failed ~)$)"));
 
-struct Shown
-{
-    QString board;
-    QString red;
-    QString status;
-    QString next;
-    QStringList log;
-    QList<qint32> tags;
-
-    bool operator==(const Shown &) const = default;
-};
-
-Shown look(const TForm1 &form)
-{
-    Shown shown{boardShown(form), redCellsShown(form), statusShown(form), nextShown(form), logShown(form), {}};
-    for (const Button *cell : form.state().CellButtons.cells)
-        shown.tags << cell->tag();
-    return shown;
-}
-
 QString otherMark(const QString &mark)
 {
     return mark == u"X" ? QStringLiteral("O") : QStringLiteral("X");
@@ -159,15 +139,15 @@ QString Session::step(QString &action)
     case 19: {
         const bool twoPeople = choice == 18;
         action = twoPeople ? QStringLiteral("Human VS Human") : QStringLiteral("Human VS CPU");
-        const Shown before = look(form);
+        const Shown before = snapshot(form);
         const MessageBoxSeen box = answerMessageBox([&] { click(control(form, twoPeople ? "rdHVsH" : "rdHVSC")); });
         if (box.shown)
             return QStringLiteral("unexpected message box: ") + box.text;
-        if (look(form) != before)
+        if (snapshot(form) != before)
             return QStringLiteral("a mode change changed the game");
         if (!control<QRadioButton>(form, twoPeople ? "rdHVsH" : "rdHVSC")->isChecked())
             return QStringLiteral("the mode is not ticked");
-        return checkInvariants(look(form));
+        return checkInvariants(snapshot(form));
     }
     case 24:
     case 25: {
@@ -176,15 +156,15 @@ QString Session::step(QString &action)
         auto *log = control<QPlainTextEdit>(form, "memAI");
         const bool byKey = choice == 24;
         action = byKey ? QStringLiteral("Ctrl+V in the log") : QStringLiteral("middle click in the log");
-        const Shown before = look(form);
+        const Shown before = snapshot(form);
         log->setFocus();
         if (byKey)
             QTest::keyClick(log, Qt::Key_V, Qt::ControlModifier);
         else
             QTest::mouseClick(log->viewport(), Qt::MiddleButton);
-        if (look(form) != before)
+        if (snapshot(form) != before)
             return QStringLiteral("a paste of nothing changed the game");
-        return checkInvariants(look(form));
+        return checkInvariants(snapshot(form));
     }
     case 26: {
         // A paste of text: it goes into the log at the cursor and nowhere else; then it is deleted
@@ -194,7 +174,7 @@ QString Session::step(QString &action)
         action = shiftInsert ? QStringLiteral("Shift+Insert of text in the log")
                              : QStringLiteral("Ctrl+V of text in the log");
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
-        const Shown before = look(form);
+        const Shown before = snapshot(form);
         const QString textBefore = log->toPlainText();
         log->setFocus();
         log->moveCursor(QTextCursor::End);
@@ -207,9 +187,9 @@ QString Session::step(QString &action)
         QTextCursor pasted = log->textCursor();
         pasted.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 6);
         pasted.removeSelectedText();
-        if (look(form) != before)
+        if (snapshot(form) != before)
             return QStringLiteral("a paste changed the game");
-        return checkInvariants(look(form));
+        return checkInvariants(snapshot(form));
     }
     default: {
         auto *slider = control<QScrollBar>(form, "scMind");
@@ -220,14 +200,14 @@ QString Session::step(QString &action)
         const int expected = qBound(0, before + (lower ? -1 : 1), 3);
         if (slider->value() != expected || form.state().scMind.position() != expected)
             return QStringLiteral("level %1, expected %2").arg(form.state().scMind.position()).arg(expected);
-        return checkInvariants(look(form));
+        return checkInvariants(snapshot(form));
     }
     }
 }
 
 QString Session::clickCell(int index, const std::function<void()> &press)
 {
-    const Shown before = look(form);
+    const Shown before = snapshot(form);
     const bool twoPeople = control<QRadioButton>(form, "rdHVsH")->isChecked();
     QString refusal;
     if (before.board[index] != u'.')
@@ -236,7 +216,7 @@ QString Session::clickCell(int index, const std::function<void()> &press)
         refusal = QStringLiteral("The game has ended!");
 
     const MessageBoxSeen box = answerMessageBox(press);
-    const Shown now = look(form);
+    const Shown now = snapshot(form);
     if (!refusal.isEmpty()) {
         if (!box.shown || box.text != refusal || !box.title.isEmpty() || box.buttons != 1 || !box.modal)
             return QStringLiteral("expected the box \"%1\", saw \"%2\"").arg(refusal, box.text);
@@ -295,7 +275,7 @@ QString Session::newGame(const std::function<void()> &action, const QString &exp
     if (box.shown != !expectedMessage.isEmpty() || box.text != expectedMessage)
         return QStringLiteral("expected the box \"%1\", saw \"%2\"").arg(expectedMessage, box.text);
 
-    const Shown now = look(form);
+    const Shown now = snapshot(form);
     const bool cpuStarts = control<QCheckBox>(form, "chckHumanStarts")->isChecked();
     if (!now.log.isEmpty() || !now.status.isEmpty())
         return QStringLiteral("a new game kept its log or status");
@@ -352,12 +332,8 @@ void TestSoak::randomSessionsKeepTheRules()
     QFETCH(quint32, seed);
     const int actions = setting("QUOXEL_SOAK_ACTIONS", 2000);
 
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    Session session(form, seed);
+    const std::unique_ptr<TForm1> window = openWindow();
+    Session session(*window, seed);
     for (int i = 1; i <= actions; ++i) {
         QString action;
         const QString fault = session.step(action);
@@ -372,16 +348,14 @@ void TestSoak::undoingEveryMoveGivesBackTheNewGame()
 {
     QFETCH(quint32, seed);
     QRandomGenerator random(seed);
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const std::unique_ptr<TForm1> window = openWindow();
+    TForm1 &form = *window;
     for (int game = 0; game < 20; ++game) {
         if (random.bounded(2) == 0)
             click(control(form, random.bounded(2) == 0 ? "rdHVsH" : "rdHVSC"));
         setLevel(form, int(random.bounded(4)));
         click(control(form, "btnReset"));
-        const Shown start = look(form);
-        const QList<qint32> field(form.state().Field.cells.begin(), form.state().Field.cells.end());
+        const Shown start = snapshot(form); // Field included
         int moves = 0;
         const int wanted = 1 + int(random.bounded(9));
         while (moves < wanted && statusShown(form).isEmpty()) {
@@ -397,14 +371,13 @@ void TestSoak::undoingEveryMoveGivesBackTheNewGame()
             if (random.bounded(4) == 0) // a mode change mid-game is a setting, not a step
                 click(control(form, random.bounded(2) == 0 ? "rdHVsH" : "rdHVSC"));
         }
-        const Shown end = look(form);
+        const Shown end = snapshot(form);
         for (int i = 0; i < moves; ++i)
             QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(look(form), start);
-        QCOMPARE(QList<qint32>(form.state().Field.cells.begin(), form.state().Field.cells.end()), field);
+        QCOMPARE(snapshot(form), start);
         for (int i = 0; i < moves; ++i)
             QTest::keyClick(&form, Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(look(form), end);
+        QCOMPARE(snapshot(form), end);
     }
 }
 

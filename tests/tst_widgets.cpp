@@ -154,11 +154,10 @@ void TestWidgets::windowStartsUnderAStyleSheetWithHugeIndicators()
     qApp->setStyleSheet(
         QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: 160px; height: 40px; }"));
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const std::unique_ptr<TForm1> window = openWindow();
+        TForm1 &form = *window;
         QCOMPARE(control<QCheckBox>(form, "chckHumanStarts")->text(), QStringLiteral("CPU starts"));
-        clickCells(form, {22});
+        clickCells(form, {{2, 2}});
         QCOMPARE(boardShown(form), QStringLiteral("O...X...."));
     }
     qApp->setStyleSheet(QString());
@@ -169,9 +168,8 @@ void TestWidgets::layoutStaysLeftToRightUnderAReversedApplication()
 {
     QApplication::setLayoutDirection(Qt::RightToLeft);
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const std::unique_ptr<TForm1> window = openWindow();
+        TForm1 &form = *window;
         QVERIFY(control(form, "imgTitle")->isLeftToRight());
         auto *slider = control<QScrollBar>(form, "scMind");
         QVERIFY(slider->isLeftToRight());
@@ -210,10 +208,9 @@ void TestWidgets::windowKeepsItsDesignedLookUnderADarkTheme()
     const QPalette before = QApplication::palette();
     QApplication::setPalette(darkPalette());
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        clickCells(form, {22});
+        const std::unique_ptr<TForm1> window = openWindow();
+        TForm1 &form = *window;
+        clickCells(form, {{2, 2}});
         QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
 
         const QColor ground = form.palette().color(QPalette::Window);
@@ -423,12 +420,11 @@ void TestWidgets::windowsStyleScrollsPastTheLastLine()
 // A mark's colour is painted, not put in a new palette that styles would cache pictures for.
 void TestWidgets::cellsKeepTheirPaletteWhateverTheirMarks()
 {
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const std::unique_ptr<TForm1> window = openWindow();
+    TForm1 &form = *window;
     click(control(form, "rdHVsH"));
     const qint64 before = cellAt(form, 1, 1)->palette().cacheKey();
-    clickCells(form, {11, 21, 12, 22, 13});
+    clickCells(form, {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}});
     QCOMPARE(statusShown(form), QStringLiteral("X has won!"));
     QCOMPARE(cellAt(form, 1, 1)->markColour(), QColor(Qt::red));
     QCOMPARE(cellAt(form, 1, 1)->palette().cacheKey(), before);
@@ -437,22 +433,21 @@ void TestWidgets::cellsKeepTheirPaletteWhateverTheirMarks()
 // Against the computer "Next:" turns to O and back to X within one click: nothing to repaint.
 void TestWidgets::aCaptionThatEndsAsItWasIsNotRepainted()
 {
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const std::unique_ptr<TForm1> window = openWindow();
+    TForm1 &form = *window;
     QCoreApplication::processEvents();
     auto *next = control<QLabel>(form, "lblCurrent");
     int paints = 0;
     PaintCounter counter(paints);
     next->installEventFilter(&counter);
-    clickCells(form, {22});
+    clickCells(form, {{2, 2}});
     QCoreApplication::processEvents();
     QCOMPARE(boardShown(form), QStringLiteral("O...X...."));
     QCOMPARE(next->text(), QStringLiteral("X"));
     QCOMPARE(paints, 0);
 
     click(control(form, "rdHVsH"));
-    clickCells(form, {33});
+    clickCells(form, {{3, 3}});
     QCoreApplication::processEvents();
     QCOMPARE(next->text(), QStringLiteral("O")); // a caption that changes is shown, once
     QCOMPARE(paints, 1);
@@ -489,9 +484,8 @@ void TestWidgets::controlsExplainThemselvesInTooltips()
 // The slider's style paints no focus of its own: a frame around it shows it, only while it has it.
 void TestWidgets::levelSliderShowsItsFocus()
 {
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const std::unique_ptr<TForm1> window = openWindow();
+    TForm1 &form = *window;
     auto *group = control(form, "gbPlaymode");
     auto *slider = control(form, "scMind");
     const QRect around = slider->geometry().adjusted(-2, -2, 2, 2);

@@ -76,12 +76,6 @@ RedInk redInk(QWidget *widget)
     return ink;
 }
 
-// Everything a person can see change in a game.
-QStringList everythingShown(const TForm1 &form)
-{
-    return QStringList{boardShown(form), redCellsShown(form), statusShown(form), nextShown(form)} + logShown(form);
-}
-
 // Ticks or clears "CPU starts" and answers its message; false if the message was not the one expected.
 [[nodiscard]] bool tickCpuStarts(const TForm1 &form)
 {
@@ -93,9 +87,7 @@ QStringList everythingShown(const TForm1 &form)
 
 void TestWindow::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form = openWindow();
 }
 
 void TestWindow::cleanup()
@@ -267,7 +259,7 @@ void TestWindow::tabVisitsTheControlsInLayoutOrder()
 // account is read back line by line from the log box.
 void TestWindow::personAgainstComputerPlaysAWholeGame()
 {
-    clickCells(*form, {22});
+    clickCells(*form, {{2, 2}});
     QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
     QCOMPARE(logShown(*form),
              (QStringList{"Building Field...", "~ Starting Specialstragety ~"} + defenceChecksAll
@@ -277,11 +269,11 @@ void TestWindow::personAgainstComputerPlaysAWholeGame()
     QCOMPARE(form->state().btn11.tag(), 1);
     QCOMPARE(form->state().btn22.tag(), 2);
 
-    clickCells(*form, {33});
+    clickCells(*form, {{3, 3}});
     QCOMPARE(boardShown(*form), QStringLiteral("OO..X...X"));
     QCOMPARE(logShown(*form).last(), QStringLiteral("Anylse: 100020002"));
 
-    clickCells(*form, {13});
+    clickCells(*form, {{1, 3}});
     QCOMPARE(boardShown(*form), QStringLiteral("OOX.XO..X"));
     QCOMPARE(logShown(*form).mid(logShown(*form).indexOf("Anylse: 100020002") + 1),
              (QStringList{"Building Field...", "~ Starting Specialstragety ~", "~ Starting defence~",
@@ -291,7 +283,7 @@ void TestWindow::personAgainstComputerPlaysAWholeGame()
                           "Anylse: 112020002"}));
     QCOMPARE(statusShown(*form), QString());
 
-    clickCells(*form, {31});
+    clickCells(*form, {{3, 1}});
     QCOMPARE(boardShown(*form), QStringLiteral("OOX.XOX.X"));
     QCOMPARE(statusShown(*form), QStringLiteral("X has won"));
     QCOMPARE(redCellsShown(*form), QStringLiteral("13 22 31"));
@@ -306,34 +298,34 @@ void TestWindow::twoPeopleAlternateMarks()
     QCOMPARE(form->state().PlayMode, QStringLiteral("HumanVSHuman"));
     QVERIFY(!control<QRadioButton>(*form, "rdHVSC")->isChecked());
 
-    clickCells(*form, {11, 21, 12, 22});
+    clickCells(*form, {{1, 1}, {2, 1}, {1, 2}, {2, 2}});
     QCOMPARE(boardShown(*form), QStringLiteral("XX.OO...."));
     QCOMPARE(statusShown(*form), QString());
-    clickCells(*form, {13});
+    clickCells(*form, {{1, 3}});
     QCOMPARE(boardShown(*form), QStringLiteral("XXXOO...."));
     QCOMPARE(statusShown(*form), QStringLiteral("X has won!"));
     QCOMPARE(redCellsShown(*form), QStringLiteral("11 12 13"));
     QCOMPARE(nextShown(*form), QStringLiteral("O"));
     // Field is not rebuilt between two people, so every move reads the fresh game's snapshot.
     QCOMPARE(logShown(*form), QStringList(5, "Analyse: 0"));
-    for (int cell : {11, 12, 13, 21, 22})
-        QCOMPARE(form->state().CellButtons(cell / 10, cell % 10)->tag(), 2);
+    for (Cell cell : {Cell{1, 1}, Cell{1, 2}, Cell{1, 3}, Cell{2, 1}, Cell{2, 2}})
+        QCOMPARE(form->state().CellButtons(cell)->tag(), 2);
 }
 
 void TestWindow::refusedClickChangesNothing_data()
 {
     QTest::addColumn<bool>("twoPeople");
-    QTest::addColumn<QList<int>>("moves");
-    QTest::addColumn<int>("cell");
+    QTest::addColumn<QList<Cell>>("moves");
+    QTest::addColumn<Cell>("cell");
     QTest::addColumn<QString>("message");
 
     // clang-format off
-    QTest::newRow("own mark") << false << QList<int>{22} << 22 << "Fild is already occupied!";
-    QTest::newRow("computer's mark") << false << QList<int>{22} << 11 << "Fild is already occupied!";
-    QTest::newRow("free cell after the end") << true << QList<int>{11, 21, 12, 22, 13} << 33 << "The game has ended!";
-    QTest::newRow("occupied cell after the end") << true << QList<int>{11, 21, 12, 22, 13} << 21
+    QTest::newRow("own mark") << false << QList<Cell>{{2, 2}} << Cell{2, 2} << "Fild is already occupied!";
+    QTest::newRow("computer's mark") << false << QList<Cell>{{2, 2}} << Cell{1, 1} << "Fild is already occupied!";
+    QTest::newRow("free cell after the end") << true << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}} << Cell{3, 3} << "The game has ended!";
+    QTest::newRow("occupied cell after the end") << true << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}} << Cell{2, 1}
                                                  << "Fild is already occupied!";
-    QTest::newRow("after a win against the computer") << false << QList<int>{22, 33, 13, 31} << 32
+    QTest::newRow("after a win against the computer") << false << QList<Cell>{{2, 2}, {3, 3}, {1, 3}, {3, 1}} << Cell{3, 2}
                                                       << "The game has ended!";
     // clang-format on
 }
@@ -341,16 +333,15 @@ void TestWindow::refusedClickChangesNothing_data()
 void TestWindow::refusedClickChangesNothing()
 {
     QFETCH(bool, twoPeople);
-    QFETCH(QList<int>, moves);
-    QFETCH(int, cell);
+    QFETCH(QList<Cell>, moves);
+    QFETCH(Cell, cell);
     QFETCH(QString, message);
 
     if (twoPeople)
         click(control(*form, "rdHVsH"));
-    for (int move : moves)
+    for (Cell move : moves)
         clickCells(*form, {move});
-    const QStringList before = everythingShown(*form);
-    const qint32 tag = form->state().CellButtons(cell / 10, cell % 10)->tag();
+    const Shown before = snapshot(*form);
 
     const MessageBoxSeen box = answerMessageBox([&] { clickCells(*form, {cell}); });
     QVERIFY(box.shown);
@@ -358,21 +349,20 @@ void TestWindow::refusedClickChangesNothing()
     QCOMPARE(box.title, QString());
     QCOMPARE(box.buttons, 1);
     QVERIFY(box.modal);
-    QCOMPARE(everythingShown(*form), before);
-    QCOMPARE(form->state().CellButtons(cell / 10, cell % 10)->tag(), tag);
+    QCOMPARE(snapshot(*form), before); // the owners' tags included
 }
 
 void TestWindow::cpuStartsOpensANewGameWithTheComputersMark_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("board");
-    QTest::addColumn<int>("cell");
+    QTest::addColumn<Cell>("cell");
 
     // clang-format off
-    QTest::newRow("level 3 takes the centre") << 3 << "....X...." << 22;
-    QTest::newRow("level 2 takes the centre") << 2 << "....X...." << 22;
-    QTest::newRow("level 1 takes the first cell") << 1 << "X........" << 11;
-    QTest::newRow("level 0 takes the centre") << 0 << "....X...." << 22;
+    QTest::newRow("level 3 takes the centre") << 3 << "....X...." << Cell{2, 2};
+    QTest::newRow("level 2 takes the centre") << 2 << "....X...." << Cell{2, 2};
+    QTest::newRow("level 1 takes the first cell") << 1 << "X........" << Cell{1, 1};
+    QTest::newRow("level 0 takes the centre") << 0 << "....X...." << Cell{2, 2};
     // clang-format on
 }
 
@@ -380,14 +370,14 @@ void TestWindow::cpuStartsOpensANewGameWithTheComputersMark()
 {
     QFETCH(int, level);
     QFETCH(QString, board);
-    QFETCH(int, cell);
+    QFETCH(Cell, cell);
 
-    clickCells(*form, {11}); // a game in progress is dropped
+    clickCells(*form, {{1, 1}}); // a game in progress is dropped
     setLevel(*form, level);
     QVERIFY(tickCpuStarts(*form));
     QVERIFY(control<QCheckBox>(*form, "chckHumanStarts")->isChecked());
     QCOMPARE(boardShown(*form), board);
-    QCOMPARE(form->state().CellButtons(cell / 10, cell % 10)->tag(), 1);
+    QCOMPARE(form->state().CellButtons(cell)->tag(), 1);
     QCOMPARE(nextShown(*form), QStringLiteral("O"));
     QCOMPARE(logShown(*form), QStringList());
     QCOMPARE(statusShown(*form), QString());
@@ -403,12 +393,12 @@ void TestWindow::fullBoardWithoutLineIsNobodysWin_data()
 {
     QTest::addColumn<bool>("cpuStarts");
     QTest::addColumn<int>("level");
-    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<QList<Cell>>("moves");
     QTest::addColumn<QString>("board");
 
     // clang-format off
-    QTest::newRow("person fills the last cell") << false << 1 << QList<int>{22, 12, 21, 31, 33} << "OXOXXOXOX";
-    QTest::newRow("computer fills the last cell") << true << 3 << QList<int>{11, 31, 23, 32} << "OXXXXOOOX";
+    QTest::newRow("person fills the last cell") << false << 1 << QList<Cell>{{2, 2}, {1, 2}, {2, 1}, {3, 1}, {3, 3}} << "OXOXXOXOX";
+    QTest::newRow("computer fills the last cell") << true << 3 << QList<Cell>{{1, 1}, {3, 1}, {2, 3}, {3, 2}} << "OXXXXOOOX";
     // clang-format on
 }
 
@@ -416,13 +406,13 @@ void TestWindow::fullBoardWithoutLineIsNobodysWin()
 {
     QFETCH(bool, cpuStarts);
     QFETCH(int, level);
-    QFETCH(QList<int>, moves);
+    QFETCH(QList<Cell>, moves);
     QFETCH(QString, board);
 
     setLevel(*form, level);
     if (cpuStarts)
         QVERIFY(tickCpuStarts(*form));
-    for (int move : moves) {
+    for (Cell move : moves) {
         QCOMPARE(statusShown(*form), QString());
         clickCells(*form, {move});
     }
@@ -437,12 +427,12 @@ void TestWindow::computerDoesNotAnswerAWinningMove()
 {
     setLevel(*form, 0);
     QVERIFY(tickCpuStarts(*form));
-    clickCells(*form, {31, 32});
+    clickCells(*form, {{3, 1}, {3, 2}});
     QCOMPARE(boardShown(*form), QStringLiteral("XX..X.OO."));
     setLevel(*form, 3);
     const QStringList logBefore = logShown(*form);
 
-    clickCells(*form, {33});
+    clickCells(*form, {{3, 3}});
     QCOMPARE(boardShown(*form), QStringLiteral("XX..X.OOO"));
     QCOMPARE(statusShown(*form), QStringLiteral("O has won"));
     QCOMPARE(redCellsShown(*form), QStringLiteral("31 32 33"));
@@ -452,12 +442,12 @@ void TestWindow::computerDoesNotAnswerAWinningMove()
 
 void TestWindow::modeSwitchKeepsTheBoard()
 {
-    clickCells(*form, {22});
+    clickCells(*form, {{2, 2}});
     QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
     click(control(*form, "rdHVsH"));
     QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
 
-    clickCells(*form, {33, 13});
+    clickCells(*form, {{3, 3}, {1, 3}});
     QCOMPARE(boardShown(*form), QStringLiteral("O.O.X...X"));
     QCOMPARE(form->state().btn13.tag(), 2);
     // The number is the snapshot the computer last took.
@@ -466,7 +456,7 @@ void TestWindow::modeSwitchKeepsTheBoard()
     click(control(*form, "rdHVSC"));
     QCOMPARE(form->state().PlayMode, QStringLiteral("HumanVSCpu"));
     // Marks placed between two people carry a person's owner code: column 2 is a threat now.
-    clickCells(*form, {12});
+    clickCells(*form, {{1, 2}});
     QCOMPARE(boardShown(*form), QStringLiteral("OXO.X..OX"));
     QCOMPARE(logShown(*form).last(), QStringLiteral("Anylse: 122020002"));
 }
@@ -474,16 +464,16 @@ void TestWindow::modeSwitchKeepsTheBoard()
 void TestWindow::resetClearsBoardButKeepsNextMark()
 {
     click(control(*form, "rdHVsH"));
-    clickCells(*form, {11});
+    clickCells(*form, {{1, 1}});
     QCOMPARE(nextShown(*form), QStringLiteral("O"));
     click(control(*form, "btnReset"));
     QCOMPARE(boardShown(*form), QStringLiteral("........."));
     QCOMPARE(logShown(*form), QStringList());
     QCOMPARE(nextShown(*form), QStringLiteral("O"));
-    clickCells(*form, {22});
+    clickCells(*form, {{2, 2}});
     QCOMPARE(boardShown(*form), QStringLiteral("....O...."));
 
-    clickCells(*form, {11, 23, 12, 32, 13});
+    clickCells(*form, {{1, 1}, {2, 3}, {1, 2}, {3, 2}, {1, 3}});
     QCOMPARE(statusShown(*form), QStringLiteral("X has won!"));
     click(control(*form, "btnReset"));
     QCOMPARE(statusShown(*form), QString());
@@ -502,7 +492,7 @@ void TestWindow::sliderArrowLowersTheLevel()
     QTest::keyClick(slider, Qt::Key_Left);
     QCOMPARE(form->state().scMind.position(), 1);
 
-    clickCells(*form, {22});
+    clickCells(*form, {{2, 2}});
     QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
     QCOMPARE(logShown(*form).mid(1, 1), QStringList{"Low Lewel Choice: 1-1"});
 }
@@ -510,14 +500,12 @@ void TestWindow::sliderArrowLowersTheLevel()
 void TestWindow::winningLineIsPaintedRed()
 {
     click(control(*form, "rdHVsH"));
-    clickCells(*form, {13, 11, 22, 12, 31});
+    clickCells(*form, {{1, 3}, {1, 1}, {2, 2}, {1, 2}, {3, 1}});
     QCOMPARE(statusShown(*form), QStringLiteral("X has won!"));
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 3; ++c) {
-            const int cell = r * 10 + c;
-            const bool onLine = cell == 13 || cell == 22 || cell == 31;
-            QVERIFY2((redInk(cellAt(*form, r, c)).count > 20) == onLine, qPrintable(QString::number(cell)));
-        }
+    for (Cell cell : allCells) {
+        const bool onLine = std::find(antiDiagonal.begin(), antiDiagonal.end(), cell) != antiDiagonal.end();
+        QVERIFY2((redInk(cellAt(*form, cell)).count > 20) == onLine,
+                 qPrintable(QStringLiteral("%1%2").arg(cell.r).arg(cell.c)));
     }
     click(control(*form, "btnReset"));
     QCOMPARE(redInk(cellAt(*form, 1, 3)).count, 0);
@@ -525,22 +513,22 @@ void TestWindow::winningLineIsPaintedRed()
 
 void TestWindow::statusIsCentredWhateverItsLength_data()
 {
-    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<QList<Cell>>("moves");
     QTest::addColumn<QString>("status");
 
     // clang-format off
-    QTest::newRow("short") << QList<int>{11, 21, 12, 22, 13} << "X has won!";
-    QTest::newRow("long") << QList<int>{11, 12, 13, 22, 21, 23, 32, 31, 33} << "Nobody has won!";
+    QTest::newRow("short") << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}} << "X has won!";
+    QTest::newRow("long") << QList<Cell>{{1, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 1}, {3, 3}} << "Nobody has won!";
     // clang-format on
 }
 
 void TestWindow::statusIsCentredWhateverItsLength()
 {
-    QFETCH(QList<int>, moves);
+    QFETCH(QList<Cell>, moves);
     QFETCH(QString, status);
 
     click(control(*form, "rdHVsH"));
-    for (int move : moves)
+    for (Cell move : moves)
         clickCells(*form, {move});
     QCOMPARE(statusShown(*form), status);
     const RedInk ink = redInk(control(*form, "lblStatus"));

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 // The offscreen platform warns on every message box that it cannot pass on size hints; the
 // warning says nothing about the game, so it is dropped and everything else passes through.
@@ -38,10 +39,29 @@ Widget *control(const TForm1 &form, const char *name)
     return widget;
 }
 
+// The window as a person finds it: shown, on the screen and active, with the work of its first
+// frame done. A window that cannot be brought up ends the run, since nothing after it would hold.
+inline std::unique_ptr<TForm1> openWindow()
+{
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qFatal("the window was not shown");
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qFatal("the window did not become active");
+    QCoreApplication::sendPostedEvents();
+    return form;
+}
+
+inline CellButton *cellAt(const TForm1 &form, Cell cell)
+{
+    const QByteArray name = "btn" + QByteArray::number(cell.r) + QByteArray::number(cell.c);
+    return control<CellButton>(form, name.constData());
+}
 inline CellButton *cellAt(const TForm1 &form, int r, int c)
 {
-    const QByteArray name = "btn" + QByteArray::number(r * 10 + c);
-    return control<CellButton>(form, name.constData());
+    return cellAt(form, Cell{r, c});
 }
 
 // A click, and what the window's event loop does before a person's next one.
@@ -51,14 +71,14 @@ inline void click(QWidget *widget)
     QCoreApplication::sendPostedEvents();
 }
 
-// Clicks cells named by their row and column digits, in order: {22, 13, 31}.
-inline void clickCells(const TForm1 &form, std::initializer_list<int> cells)
+// Clicks cells in order: {{2, 2}, {1, 3}}.
+inline void clickCells(const TForm1 &form, std::initializer_list<Cell> cells)
 {
-    for (int rc : cells)
-        click(cellAt(form, rc / 10, rc % 10));
+    for (Cell cell : cells)
+        click(cellAt(form, cell));
 }
 
-struct MessageBoxSeen
+struct [[nodiscard]] MessageBoxSeen
 {
     bool shown = false;
     QString text;
@@ -107,11 +127,9 @@ inline QString boardShown(const TForm1 &form)
 inline QString redCellsShown(const TForm1 &form)
 {
     QStringList names;
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 3; ++c) {
-            if (cellAt(form, r, c)->markColour() == QColor(Qt::red))
-                names << QString::number(r * 10 + c);
-        }
+    for (Cell cell : allCells) {
+        if (cellAt(form, cell)->markColour() == QColor(Qt::red))
+            names << QStringLiteral("%1%2").arg(cell.r).arg(cell.c);
     }
     return names.join(u' ');
 }
@@ -149,4 +167,66 @@ inline QAction *actionOf(const TForm1 &form, const QString &text)
             return action;
     }
     qFatal("no action \"%s\"", qPrintable(text));
+}
+
+// What a person sees of the game, and what the computer reads of it (Field): one snapshot, so that
+// a test compares all of it.
+struct Shown
+{
+    QString board;      // in reading order, '.' for a free cell: "X...O...."
+    QString red;        // the cells painted red, by name: "13 22 31"
+    QList<qint32> tags; // each cell's owner, in reading order
+    QList<qint32> field;
+    QString status;
+    QString next;
+    QStringList log;
+
+    bool operator==(const Shown &) const = default;
+};
+
+inline Shown snapshot(const TForm1 &form)
+{
+    Shown shown{boardShown(form), redCellsShown(form), {}, {}, statusShown(form), nextShown(form), logShown(form)};
+    for (const Button *cell : form.state().CellButtons.cells)
+        shown.tags << cell->tag();
+    for (qint32 owner : form.state().Field.cells)
+        shown.field << owner;
+    return shown;
+}
+
+// How QCOMPARE prints a snapshot.
+inline char *toString(const Shown &shown)
+{
+    const auto digits = [](const QList<qint32> &values) {
+        QString text;
+        for (qint32 value : values)
+            text += QString::number(value);
+        return text;
+    };
+    const QString text = QStringLiteral("board %1, red \"%2\", tags %3, Field %4, status \"%5\", next \"%6\", log [%7]")
+                             .arg(shown.board, shown.red, digits(shown.tags), digits(shown.field), shown.status,
+                                  shown.next, shown.log.join(QStringLiteral(" | ")));
+    return qstrdup(text.toUtf8().constData());
+}
+
+// Runs `action`; the first popup menu or dialog of the kind `Window` it opens is handed to `look`
+// and then closed. False when none opened.
+template <typename Window>
+[[nodiscard]] bool whileOpen(const std::function<void()> &action, const std::function<void(Window *)> &look)
+{
+    bool seen = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget *open
+            = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeModalWidget();
+        if (auto *window = qobject_cast<Window *>(open); window && !seen) {
+            seen = true;
+            look(window);
+            window->close();
+        }
+    });
+    timer.start(0);
+    action();
+    QCoreApplication::processEvents();
+    return seen;
 }
