@@ -9,6 +9,7 @@
 #include "window/announcer.h"
 #include "window/bind.h"
 #include "window/cellbutton.h"
+#include "window/deferred.h"
 #include "window/focus.h"
 #include "window/hint.h"
 #include "window/history.h"
@@ -178,7 +179,8 @@ void TForm1::connectHandlers()
     connect(rdHVsH, &QRadioButton::toggled, this, &TForm1::rdHVsHClick);
     // The message box of "CPU starts" comes once the tick has been taken: assistive technology's
     // Toggle action returns at once, rather than when a person has closed the box.
-    connect(chckHumanStarts, &QCheckBox::toggled, this, &TForm1::chckHumanStartsClick, Qt::QueuedConnection);
+    auto *cpuStarts = new Deferred(this, [this] { chckHumanStartsClick(); });
+    connect(chckHumanStarts, &QCheckBox::toggled, cpuStarts, &Deferred::request);
 }
 
 // A right-click anywhere but in the log box (which has its menu of its own), or the Menu key.
