@@ -786,6 +786,17 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>quoxel: cannot read the settings in %1; the game starts as new</source>
+        <translation>quoxel: Die Einstellungen in %1 lassen sich nicht lesen; das Spiel beginnt neu</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot keep the settings in %1; the game starts as new</source>
+        <translation>quoxel: Die Einstellungen lassen sich nicht in %1 speichern; das Spiel beginnt neu</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>row %1 column %2</source>

@@ -786,6 +786,17 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>quoxel: cannot read the settings in %1; the game starts as new</source>
+        <translation>quoxel: no se pueden leer los ajustes de %1; el juego empieza de nuevo</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot keep the settings in %1; the game starts as new</source>
+        <translation>quoxel: no se pueden guardar los ajustes en %1; el juego empieza de nuevo</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>row %1 column %2</source>

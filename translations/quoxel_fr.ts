@@ -786,6 +786,17 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>quoxel: cannot read the settings in %1; the game starts as new</source>
+        <translation>quoxel: impossible de lire les réglages dans %1&#xa0;; le jeu démarre à neuf</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot keep the settings in %1; the game starts as new</source>
+        <translation>quoxel: impossible d&apos;enregistrer les réglages dans %1&#xa0;; le jeu démarre à neuf</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>row %1 column %2</source>

@@ -786,6 +786,17 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>quoxel: cannot read the settings in %1; the game starts as new</source>
+        <translation>quoxel: impossibile leggere le impostazioni in %1; il gioco parte da zero</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot keep the settings in %1; the game starts as new</source>
+        <translation>quoxel: impossibile salvare le impostazioni in %1; il gioco parte da zero</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>row %1 column %2</source>

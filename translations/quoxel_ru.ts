@@ -786,6 +786,17 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>quoxel: cannot read the settings in %1; the game starts as new</source>
+        <translation>quoxel: не удаётся прочитать настройки из %1; игра начинается заново</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot keep the settings in %1; the game starts as new</source>
+        <translation>quoxel: не удаётся сохранить настройки в %1; игра начинается заново</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>row %1 column %2</source>

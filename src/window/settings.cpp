@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -44,9 +45,16 @@ std::optional<int> number(const QSettings &file, const QString &key, int least, 
     return value;
 }
 
-void warn(const char *what)
+// The context of the catalogues for the settings file's one-line warnings.
+class SettingsTexts
 {
-    qWarning("quoxel: %s %s; the game starts as new", what, qPrintable(QDir::toNativeSeparators(rememberedPath())));
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
+
+// `pattern` with the settings file's path as %1.
+void warn(const QString &pattern)
+{
+    qWarning("%s", qPrintable(pattern.arg(QDir::toNativeSeparators(rememberedPath()))));
 }
 
 } // namespace
@@ -64,7 +72,7 @@ std::optional<Remembered> loadRemembered()
         return std::nullopt;
     const QSettings file(path, QSettings::IniFormat);
     const auto damaged = [] {
-        warn("cannot read the settings in");
+        warn(SettingsTexts::tr("quoxel: cannot read the settings in %1; the game starts as new"));
         return std::nullopt;
     };
     if (file.status() != QSettings::NoError || number(file, QStringLiteral("version"), 1, 1) != formatVersion)
@@ -97,7 +105,7 @@ bool saveRemembered(const Remembered &remembered)
 {
     const QString path = rememberedPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        warn("cannot keep the settings in");
+        warn(SettingsTexts::tr("quoxel: cannot keep the settings in %1; the game starts as new"));
         return false;
     }
     QSettings file(path, QSettings::IniFormat);
@@ -115,7 +123,7 @@ bool saveRemembered(const Remembered &remembered)
     }
     file.sync();
     if (file.status() != QSettings::NoError) {
-        warn("cannot keep the settings in");
+        warn(SettingsTexts::tr("quoxel: cannot keep the settings in %1; the game starts as new"));
         return false;
     }
     return true;
