@@ -45,7 +45,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
         applyRemembered(*kept); // to the controls, before their widgets show them
     bindControls();
     connectHandlers();
-    new BoardKeys(this, cellWidgets, memAI);
+    new BoardKeys(this, cellWidgets);
     windowActions = createActions(this, btnReset, &history);
     connect(windowActions.reasoning, &QAction::triggered, this, &TForm1::showReasoning);
     connect(windowActions.score, &QAction::triggered, this, [this] { showScore(this, score); });

@@ -22,7 +22,7 @@ private slots:
     void spacePlaysTheFocusedCell();
     void digitsPlayTheirCell_data();
     void digitsPlayTheirCell();
-    void digitsPlayEvenFromTheLog();
+    void keysTypedIntoTheLogAreText();
     void keysOnATakenCellGetTheSameAnswer();
     void ctrlNStartsANewGameAndCtrlQCloses();
     void focusedCellIsRingedOnlyAfterKeyboardUse();
@@ -181,20 +181,22 @@ void TestKeyboard::digitsPlayTheirCell()
     QCOMPARE(logShown(*form), QStringList{"Analyse: 0"});
 }
 
-void TestKeyboard::digitsPlayEvenFromTheLog()
+void TestKeyboard::keysTypedIntoTheLogAreText()
 {
+    QTest::keyClick(form.get(), Qt::Key_5);
+    const QString board = boardShown(*form);
     auto *log = control<QPlainTextEdit>(*form, "memAI");
+    QTRY_VERIFY(log->toPlainText().endsWith(u"Anylse: 20000")); // the box is written after the handler
+    log->moveCursor(QTextCursor::End);
     log->setFocus();
-    QTest::keyClick(log, Qt::Key_5);
-    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
-    QCOMPARE(logShown(*form).last(), QStringLiteral("Anylse: 20000"));
-    QVERIFY(!log->toPlainText().contains(u'5'));
-    QTest::keyClick(log, Qt::Key_A);
-    QVERIFY(log->toPlainText().endsWith(u"Anylse: 20000a")); // other keys still edit the log
-    // The window's letter keys (hint, read the board, say again) are letters in the log.
-    for (Qt::Key letter : {Qt::Key_H, Qt::Key_B, Qt::Key_R})
+    // Digits, keypad digits too, and the window's letter keys (hint, read the board, say again)
+    // are what a person writes in the log; none of them plays or moves anything.
+    QTest::keyClick(log, Qt::Key_3);
+    QTest::keyClick(log, Qt::Key_1, Qt::KeypadModifier);
+    for (Qt::Key letter : {Qt::Key_A, Qt::Key_H, Qt::Key_B, Qt::Key_R})
         QTest::keyClick(log, letter);
-    QVERIFY(log->toPlainText().endsWith(u"Anylse: 20000ahbr"));
+    QVERIFY2(log->toPlainText().endsWith(u"Anylse: 20000" "31ahbr"), qPrintable(log->toPlainText()));
+    QCOMPARE(boardShown(*form), board);
     QCOMPARE(QApplication::focusWidget(), log);
 }
 

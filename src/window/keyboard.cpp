@@ -75,14 +75,14 @@ QList<KeyUse> boardKeys()
     };
 }
 
-BoardKeys::BoardKeys(QWidget *form, const Grid<CellButton *> &cells, QWidget *logBox)
+BoardKeys::BoardKeys(QWidget *form, const Grid<CellButton *> &cells)
     : QObject(form), cells(cells),
       xkbKeycodes(QGuiApplication::platformName() == u"xcb" || QGuiApplication::platformName().startsWith(u"wayland"))
 {
-    // A key no control takes comes up to the window; the cells take the arrows, and the log box
-    // would take digits as text, so both are watched before they see a key.
+    // A key no control takes comes up to the window, and the cells take the arrows, so the cells
+    // are watched before they see a key. The log box is not: what is typed there, digits too, is
+    // text, as in any text box.
     form->installEventFilter(this);
-    logBox->installEventFilter(this);
     for (CellButton *cell : cells.cells)
         cell->installEventFilter(this);
 }

@@ -34,7 +34,7 @@ QList<KeyUse> boardKeys();
 class BoardKeys : public QObject
 {
 public:
-    BoardKeys(QWidget *form, const Grid<CellButton *> &cells, QWidget *logBox);
+    BoardKeys(QWidget *form, const Grid<CellButton *> &cells);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
