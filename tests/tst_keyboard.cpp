@@ -195,7 +195,7 @@ void TestKeyboard::keysTypedIntoTheLogAreText()
     QTest::keyClick(log, Qt::Key_1, Qt::KeypadModifier);
     for (Qt::Key letter : {Qt::Key_A, Qt::Key_H, Qt::Key_B, Qt::Key_R})
         QTest::keyClick(log, letter);
-    QVERIFY2(log->toPlainText().endsWith(u"Anylse: 20000" "31ahbr"), qPrintable(log->toPlainText()));
+    QVERIFY2(log->toPlainText().endsWith(u"Anylse: 2000031ahbr"), qPrintable(log->toPlainText()));
     QCOMPARE(boardShown(*form), board);
     QCOMPARE(QApplication::focusWidget(), log);
 }
