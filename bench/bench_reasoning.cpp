@@ -116,17 +116,9 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     std::vector<char *> arguments;
     initialize(argc, argv, arguments);
-    using Benchmark = void (*)(benchmark::State &);
-    const std::pair<const char *, Benchmark> benchmarks[]
-        = {{"reasoning/open on a finished game", openReasoning}, {"reasoning/plain list", plainList}};
-    for (const auto &[name, function] : benchmarks) {
-        benchmark::RegisterBenchmark(name, function)
-            ->Repetitions(15)
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMillisecond);
-    }
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    runRepeated(reporter, {{"reasoning/open on a finished game", openReasoning}, {"reasoning/plain list", plainList}},
+                benchmark::kMillisecond);
 
     const double game = reporter.median("reasoning/open on a finished game");
     const double floor = reporter.median("reasoning/plain list");

@@ -86,17 +86,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     std::vector<char *> arguments;
     initialize(argc, argv, arguments);
-    using Benchmark = void (*)(benchmark::State &);
-    const std::pair<const char *, Benchmark> benchmarks[]
-        = {{"click/game", gameClick}, {"click/toolkit floor", toolkitFloor}};
-    for (const auto &[name, function] : benchmarks) {
-        benchmark::RegisterBenchmark(name, function)
-            ->Repetitions(15)
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMicrosecond);
-    }
     MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    runRepeated(reporter, {{"click/game", gameClick}, {"click/toolkit floor", toolkitFloor}}, benchmark::kMicrosecond);
 
     const double game = reporter.median("click/game");
     const double floor = reporter.median("click/toolkit floor");

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,6 +56,17 @@ inline void initialize(int &argc, char **argv, std::vector<char *> &arguments)
     arguments.insert(arguments.begin() + 1, interleave);
     argc = int(arguments.size());
     benchmark::Initialize(&argc, arguments.data());
+}
+
+// Each benchmark with fifteen repetitions, reported by their aggregates in the given unit, all run
+// interleaved; their medians are kept in the reporter.
+using Benchmark = void (*)(benchmark::State &);
+inline void runRepeated(MedianReporter &reporter, std::initializer_list<std::pair<const char *, Benchmark>> benchmarks,
+                        benchmark::TimeUnit unit)
+{
+    for (const auto &[name, function] : benchmarks)
+        benchmark::RegisterBenchmark(name, function)->Repetitions(15)->ReportAggregatesOnly(true)->Unit(unit);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
 }
 
 inline const char *verdict(bool met)
