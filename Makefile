@@ -8,6 +8,11 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
+# Every build folder is Ninja's: after a one-line edit it rebuilds what the line touches and has
+# nothing else to look over. A folder that another generator made is made afresh first.
+cmake_configure = if [ -f $(1)/CMakeCache.txt ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' $(1)/CMakeCache.txt; \
+	then echo "$(1): made afresh for Ninja"; rm -rf $(1); fi; cmake -G Ninja -S . -B $(1)
+
 .PHONY: all deps configure build run test quick lint sanitize leakcheck bench screenshot translations test-releases screenreader clean
 
 all: build
@@ -16,7 +21,7 @@ deps:
 	@tools/install-deps build
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) > /dev/null
+	@$(call cmake_configure,$(BUILD)) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD) --parallel $(JOBS)
@@ -29,7 +34,7 @@ run: build
 SANITIZE_BUILD ?= build-sanitize
 sanitize: deps
 	@tools/install-deps test
-	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUOXEL_SANITIZE=ON > /dev/null
+	@$(call cmake_configure,$(SANITIZE_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DQUOXEL_SANITIZE=ON > /dev/null
 	@cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
 	@cd $(SANITIZE_BUILD) && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
@@ -47,7 +52,7 @@ BENCH_BUILD ?= build-bench
 PIN ?= taskset -c $(shell expr $(JOBS) - 1)
 bench: deps
 	@tools/install-deps bench
-	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DQUOXEL_BENCHMARKS=ON > /dev/null
+	@$(call cmake_configure,$(BENCH_BUILD)) -DCMAKE_BUILD_TYPE=Release -DQUOXEL_BENCHMARKS=ON > /dev/null
 	@cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target bench_computer bench_window bench_reasoning bench_startup startup_game startup_floor startup_oneline bench_session
 	@$(PIN) $(BENCH_BUILD)/bench/bench_computer
 	@$(PIN) $(BENCH_BUILD)/bench/bench_window
@@ -77,12 +82,14 @@ screenreader: build
 	@tools/install-deps screenreader
 	@tests/run-on-x11 dbus-run-session -- tests/check-orca $(BUILD)/src/quoxel
 
-# The suite without its slow checks (the package installed into a new Debian root), and with a
-# smaller soak (two random sessions of 1000 actions instead of eight of 2000), for the edit-test loop.
+# The edit-test loop: the tests of the rules, the computer and the window through its real widgets
+# on the offscreen platform, with a smaller soak (two random sessions of 1000 actions instead of
+# eight of 2000). It leaves out what starts servers, the program or a packager: the real X and
+# Wayland sessions, the command lines and the install and package checks; `make test` runs them.
 quick: build
 	@tools/install-deps test
 	@cd $(BUILD) && QUOXEL_SOAK_SESSIONS=2 QUOXEL_SOAK_ACTIONS=1000 \
-	  ctest --output-on-failure --parallel $(JOBS) --label-exclude slow
+	  ctest --output-on-failure --parallel $(JOBS) --label-exclude '^(slow|desktop|install|program)$$'
 
 # The sources formatted by .clang-format, and clean under .clang-tidy: clang-tidy runs as the
 # compiler of a build of its own, so only what changed since the last lint is checked again.
@@ -90,7 +97,8 @@ LINT_BUILD ?= build-lint
 lint: deps
 	@tools/install-deps lint
 	@tests/check-format
-	@cmake -S . -B $(LINT_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_CLANG_TIDY=$(CURDIR)/tests/clang-tidy-unit > /dev/null
+	@$(call cmake_configure,$(LINT_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_CLANG_TIDY=$(CURDIR)/tests/clang-tidy-unit \
+	  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON > /dev/null
 	@cmake --build $(LINT_BUILD) --parallel $(JOBS)
 
 # The catalogues in translations/ brought up to date with the sources: new texts come in as
