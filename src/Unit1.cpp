@@ -310,11 +310,11 @@ void TForm1::pauseBeforeReply(Step before, QList<Ply> plies, qsizetype logged)
     pending = PendingReply{step, std::move(before), std::move(plies), logged};
     if (!pause) {
         pause = new QTimer(this);
+        pause->setObjectName(QStringLiteral("replyPause"));
         pause->setSingleShot(true);
-        pause->setInterval(500);
         connect(pause, &QTimer::timeout, this, &TForm1::replyNow);
     }
-    pause->start();
+    pause->start(replyPause);
 }
 
 void TForm1::replyNow()

@@ -13,6 +13,7 @@
 #include <QUndoStack>
 #include <QWidget>
 
+#include <chrono>
 #include <optional>
 
 class Announcer;
@@ -30,6 +31,9 @@ public:
 
     const Game &state() const { return game; }
     const Score &sessionScore() const { return score; }
+    // How long "Pause before the computer replies" holds the reply back, from the next pause on;
+    // half a second unless set. Its timer is the child named "replyPause", active while it waits.
+    void setReplyPause(std::chrono::milliseconds length) { replyPause = length; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -91,4 +95,5 @@ private:
     };
     std::optional<PendingReply> pending;
     QTimer *pause = nullptr; // made with the first pause
+    std::chrono::milliseconds replyPause{500};
 };

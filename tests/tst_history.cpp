@@ -44,7 +44,6 @@ private slots:
     void aboutNamesTheGame();
 
 private:
-    void press(const QKeySequence &keys);
     QAction *action(const QString &text) const;
 
     std::unique_ptr<TForm1> form;
@@ -53,16 +52,6 @@ private:
 void TestHistory::init()
 {
     form = openWindow();
-}
-
-void TestHistory::press(const QKeySequence &keys)
-{
-    // As a person would, once a menu or dialog has closed: the window is active again.
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        qFatal("the window is not active");
-    QTest::keySequence(form.get(), keys);
-    QCoreApplication::sendPostedEvents();
 }
 
 QAction *TestHistory::action(const QString &text) const
@@ -124,14 +113,14 @@ void TestHistory::undoAndRedoGiveBackEachPosition()
     const qsizetype made = positions.size() - 1;
 
     for (qsizetype i = made; i > 0; --i) {
-        press(QKeySequence::Undo);
+        press(form.get(), QKeySequence::Undo);
         QCOMPARE(snapshot(*form), positions[i - 1]);
     }
     QVERIFY(!action(QStringLiteral("Undo"))->isEnabled());
     if (set_up == u"level change")
         setLevel(*form, form->state().scMind.position() == 0 ? 3 : 0);
     for (qsizetype i = 1; i <= made; ++i) {
-        press(i % 2 ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) : QKeySequence(Qt::CTRL | Qt::Key_Y));
+        press(form.get(), i % 2 ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) : QKeySequence(Qt::CTRL | Qt::Key_Y));
         QCOMPARE(snapshot(*form), positions[i]);
     }
     QVERIFY(!action(QStringLiteral("Redo"))->isEnabled());
@@ -142,12 +131,12 @@ void TestHistory::aNewMoveDropsWhatCouldBeRedone()
 {
     click(control(*form, "rdHVsH"));
     clickCells(*form, {{1, 1}, {2, 2}});
-    press(QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     QVERIFY(action(QStringLiteral("Redo"))->isEnabled());
     clickCells(*form, {{3, 3}});
     QVERIFY(!action(QStringLiteral("Redo"))->isEnabled());
     QCOMPARE(boardShown(*form), QStringLiteral("X.......O"));
-    press(QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     QCOMPARE(boardShown(*form), QStringLiteral("X........"));
 }
 
@@ -192,7 +181,7 @@ void TestHistory::aNewGameCanBeUndone()
     if (how == u"Reset")
         click(control(*form, "btnReset"));
     else if (how == u"Ctrl+N")
-        press(QKeySequence(Qt::CTRL | Qt::Key_N));
+        press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_N));
     else
         QCOMPARE(answerMessageBox([this] { click(control(*form, "chckHumanStarts")); }).text,
                  QStringLiteral("A new game will be started!"));
@@ -200,23 +189,23 @@ void TestHistory::aNewGameCanBeUndone()
     QVERIFY(newGame != positions.last());
     const bool cpuStarts = form->state().chckHumanStarts.isChecked();
 
-    press(QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     QCOMPARE(snapshot(*form), positions.last()); // marks, colours, result, "Next:", Field and the log
     QCOMPARE(control(*form, "announcer")->accessibleName(), QStringLiteral("Undone: New game"));
     QCOMPARE(form->state().chckHumanStarts.isChecked(), cpuStarts); // an option is a setting
     for (qsizetype i = positions.size() - 1; i > 0; --i) {
-        press(QKeySequence::Undo);
+        press(form.get(), QKeySequence::Undo);
         QCOMPARE(snapshot(*form), positions[i - 1]);
     }
-    press(QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     QCOMPARE(snapshot(*form), fresh);
     QVERIFY(!action(QStringLiteral("Undo"))->isEnabled());
 
     for (const Shown &position : std::as_const(positions)) {
-        press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
         QCOMPARE(snapshot(*form), position);
     }
-    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(snapshot(*form), newGame);
     QCOMPARE(control(*form, "announcer")->accessibleName(), QStringLiteral("Redone: New game"));
     QVERIFY(!action(QStringLiteral("Redo"))->isEnabled());
@@ -230,7 +219,7 @@ void TestHistory::aNewGameOnAFreshBoardIsNoStep()
     clickCells(*form, {{2, 2}});
     click(control(*form, "btnReset"));
     click(control(*form, "btnReset"));
-    press(QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
 }
 
@@ -242,9 +231,9 @@ void TestHistory::refusedClicksAreNotSteps()
                  clickCells(*form, {{2, 2}});
              }).text,
              QStringLiteral("Fild is already occupied!"));
-    press(QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     QCOMPARE(boardShown(*form), QStringLiteral("........."));
-    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(snapshot(*form), afterMove);
     QVERIFY(!action(QStringLiteral("Redo"))->isEnabled());
 }
@@ -252,10 +241,10 @@ void TestHistory::refusedClicksAreNotSteps()
 void TestHistory::undoAndRedoAreSpoken()
 {
     clickCells(*form, {{2, 2}});
-    press(QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     QCOMPARE(control(*form, "announcer")->accessibleName(),
              QStringLiteral("Undone: X, row 2 column 2; O, row 1 column 1"));
-    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(control(*form, "announcer")->accessibleName(),
              QStringLiteral("Redone: X, row 2 column 2; O, row 1 column 1"));
 }
@@ -284,8 +273,8 @@ void TestHistory::redoOfAStepThatEndedTheGameSaysItsResult()
     for (Cell cell : std::as_const(cells))
         clickCells(*form, {cell});
     QVERIFY(!statusShown(*form).isEmpty());
-    press(QKeySequence::Undo);
-    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    press(form.get(), QKeySequence::Undo);
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(control(*form, "announcer")->accessibleName(), said);
 }
 
@@ -326,7 +315,7 @@ void TestHistory::menuOffersWhatCanBeDone()
     menuOn({"New game", "Undo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
             "Show the computer's last move", "Pause before the computer replies", "Score", "Remember my settings",
             "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"});
-    press(QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     menuOn({"New game", "Redo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
             "Show the computer's last move", "Pause before the computer replies", "Score", "Remember my settings",
             "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"});
@@ -344,7 +333,7 @@ void TestHistory::menuIsOneMenuThatSaysItsKeys()
     QList<QMenu *> menus;
     QList<QAccessible::Id> ids;
     for (int opening = 0; opening < 2; ++opening) {
-        QVERIFY(whileOpen<QMenu>([this] { press(QKeySequence(Qt::SHIFT | Qt::Key_F10)); },
+        QVERIFY(whileOpen<QMenu>([this] { press(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F10)); },
                                  [&](QMenu *menu) {
                                      menus << menu;
                                      QAccessibleInterface *face = QAccessible::queryAccessibleInterface(menu);
@@ -449,24 +438,24 @@ void TestHistory::whatIsWrittenInTheLogKeepsItsPlace()
     const QStringList written = logShown(*form);
     QCOMPARE(written.at(14), QStringLiteral("Anylse: 20000hello"));
 
-    press(QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     QCOMPARE(logShown(*form).last(), QStringLiteral("Anylse: 20000hello"));
-    press(QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     QCOMPARE(logShown(*form), QStringList());
-    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(logShown(*form).last(), QStringLiteral("Anylse: 20000hello"));
     QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
-    press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(logShown(*form), written);
 
     // Written at the start, before the first move.
-    press(QKeySequence::Undo);
-    press(QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     log->setFocus();
     QTest::keyClicks(log, QStringLiteral("note"));
     clickCells(*form, {{2, 2}});
     QCOMPARE(logShown(*form).constFirst(), QStringLiteral("note"));
-    press(QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     QCOMPARE(logShown(*form), QStringList{"note"});
 }
 
@@ -474,7 +463,7 @@ void TestHistory::whatIsWrittenInTheLogKeepsItsPlace()
 void TestHistory::shortcutListIsTheWindowsKeys()
 {
     QVERIFY(whileOpen<QDialog>(
-        [this] { press(QKeySequence(Qt::CTRL | Qt::Key_Question)); },
+        [this] { press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Question)); },
         [this](QDialog *dialog) {
             const QString table = dialog->findChild<QLabel *>(QStringLiteral("shortcutTable"))->text();
             for (QAction *action : form->actions()) {
@@ -492,7 +481,7 @@ void TestHistory::shortcutListIsTheWindowsKeys()
 void TestHistory::howToPlayTellsTheGame()
 {
     QVERIFY(whileOpen<QDialog>(
-        [this] { press(QKeySequence(Qt::Key_F1)); },
+        [this] { press(form.get(), QKeySequence(Qt::Key_F1)); },
         [this](QDialog *dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("How to play"));
             auto *text = dialog->findChild<QTextBrowser *>(QStringLiteral("howToPlayText"));

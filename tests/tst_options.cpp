@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 class TestOptions : public QObject
@@ -97,6 +98,19 @@ QList<Cell> marksMissing(const TForm1 &from, const TForm1 &to)
     return missing;
 }
 
+// The pause of the tests that wait for the reply but not for the pause's length: short, yet far
+// longer than the input a test sends within it, so that it ends only where the test waits for it.
+// One test, pauseShowsThePersonsMarkFirst, waits for the designed half second.
+constexpr std::chrono::milliseconds shortPause{50};
+
+// Runs the event loop until the pause is over and the computer has replied; at once when nothing
+// waits for its reply. False when the reply does not come.
+[[nodiscard]] bool pauseEnds(const TForm1 &form)
+{
+    const auto *pause = form.findChild<QTimer *>(QStringLiteral("replyPause")); // made with the first pause
+    return !pause || QTest::qWaitFor([pause] { return !pause->isActive(); }, 5000);
+}
+
 // Unticking the option ends a pause at once.
 void finishPause(TForm1 &form)
 {
@@ -139,8 +153,8 @@ QString act(TForm1 &form, const QString &action, bool paused)
             qFatal("no action %s", qPrintable(action));
     });
     QCoreApplication::sendPostedEvents();
-    if (paused && kind == u'w')
-        QTest::qWait(700);
+    if (paused && kind == u'w' && !pauseEnds(form))
+        qFatal("after %s the computer did not reply", qPrintable(action));
     if (paused && kind == u'f')
         finishPause(form);
     return seen.shown ? seen.text : QString();
@@ -153,8 +167,7 @@ QString act(TForm1 &form, const QString &action, bool paused)
 // and so is every step that undo takes back and redo puts back.
 void TestOptions::playBoth(const QString &actions)
 {
-    unpaused = std::make_unique<TForm1>();
-    unpaused->show();
+    unpaused = openWindow();
     option("pauseReply")->setChecked(true);
     for (const QString &action : actions.split(u' ', Qt::SkipEmptyParts)) {
         const QString message = act(*form, action, true);
@@ -167,7 +180,7 @@ void TestOptions::playBoth(const QString &actions)
         if (held.size() == 1)
             QCOMPARE(unpaused->state().CellButtons(held[0])->tag(), Owner::Computer);
     }
-    act(*form, QStringLiteral("f"), true);
+    QCOMPARE(act(*form, QStringLiteral("f"), true), QString());
     QCOMPARE(snapshot(*form), snapshot(*unpaused));
     QCOMPARE(scoreOf(*form), scoreOf(*unpaused));
     for (const QString &step : {QStringLiteral("Undo"), QStringLiteral("Redo")}) {
@@ -266,10 +279,8 @@ void TestOptions::optionsAreOffAtStart()
 
 void TestOptions::offAndClosedIsTheGameAsItWas()
 {
-    unpaused = std::make_unique<TForm1>(); // the window that never had them
+    unpaused = openWindow(); // the window that never had them
     unpaused->move(form->pos());
-    unpaused->show();
-    QVERIFY(QTest::qWaitForWindowExposed(unpaused.get()));
     actionNamed(*form, QStringLiteral("Computer's reasoning"))->trigger();
     for (const char *name : {"showLastMove", "pauseReply"}) {
         option(name)->setChecked(true);
@@ -307,11 +318,9 @@ void TestOptions::lastMoveIsOutlinedThereOnly()
         return cells.join(u' ');
     };
     QCOMPARE(outlined(), QStringLiteral("13"));
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QTest::keySequence(form.get(), QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     QCOMPARE(outlined(), QStringLiteral("22"));
-    QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(outlined(), QStringLiteral("13"));
     click(control(*form, "btnReset"));
     QCOMPARE(outlined(), QString());
@@ -333,9 +342,7 @@ void TestOptions::outlinedCellIsDescribed()
     QCOMPARE(cellAt(*form, 2, 3)->accessibleDescription(), QStringLiteral("Winning line, placed by the computer"));
     QCOMPARE(cellAt(*form, 1, 3)->accessibleDescription(), QStringLiteral("Winning line"));
     QCOMPARE(cellAt(*form, 1, 1)->accessibleDescription(), QString());
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QTest::keySequence(form.get(), QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     QCOMPARE(cellAt(*form, 3, 3)->accessibleDescription(), QStringLiteral("placed by the computer"));
     option("showLastMove")->setChecked(false);
     QCOMPARE(cellAt(*form, 3, 3)->accessibleDescription(), QString());
@@ -371,6 +378,7 @@ void TestOptions::pauseShowsThePersonsMarkFirst()
 
     // A mark that ends the game has no reply to wait for: its result is there at once. Between
     // two people nothing waits at all.
+    form->setReplyPause(shortPause);
     click(control(*form, "btnReset"));
     setLevel(*form, 0);
     const auto marks = [this] { return int(9 - boardShown(*form).count(u'.')); };
@@ -380,8 +388,9 @@ void TestOptions::pauseShowsThePersonsMarkFirst()
         if (!statusShown(*form).isEmpty())
             break;
         QCOMPARE(marks(), before + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(marks() == before + 2 || !statusShown(*form).isEmpty(), 5000);
+        QVERIFY(pauseEnds(*form));
         QVERIFY2(statusShown(*form).isEmpty(), "the computer ended the game: the row proves nothing");
+        QCOMPARE(marks(), before + 2);
     }
     QCOMPARE(statusShown(*form), QStringLiteral("X has won"));
     click(control(*form, "rdHVsH"));
@@ -394,11 +403,14 @@ void TestOptions::pauseShowsThePersonsMarkFirst()
 
 void TestOptions::levelSetDuringThePauseIsTheReplys()
 {
+    form->setReplyPause(shortPause);
     option("pauseReply")->setChecked(true);
     clickCells(*form, {{1, 1}});
     setLevel(*form, 1);
+    QCOMPARE(boardShown(*form), QStringLiteral("X........"));
+    QVERIFY(pauseEnds(*form));
     // At level 3 the computer would take the centre; at level 1 it takes the first free cell.
-    QTRY_COMPARE_WITH_TIMEOUT(boardShown(*form), QStringLiteral("XO......."), 5000);
+    QCOMPARE(boardShown(*form), QStringLiteral("XO......."));
 }
 
 void TestOptions::inputDuringThePauseKeepsTheRules_data()
@@ -424,6 +436,7 @@ void TestOptions::inputDuringThePauseKeepsTheRules_data()
 void TestOptions::inputDuringThePauseKeepsTheRules()
 {
     QFETCH(QString, actions);
+    form->setReplyPause(shortPause);
     playBoth(actions);
 }
 
@@ -443,7 +456,7 @@ void TestOptions::randomInputDuringThePauseKeepsTheRules()
         }
         cleanup();
         init();
-        playBoth(actions.join(u' '));
+        playBoth(actions.join(u' ')); // with the designed pause, which no action waits for
         if (QTest::currentTestFailed())
             qFatal("the session %s broke a rule", qPrintable(actions.join(u' ')));
     }

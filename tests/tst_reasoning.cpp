@@ -47,7 +47,6 @@ private slots:
 private:
     QWidget *openReasoning();
     QStringList shown();
-    void press(const QKeySequence &keys);
 
     std::unique_ptr<TForm1> form;
 };
@@ -174,19 +173,10 @@ void TestReasoning::init()
     form = openWindow();
 }
 
-void TestReasoning::press(const QKeySequence &keys)
-{
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        qFatal("the window is not active");
-    QTest::keySequence(form.get(), keys);
-    QCoreApplication::sendPostedEvents();
-}
-
 // Ctrl+L, as a person opens it.
 QWidget *TestReasoning::openReasoning()
 {
-    press(QKeySequence(Qt::CTRL | Qt::Key_L));
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_L));
     auto *window = form->findChild<QWidget *>(QStringLiteral("reasoningWindow"));
     if (!window || !window->isVisible())
         qFatal("Ctrl+L opened no reasoning window");
@@ -230,12 +220,10 @@ void TestReasoning::windowIsBuiltWhenFirstOpened()
     QCOMPARE(form->findChildren<ReasoningWindow *>().size(), 1);
     QCOMPARE(window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"))->count(), 4);
     // Undo and redo work from the reasoning window, and it follows them.
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QTest::keySequence(window, QKeySequence::Undo);
+    press(window, QKeySequence::Undo);
     QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
     QCOMPARE(window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"))->count(), 2);
-    QTest::keySequence(window, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    press(window, QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"))->count(), 4);
 }
 
@@ -291,11 +279,11 @@ void TestReasoning::followsMovesUndoRedoAndNewGames()
 
     // The mode is a setting that undo leaves alone, so the line that names it is left out.
     for (qsizetype i = steps.size() - 1; i > 0; --i) {
-        press(QKeySequence::Undo);
+        press(form.get(), QKeySequence::Undo);
         QCOMPARE(shown().mid(1), steps[i - 1].mid(1));
     }
     for (qsizetype i = 1; i < steps.size(); ++i) {
-        press(QKeySequence(Qt::CTRL | Qt::Key_Y));
+        press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
         QCOMPARE(shown().mid(1), steps[i].mid(1));
     }
     // A new game empties the account, or holds the computer's opening; undo brings the game back.
@@ -305,7 +293,7 @@ void TestReasoning::followsMovesUndoRedoAndNewGames()
     QCOMPARE(fresh.mid(1, 1),
              QStringList{set_up == u"CPU starts" ? "No mistake so far: every move kept what the position held."
                                                  : "No moves yet in this game."});
-    press(QKeySequence::Undo);
+    press(form.get(), QKeySequence::Undo);
     QCOMPARE(shown(), last);
 }
 

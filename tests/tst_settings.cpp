@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // "Remember my settings": off at start, and then nothing is written; on, the options and the score
 // come back at the next start; a file that cannot be read gives the designed start and a warning.
 class TestSettings : public QObject
@@ -35,19 +37,28 @@ private:
 
 namespace {
 
-// What the designed start shows: the options and a fresh board.
-void verifyDesignedStart(const TForm1 &form)
+// What differs from the designed start, the options and a fresh board, item by item: "" when the
+// window starts as designed.
+QString unlikeTheDesignedStart(const TForm1 &form)
 {
-    QVERIFY(control<QRadioButton>(form, "rdHVSC")->isChecked());
-    QVERIFY(!control<QRadioButton>(form, "rdHVsH")->isChecked());
-    QVERIFY(!control<QCheckBox>(form, "chckHumanStarts")->isChecked());
-    QCOMPARE(control<QScrollBar>(form, "scMind")->value(), 3);
-    QCOMPARE(boardShown(form), QStringLiteral("........."));
-    QVERIFY(!actionOf(form, QStringLiteral("Remember my settings"))->isChecked());
-    QVERIFY(!actionOf(form, QStringLiteral("Show the computer's last move"))->isChecked());
-    QVERIFY(!actionOf(form, QStringLiteral("Pause before the computer replies"))->isChecked());
+    QStringList unlike;
+    const auto expect = [&unlike](bool holds, const char *what) {
+        if (!holds)
+            unlike << QString::fromLatin1(what);
+    };
+    expect(control<QRadioButton>(form, "rdHVSC")->isChecked(), "against the computer");
+    expect(!control<QRadioButton>(form, "rdHVsH")->isChecked(), "not two people");
+    expect(!control<QCheckBox>(form, "chckHumanStarts")->isChecked(), "CPU starts unticked");
+    expect(control<QScrollBar>(form, "scMind")->value() == 3, "level 3");
+    expect(boardShown(form) == u".........", "an empty board");
+    expect(!actionOf(form, QStringLiteral("Remember my settings"))->isChecked(), "not remembering");
+    expect(!actionOf(form, QStringLiteral("Show the computer's last move"))->isChecked(), "no outline");
+    expect(!actionOf(form, QStringLiteral("Pause before the computer replies"))->isChecked(), "no pause");
+    bool scoreless = true;
     for (int row = 0; row < Score::rows; ++row)
-        QCOMPARE(form.sessionScore().row(row), Tally{});
+        scoreless = scoreless && form.sessionScore().row(row) == Tally{};
+    expect(scoreless, "no score");
+    return unlike.join(QStringLiteral(", "));
 }
 
 // Every file under `folder`, relative to it.
@@ -108,8 +119,9 @@ void TestSettings::cleanup()
 
 void TestSettings::offByDefaultAndNothingIsWritten()
 {
-    TForm1 form;
-    verifyDesignedStart(form);
+    const std::unique_ptr<TForm1> window = openWindow();
+    TForm1 &form = *window;
+    QCOMPARE(unlikeTheDesignedStart(form), QString());
     click(control(form, "rdHVsH"));
     setLevel(form, 1);
     clickCells(form, {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}});
@@ -133,7 +145,8 @@ void TestSettings::aRunWritesNothingUnderHome()
 void TestSettings::onTheSettingsAndTheScoreComeBack()
 {
     {
-        TForm1 form;
+        const std::unique_ptr<TForm1> window = openWindow();
+        TForm1 &form = *window;
         actionOf(form, QStringLiteral("Remember my settings"))->trigger();
         QVERIFY(QFile::exists(rememberedPath()));
         setLevel(form, 1);
@@ -144,7 +157,8 @@ void TestSettings::onTheSettingsAndTheScoreComeBack()
         const MessageBoxSeen seen = answerMessageBox([&form] { click(control(form, "chckHumanStarts")); });
         QVERIFY(seen.shown);
     }
-    TForm1 again;
+    const std::unique_ptr<TForm1> next = openWindow(); // made from what was written
+    const TForm1 &again = *next;
     QVERIFY(actionOf(again, QStringLiteral("Remember my settings"))->isChecked());
     QVERIFY(control<QRadioButton>(again, "rdHVsH")->isChecked());
     QVERIFY(!control<QRadioButton>(again, "rdHVSC")->isChecked());
@@ -161,7 +175,8 @@ void TestSettings::onTheSettingsAndTheScoreComeBack()
 void TestSettings::turnedOffTheFileGoes()
 {
     {
-        TForm1 form;
+        const std::unique_ptr<TForm1> window = openWindow();
+        TForm1 &form = *window;
         QAction *remember = actionOf(form, QStringLiteral("Remember my settings"));
         remember->trigger();
         setLevel(form, 0);
@@ -171,25 +186,25 @@ void TestSettings::turnedOffTheFileGoes()
         setLevel(form, 2);
         QVERIFY(!QFile::exists(rememberedPath()));
     }
-    TForm1 again;
-    verifyDesignedStart(again);
+    QCOMPARE(unlikeTheDesignedStart(*openWindow()), QString());
 }
 
 void TestSettings::aDamagedFileStartsAsDesigned_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    const QByteArray good = "version=1\n[game]\ntwoPeople=true\nlevel=1\ncomputerStarts=false\n"
-                            "[options]\nshowLastMove=false\npauseReply=false\n";
+    // A file as the game writes it, each row below with one fault of its own.
+    const QByteArray options = "version=1\n[game]\ntwoPeople=true\nlevel=1\ncomputerStarts=false\n"
+                               "[options]\nshowLastMove=false\npauseReply=false\n";
+    QByteArray good = options + "[score]\n";
+    for (const char *row : {"level0", "level1", "level2", "level3", "people"})
+        good += QByteArray(row) + "\\wins=0\n" + row + "\\draws=0\n" + row + "\\losses=0\n";
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("text, not settings") << QByteArray("Noughts and crosses\n\x01\x02\n");
     QTest::newRow("another version") << QByteArray(good).replace("version=1", "version=2");
     QTest::newRow("a level off the slider") << QByteArray(good).replace("level=1", "level=7");
     QTest::newRow("a tick that is not one") << QByteArray(good).replace("twoPeople=true", "twoPeople=maybe");
-    QTest::newRow("no score") << good;
-    QByteArray negative = good + "[score]\n";
-    for (const char *row : {"level0", "level1", "level2", "level3", "people"})
-        negative += QByteArray(row) + "\\wins=0\n" + row + "\\draws=0\n" + row + "\\losses=0\n";
-    QTest::newRow("a score below none") << QByteArray(negative).replace("level2\\draws=0", "level2\\draws=-3");
+    QTest::newRow("no score") << options;
+    QTest::newRow("a score below none") << QByteArray(good).replace("level2\\draws=0", "level2\\draws=-3");
     QByteArray random(4096, '\0');
     QRandomGenerator generator(22);
     for (char &byte : random)
@@ -205,8 +220,7 @@ void TestSettings::aDamagedFileStartsAsDesigned()
         QtWarningMsg,
         qPrintable(
             QStringLiteral("quoxel: cannot read the settings in %1; the game starts as new").arg(rememberedPath())));
-    TForm1 form;
-    verifyDesignedStart(form);
+    QCOMPARE(unlikeTheDesignedStart(*openWindow()), QString());
     QFile file(rememberedPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytes); // left as it was

@@ -477,8 +477,8 @@ void TestWidgets::controlsExplainThemselvesInTooltips()
 {
     QFETCH(QString, control);
     QFETCH(QString, tip);
-    TForm1 form;
-    QCOMPARE(::control(form, control.toLatin1().constData())->toolTip(), tip);
+    const std::unique_ptr<TForm1> form = openWindow();
+    QCOMPARE(::control(*form, control.toLatin1().constData())->toolTip(), tip);
 }
 
 // The slider's style paints no focus of its own: a frame around it shows it, only while it has it.

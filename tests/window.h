@@ -54,6 +54,17 @@ inline std::unique_ptr<TForm1> openWindow()
     return form;
 }
 
+// Keys pressed as a person presses them: at a window that is active, as it is again once a menu,
+// a dialog or another window has closed. `window` is the game's window or one of its own.
+inline void press(QWidget *window, const QKeySequence &keys)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the window %s did not become active", qPrintable(window->objectName()));
+    QTest::keySequence(window, keys);
+    QCoreApplication::sendPostedEvents();
+}
+
 inline CellButton *cellAt(const TForm1 &form, Cell cell)
 {
     const QByteArray name = "btn" + QByteArray::number(cell.r) + QByteArray::number(cell.c);
