@@ -91,14 +91,15 @@ quick: build
 	@cd $(BUILD) && QUOXEL_SOAK_SESSIONS=2 QUOXEL_SOAK_ACTIONS=1000 \
 	  ctest --output-on-failure --parallel $(JOBS) --label-exclude '^(slow|desktop|install|program)$$'
 
-# The sources formatted by .clang-format, and clean under .clang-tidy: clang-tidy runs as the
-# compiler of a build of its own, so only what changed since the last lint is checked again.
+# The sources formatted by .clang-format, and clean under .clang-tidy: clang-tidy runs beside the
+# compiler of a build of its own (tests/clang-tidy-unit), so only what changed since the last lint
+# is checked again.
 LINT_BUILD ?= build-lint
 lint: deps
 	@tools/install-deps lint
 	@tests/check-format
-	@$(call cmake_configure,$(LINT_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_CLANG_TIDY=$(CURDIR)/tests/clang-tidy-unit \
-	  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON > /dev/null
+	@$(call cmake_configure,$(LINT_BUILD)) -DCMAKE_BUILD_TYPE=Debug -UCMAKE_CXX_CLANG_TIDY \
+	  -DCMAKE_CXX_COMPILER_LAUNCHER=$(CURDIR)/tests/clang-tidy-unit -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON > /dev/null
 	@cmake --build $(LINT_BUILD) --parallel $(JOBS)
 
 # The catalogues in translations/ brought up to date with the sources: new texts come in as
