@@ -1,22 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "controls/controls.h"
 
+namespace {
+
+// Sets `field` to `value`; true when that was a change, and the control says so.
+template <typename T>
+bool assign(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+} // namespace
+
 Label::Label(const QString &caption) : text(caption) { }
 
 void Label::setCaption(const QString &caption)
 {
-    if (caption == text)
-        return;
-    text = caption;
-    emit captionChanged(text);
+    if (assign(text, caption))
+        emit captionChanged(text);
 }
 
 void Button::setFontColour(Colour fontColour)
 {
-    if (fontColour == colour)
-        return;
-    colour = fontColour;
-    emit fontColourChanged(colour);
+    if (assign(colour, fontColour))
+        emit fontColourChanged(colour);
 }
 
 void Memo::add(const QString &line)
@@ -33,16 +43,12 @@ void Memo::clear()
 
 void ScrollBar::setPosition(int position)
 {
-    if (position == pos)
-        return;
-    pos = position;
-    emit positionChanged(pos);
+    if (assign(pos, position))
+        emit positionChanged(pos);
 }
 
 void Option::setChecked(bool checked)
 {
-    if (checked == ticked)
-        return;
-    ticked = checked;
-    emit checkedChanged(ticked);
+    if (assign(ticked, checked))
+        emit checkedChanged(ticked);
 }
