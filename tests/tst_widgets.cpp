@@ -466,7 +466,7 @@ void TestWidgets::controlsExplainThemselvesInTooltips_data()
     QTest::newRow("CPU starts") << "chckHumanStarts"
                                 << "The computer makes the first move of every new game; a change starts a new game";
     QTest::newRow("log") << "memAI"
-                         << "The computer's reasoning about its last move";
+                         << "The computer's reasoning in this game, line by line";
     QTest::newRow("two people") << "rdHVsH"
                                 << "Two people take turns at this window";
     QTest::newRow("against the computer") << "rdHVSC"

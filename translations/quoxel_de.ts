@@ -942,8 +942,8 @@
         <translation>Ein neues Spiel beginnen; „Rückgängig“ holt dieses zurück</translation>
     </message>
     <message>
-        <source>The computer&apos;s reasoning about its last move</source>
-        <translation>Die Überlegungen des Computers zu seinem letzten Zug</translation>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
+        <translation>Die Überlegungen des Computers in dieser Partie, Zeile für Zeile</translation>
     </message>
     <message>
         <source>The mark the next move writes</source>

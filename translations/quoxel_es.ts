@@ -942,8 +942,8 @@
         <translation>Empezar una partida nueva; Deshacer recupera esta</translation>
     </message>
     <message>
-        <source>The computer&apos;s reasoning about its last move</source>
-        <translation>El razonamiento del ordenador sobre su último movimiento</translation>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
+        <translation>El razonamiento del ordenador en esta partida, línea a línea</translation>
     </message>
     <message>
         <source>The mark the next move writes</source>

@@ -942,8 +942,8 @@
         <translation>Commencer une nouvelle partie&#xa0;; Annuler ramène celle-ci</translation>
     </message>
     <message>
-        <source>The computer&apos;s reasoning about its last move</source>
-        <translation>Le raisonnement de l&apos;ordinateur sur son dernier coup</translation>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
+        <translation>Le raisonnement de l&apos;ordinateur dans cette partie, ligne par ligne</translation>
     </message>
     <message>
         <source>The mark the next move writes</source>

@@ -942,8 +942,8 @@
         <translation>Inizia una nuova partita; Annulla riporta indietro questa</translation>
     </message>
     <message>
-        <source>The computer&apos;s reasoning about its last move</source>
-        <translation>Il ragionamento del computer sulla sua ultima mossa</translation>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
+        <translation>Il ragionamento del computer in questa partita, riga per riga</translation>
     </message>
     <message>
         <source>The mark the next move writes</source>

@@ -942,8 +942,8 @@
         <translation>Een nieuw spel beginnen; Ongedaan maken haalt dit spel terug</translation>
     </message>
     <message>
-        <source>The computer&apos;s reasoning about its last move</source>
-        <translation>De redenering van de computer over zijn laatste zet</translation>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
+        <translation>De redenering van de computer in deze partij, regel voor regel</translation>
     </message>
     <message>
         <source>The mark the next move writes</source>

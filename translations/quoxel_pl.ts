@@ -942,8 +942,8 @@
         <translation>Rozpocznij nową grę; Cofnij przywraca tę</translation>
     </message>
     <message>
-        <source>The computer&apos;s reasoning about its last move</source>
-        <translation>Rozumowanie komputera dotyczące jego ostatniego ruchu</translation>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
+        <translation>Rozumowanie komputera w tej grze, wiersz po wierszu</translation>
     </message>
     <message>
         <source>The mark the next move writes</source>

@@ -942,8 +942,8 @@
         <translation>Iniciar uma nova partida; Desfazer traz esta de volta</translation>
     </message>
     <message>
-        <source>The computer&apos;s reasoning about its last move</source>
-        <translation>O raciocínio do computador sobre sua última jogada</translation>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
+        <translation>O raciocínio do computador nesta partida, linha por linha</translation>
     </message>
     <message>
         <source>The mark the next move writes</source>

@@ -942,8 +942,8 @@
         <translation>Начать новую игру; «Отменить» вернёт эту</translation>
     </message>
     <message>
-        <source>The computer&apos;s reasoning about its last move</source>
-        <translation>Рассуждения компьютера о его последнем ходе</translation>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
+        <translation>Рассуждения компьютера в этой партии, строка за строкой</translation>
     </message>
     <message>
         <source>The mark the next move writes</source>

@@ -44,7 +44,7 @@ void setTips(const Form1Layout &form)
     form.chckHumanStarts->setToolTip(
         Tips::tr("The computer makes the first move of every new game; a change starts a new game"));
     form.btnReset->setToolTip(Tips::tr("Start a new game; Undo brings this one back"));
-    form.memAI->setToolTip(Tips::tr("The computer's reasoning about its last move"));
+    form.memAI->setToolTip(Tips::tr("The computer's reasoning in this game, line by line"));
     form.lblCurrent->setToolTip(Tips::tr("The mark the next move writes"));
 
     QScrollBar *level = form.scMind;
