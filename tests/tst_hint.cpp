@@ -4,6 +4,7 @@
 #include "window/hint.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
 #include <QToolTip>
@@ -147,18 +148,23 @@ void TestHint::hintNamesAGoodCell()
     QCOMPARE(logShown(*form), log);
 }
 
-// The outline goes of itself after a moment, and a hint asked for again starts it again.
+// The outline goes of itself after a moment, two seconds, and a hint asked for again starts it
+// again: the outline goes two seconds after the second hint, not 1.7 seconds after it as it would
+// from the first.
 void TestHint::theOutlineLastsAMoment()
 {
     pressH();
     auto *focus = qobject_cast<CellButton *>(QApplication::focusWidget());
     QVERIFY(focus && focus->showsHint());
-    QTest::qWait(1000);
-    pressH();
-    QCOMPARE(QApplication::focusWidget(), focus);
-    QTest::qWait(1500);
+    QTest::qWait(300);
     QVERIFY(focus->showsHint());
-    QTRY_VERIFY_WITH_TIMEOUT(!focus->showsHint(), 3000);
+    pressH();
+    QElapsedTimer sinceAgain;
+    sinceAgain.start();
+    QCOMPARE(QApplication::focusWidget(), focus);
+    QVERIFY(focus->showsHint());
+    QTRY_VERIFY_WITH_TIMEOUT(!focus->showsHint(), 5000);
+    QVERIFY2(sinceAgain.elapsed() >= 1900, qPrintable(QString::number(sinceAgain.elapsed())));
 }
 
 // Every position the game can reach, with either mark to move: the hinted cell holds as much as
