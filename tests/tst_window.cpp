@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -26,6 +28,8 @@ private slots:
     void controlsLookAsDesigned_data();
     void controlsLookAsDesigned();
     void windowIsFixedWithItsPictures();
+    void iconAnswersAsItsPicturesReadAtOnce_data();
+    void iconAnswersAsItsPicturesReadAtOnce();
     void tabVisitsTheControlsInLayoutOrder();
 
     void personAgainstComputerPlaysAWholeGame();
@@ -239,6 +243,50 @@ void TestWindow::windowIsFixedWithItsPictures()
 
     QTRY_VERIFY(!form->windowIcon().isNull()); // set once the first frame is painted
     QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
+}
+
+void TestWindow::iconAnswersAsItsPicturesReadAtOnce_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QIcon::Mode>("mode");
+    QTest::newRow("a size of its own") << QSize(32, 32) << QIcon::Normal;
+    QTest::newRow("between two sizes") << QSize(24, 24) << QIcon::Normal;
+    QTest::newRow("above the largest") << QSize(100, 100) << QIcon::Normal;
+    QTest::newRow("not square") << QSize(40, 20) << QIcon::Normal;
+    QTest::newRow("disabled") << QSize(48, 48) << QIcon::Disabled;
+    QTest::newRow("selected") << QSize(16, 16) << QIcon::Selected;
+}
+
+// The icon reads its pictures when first asked for one: asked anything, at any pixel ratio, it
+// answers as the same pictures read at once by QIcon::addFile do.
+void TestWindow::iconAnswersAsItsPicturesReadAtOnce()
+{
+    QFETCH(QSize, size);
+    QFETCH(QIcon::Mode, mode);
+    QTRY_VERIFY(!form->windowIcon().isNull());
+    const QIcon icon = form->windowIcon();
+    QIcon read;
+    for (int side : {16, 32, 48, 64})
+        read.addFile(QStringLiteral(":/icons/quoxel-%1.png").arg(side), QSize(side, side));
+
+    QCOMPARE(icon.availableSizes(mode), read.availableSizes(mode));
+    QCOMPARE(icon.actualSize(size, mode), read.actualSize(size, mode));
+    for (qreal ratio : {1.0, 1.5, 2.0}) {
+        const QPixmap given = icon.pixmap(size, ratio, mode);
+        const QPixmap wanted = read.pixmap(size, ratio, mode);
+        QCOMPARE(given.devicePixelRatio(), wanted.devicePixelRatio());
+        QCOMPARE(given.toImage(), wanted.toImage());
+
+        const auto painted = [&](const QIcon &which) {
+            QImage canvas(QSize(120, 120) * ratio, QImage::Format_ARGB32_Premultiplied);
+            canvas.setDevicePixelRatio(ratio);
+            canvas.fill(Qt::transparent);
+            QPainter painter(&canvas);
+            which.paint(&painter, QRect(QPoint(5, 5), size), Qt::AlignCenter, mode);
+            return canvas;
+        };
+        QCOMPARE(painted(icon), painted(read));
+    }
 }
 
 void TestWindow::tabVisitsTheControlsInLayoutOrder()

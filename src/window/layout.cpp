@@ -5,13 +5,13 @@
 #include "config.h"
 #include "window/cellbutton.h"
 #include "window/deferred.h"
+#include "window/icon.h"
 #include "window/logbox.h"
 #include "window/widgets.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
@@ -21,16 +21,10 @@ namespace {
 
 // The icon is for the title bar and the task switcher, not for the window's own first frame, and
 // reading its four pictures took about 4 % of the instructions to that frame (callgrind), more than
-// all of the game's code around its widgets: it is set once that frame is painted. The sizes are
-// those a title bar and a task switcher draw; larger ones come from the theme.
+// all of the game's code around its widgets: it is set once that frame is painted.
 void iconAfterFirstFrame(QWidget *form)
 {
-    auto *setIcon = new Deferred(form, [form] {
-        QIcon icon;
-        for (int size : {16, 32, 48, 64})
-            icon.addFile(QStringLiteral(":/icons/quoxel-%1.png").arg(size), QSize(size, size));
-        form->setWindowIcon(icon);
-    });
+    auto *setIcon = new Deferred(form, [form] { form->setWindowIcon(gameIcon()); });
     watchEvents(form, [setIcon](QEvent *event) {
         if (event->type() != QEvent::Paint)
             return true;
