@@ -6,12 +6,14 @@
 #include "window/accessibility.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QRegularExpression>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
 #include <memory>
+#include <tuple>
 
 class TestAccessibility : public QObject
 {
@@ -42,6 +44,9 @@ private slots:
     void boardIsReadOnRequest_data();
     void boardIsReadOnRequest();
     void lastAnnouncementIsSaidAgain();
+    void menuItemsSayTheirKeys_data();
+    void menuItemsSayTheirKeys();
+    void eachKeyReachesOneActionOnce();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -459,6 +464,156 @@ void TestAccessibility::lastAnnouncementIsSaidAgain()
     spoken.clear();
     pressR();
     QCOMPARE(spoken, QStringList{"Level 2 of 3: blocks your lines"});
+}
+
+namespace {
+
+// Two moves played and one taken back, so that Undo and Redo can both be chosen.
+bool canUndoAndRedo(const TForm1 &form)
+{
+    clickCells(form, {{2, 2}});
+    const qsizetype free = boardShown(form).indexOf(u'.');
+    if (free < 0)
+        return false;
+    clickCells(form, {{int(free / 3) + 1, int(free % 3) + 1}});
+    actionOf(form, QStringLiteral("Undo"))->trigger();
+    return actionOf(form, QStringLiteral("Undo"))->isEnabled() && actionOf(form, QStringLiteral("Redo"))->isEnabled();
+}
+
+} // namespace
+
+// Each item of the window's menu gives a screen reader its key as the menu draws it, each time
+// the menu opens: the key binding is "<mnemonic>;<full path>;<accelerator>", and the accelerator
+// is GTK's syntax, which Orca turns into "Ctrl+N".
+void TestAccessibility::menuItemsSayTheirKeys_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("binding"); // what the screen reader is sent; "" for no key
+    QTest::addColumn<QString>("drawn");   // the key the menu draws beside the item
+    const std::tuple<const char *, const char *, const char *> items[] = {
+        {"New game", ";;<Control>n", "Ctrl+N"},
+        {"Undo", ";;<Control>z", "Ctrl+Z"},
+        {"Redo", ";;<Shift><Control>z", "Ctrl+Shift+Z"},
+        {"Hint", ";;h", "H"},
+        {"Read the board", ";;b", "B"},
+        {"Say that again", ";;r", "R"},
+        {"Computer's reasoning", ";;<Control>l", "Ctrl+L"},
+        {"Show the computer's last move", "", ""},
+        {"Pause before the computer replies", "", ""},
+        {"Score", "", ""},
+        {"Remember my settings", "", ""},
+        {"How to play", ";;F1", "F1"},
+        {"Keyboard shortcuts", ";;<Control>question", "Ctrl+?"},
+        {"About Quoxel", "", ""},
+        {"Quit", ";;<Control>q", "Ctrl+Q"},
+    };
+    for (const auto &[item, binding, drawn] : items)
+        QTest::newRow(item) << QString::fromUtf8(item) << QString::fromUtf8(binding) << QString::fromUtf8(drawn);
+}
+
+void TestAccessibility::menuItemsSayTheirKeys()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, binding);
+    QFETCH(QString, drawn);
+    // Undo and Redo say their keys while they can be chosen.
+    QVERIFY(canUndoAndRedo(*form));
+    QList<QAccessibleInterface *> faces;
+    for (int opening = 0; opening < 2; ++opening) {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(whileOpen<QMenu>(
+            [this] { QTest::keySequence(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F10)); },
+            [&](QMenu *menu) {
+                QAccessibleInterface *list = QAccessible::queryAccessibleInterface(menu);
+                if (!list || !list->isValid())
+                    QFAIL("the menu has no accessible interface");
+                QAccessibleInterface *face = nullptr;
+                for (int i = 0; i < list->childCount() && !face; ++i) {
+                    QAccessibleInterface *child = list->child(i);
+                    if (child && child->text(QAccessible::Name) == item)
+                        face = child;
+                }
+                if (!face)
+                    QFAIL("no such item in the menu");
+                faces << face;
+                QVERIFY(face->isValid());
+                QCOMPARE(face->role(), QAccessible::MenuItem);
+                QCOMPARE(list->indexOfChild(face), menu->actions().indexOf(face->object()));
+                auto *action = qobject_cast<QAction *>(face->object());
+                QVERIFY(action);
+                QCOMPARE(action->shortcut().toString(), drawn);
+                QVERIFY(!face->state().invisible);
+                QVERIFY(!face->state().disabled);
+                QCOMPARE(face->state().checkable, action->isCheckable());
+                QCOMPARE(face->text(QAccessible::Accelerator), drawn);
+
+                // What the bridge sends for the item's first action: its
+                // bindings joined by ";".
+                QAccessibleActionInterface *actions = face->actionInterface();
+                QVERIFY(actions);
+                QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+                const QString sent = actions->keyBindingsForAction(actions->actionNames().at(0)).join(u';');
+                QCOMPARE(sent, binding);
+                if (!binding.isEmpty())
+                    QCOMPARE(sent.split(u';').size(), 3);
+                QVERIFY(actions->keyBindingsForAction(QAccessibleActionInterface::toggleAction()).isEmpty());
+            }));
+    }
+    // One item, the same both times, as a screen reader keeps it.
+    QCOMPARE(faces.size(), 2);
+    QCOMPARE(faces[0], faces[1]);
+}
+
+// Each key of the window's actions reaches its action once and only it, never as an ambiguous
+// shortcut, whether or not the menu has been made.
+void TestAccessibility::eachKeyReachesOneActionOnce()
+{
+    // Counts the shortcuts each action is handed and keeps them from it, so that nothing opens.
+    class Count : public QObject
+    {
+    public:
+        using QObject::QObject;
+        QHash<QObject *, int> reached;
+        int ambiguous = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() != QEvent::Shortcut)
+                return false;
+            ++reached[watched];
+            ambiguous += static_cast<QShortcutEvent *>(event)->isAmbiguous() ? 1 : 0;
+            return true;
+        }
+    } count;
+    // Undo and Redo take their keys while they can be chosen.
+    QVERIFY(canUndoAndRedo(*form));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("[Aa]mbiguous")));
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            // The menu is made and kept once it has been opened; its items hold the same actions.
+            QVERIFY(whileOpen<QMenu>([this] { QTest::keySequence(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F10)); },
+                                     [](QMenu *menu) { QVERIFY(!menu->actions().isEmpty()); }));
+        }
+        int keys = 0;
+        for (QAction *action : form->actions())
+            action->installEventFilter(&count);
+        for (QAction *action : form->actions()) {
+            for (const QKeySequence &key : action->shortcuts()) {
+                ++keys;
+                count.reached.clear();
+                form->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(form.get()));
+                QTest::keySequence(form.get(), key);
+                QCoreApplication::sendPostedEvents();
+                QVERIFY2(count.reached == (QHash<QObject *, int>{{action, 1}}),
+                         qPrintable(key.toString() + u' ' + action->text()));
+                QCOMPARE(count.ambiguous, 0);
+            }
+        }
+        for (QAction *action : form->actions())
+            action->removeEventFilter(&count);
+        QCOMPARE(keys, 12);
+    }
 }
 
 void TestAccessibility::marksBetweenPositionsPersonFirst()

@@ -7,14 +7,23 @@
 #include "window/layout.h"
 #include "window/logbox.h"
 
+#include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCoreApplication>
+#include <QHash>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -251,4 +260,201 @@ private:
 QAccessibleInterface *levelInterface(QScrollBar *slider)
 {
     return new LevelInterface(slider);
+}
+
+namespace {
+
+// A key as a screen reader parses it: GTK's accelerator syntax, "<Control>n", "<Shift><Control>z",
+// "h", "F1", "<Control>question". A key it has no name for is given as the toolkit writes it.
+QString acceleratorName(QKeyCombination key)
+{
+    static const QHash<int, QString> names = [] {
+        QHash<int, QString> table;
+        const std::pair<int, const char *> known[] = {
+            {Qt::Key_Space, "space"},
+            {Qt::Key_Exclam, "exclam"},
+            {Qt::Key_QuoteDbl, "quotedbl"},
+            {Qt::Key_NumberSign, "numbersign"},
+            {Qt::Key_Dollar, "dollar"},
+            {Qt::Key_Percent, "percent"},
+            {Qt::Key_Ampersand, "ampersand"},
+            {Qt::Key_Apostrophe, "apostrophe"},
+            {Qt::Key_ParenLeft, "parenleft"},
+            {Qt::Key_ParenRight, "parenright"},
+            {Qt::Key_Asterisk, "asterisk"},
+            {Qt::Key_Plus, "plus"},
+            {Qt::Key_Comma, "comma"},
+            {Qt::Key_Minus, "minus"},
+            {Qt::Key_Period, "period"},
+            {Qt::Key_Slash, "slash"},
+            {Qt::Key_Colon, "colon"},
+            {Qt::Key_Semicolon, "semicolon"},
+            {Qt::Key_Less, "less"},
+            {Qt::Key_Equal, "equal"},
+            {Qt::Key_Greater, "greater"},
+            {Qt::Key_Question, "question"},
+            {Qt::Key_At, "at"},
+            {Qt::Key_BracketLeft, "bracketleft"},
+            {Qt::Key_Backslash, "backslash"},
+            {Qt::Key_BracketRight, "bracketright"},
+            {Qt::Key_AsciiCircum, "asciicircum"},
+            {Qt::Key_Underscore, "underscore"},
+            {Qt::Key_QuoteLeft, "grave"},
+            {Qt::Key_BraceLeft, "braceleft"},
+            {Qt::Key_Bar, "bar"},
+            {Qt::Key_BraceRight, "braceright"},
+            {Qt::Key_AsciiTilde, "asciitilde"},
+            {Qt::Key_Escape, "Escape"},
+            {Qt::Key_Tab, "Tab"},
+            {Qt::Key_Backspace, "BackSpace"},
+            {Qt::Key_Return, "Return"},
+            {Qt::Key_Enter, "KP_Enter"},
+            {Qt::Key_Insert, "Insert"},
+            {Qt::Key_Delete, "Delete"},
+            {Qt::Key_Home, "Home"},
+            {Qt::Key_End, "End"},
+            {Qt::Key_PageUp, "Page_Up"},
+            {Qt::Key_PageDown, "Page_Down"},
+            {Qt::Key_Left, "Left"},
+            {Qt::Key_Up, "Up"},
+            {Qt::Key_Right, "Right"},
+            {Qt::Key_Down, "Down"},
+            {Qt::Key_Menu, "Menu"},
+            {Qt::Key_Help, "Help"},
+        };
+        for (const auto &[code, name] : known)
+            table.insert(code, QLatin1StringView(name));
+        return table;
+    }();
+
+    const int code = key.key();
+    QString name;
+    if (code >= Qt::Key_A && code <= Qt::Key_Z)
+        name = QChar(u'a' + (code - Qt::Key_A));
+    else if (code >= Qt::Key_0 && code <= Qt::Key_9)
+        name = QChar(u'0' + (code - Qt::Key_0));
+    else if (code >= Qt::Key_F1 && code <= Qt::Key_F35)
+        name = u'F' + QString::number(code - Qt::Key_F1 + 1);
+    else
+        name = names.value(code);
+    if (name.isEmpty())
+        return QKeySequence(key).toString(QKeySequence::PortableText);
+
+    QString modifiers;
+    const Qt::KeyboardModifiers held = key.keyboardModifiers();
+    for (const auto &[modifier, written] : {std::pair{Qt::ShiftModifier, "<Shift>"},
+                                            {Qt::ControlModifier, "<Control>"},
+                                            {Qt::AltModifier, "<Alt>"},
+                                            {Qt::MetaModifier, "<Super>"}}) {
+        if (held.testFlag(modifier))
+            modifiers += QLatin1StringView(written);
+    }
+    return modifiers + name;
+}
+
+// An item of a popup menu that gives assistive technology its key as screen readers read it:
+// "<mnemonic>;<full path>;<accelerator>", ";;<Control>n" for Ctrl+N. The toolkit's own item gives no
+// key binding, and the bare "Ctrl+N" its bridge sends instead is taken for the full path, which
+// nothing speaks (Orca 43), or is spoken only when it holds Ctrl (Orca 48): H, B, R and F1 were
+// never said. Everything else is as the toolkit's item has it.
+class MenuItemInterface : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    MenuItemInterface(QMenu *menu, QAction *action) : menu(menu), action(action) { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+    bool isValid() const override { return menu && action; }
+    QObject *object() const override { return action; }
+    QWindow *window() const override
+    {
+        for (const QWidget *widget = menu; widget; widget = widget->parentWidget()) {
+            if (QWindow *handle = widget->windowHandle())
+                return handle;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(menu); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        return menu->actionGeometry(action).translated(menu->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        state.invisible = !menu->isVisible() || !action->isVisible();
+        state.focused = menu->activeAction() == action;
+        state.hotTracked = menu->style()->styleHint(QStyle::SH_Menu_MouseTracking, nullptr, menu);
+        state.disabled = !action->isEnabled();
+        state.checkable = action->isCheckable();
+        state.checked = action->isChecked();
+        return state;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        if (t == QAccessible::Name)
+            return withoutMnemonic(action->text());
+        if (t == QAccessible::Accelerator)
+            return action->shortcut().toString();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (isValid() && name == pressAction() && action->isEnabled())
+            action->trigger();
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (!isValid() || name != pressAction() || action->shortcut().isEmpty())
+            return {};
+        return {QStringLiteral(";;") + acceleratorName(action->shortcut()[0])};
+    }
+
+private:
+    // "&New game" is read "New game", "Fish && chips" "Fish & chips".
+    static QString withoutMnemonic(const QString &text)
+    {
+        QString name;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'&' && i + 1 < text.size())
+                ++i;
+            name += text[i];
+        }
+        return name;
+    }
+
+    QPointer<QMenu> menu;
+    QPointer<QAction> action;
+};
+
+} // namespace
+
+QAccessibleInterface *menuItemInterface(QAction *action)
+{
+    if (action->isSeparator() || action->menu())
+        return nullptr;
+    for (QObject *owner : action->associatedObjects()) {
+        if (auto *menu = qobject_cast<QMenu *>(owner))
+            return new MenuItemInterface(menu, action);
+    }
+    return nullptr;
 }

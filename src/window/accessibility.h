@@ -9,6 +9,7 @@
 
 class Game;
 class QAccessibleInterface;
+class QAction;
 class QScrollBar;
 struct Form1Layout;
 struct Position;
@@ -54,3 +55,7 @@ QString marksBetween(const Position &before, const Position &after);
 // The level slider's accessible interface: its value is read as the level's name, not its bare
 // number.
 QAccessibleInterface *levelInterface(QScrollBar *slider);
+
+// An item of a popup menu that says its key to screen readers ("New game, Ctrl+N"); nullptr for an
+// action in no menu, a separator or a submenu, which the toolkit's own items serve.
+QAccessibleInterface *menuItemInterface(QAction *action);

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QScrollBar>
 
 Announcer::Announcer(Game &game, QWidget *window)
@@ -114,6 +115,8 @@ namespace {
 
 QAccessibleInterface *accessibleInterface(const QString &className, QObject *object)
 {
+    if (auto *action = qobject_cast<QAction *>(object))
+        return menuItemInterface(action);
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
