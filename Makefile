@@ -9,9 +9,13 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
 # Every build folder is Ninja's: after a one-line edit it rebuilds what the line touches and has
-# nothing else to look over. A folder that another generator made is made afresh first.
+# nothing else to look over. A folder that another generator made is made afresh first. A folder
+# configured with the same settings before is left to Ninja, which runs CMake again itself when a
+# CMakeLists.txt changes. Usage: $(call cmake_configure,FOLDER,SETTINGS)
 cmake_configure = if [ -f $(1)/CMakeCache.txt ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' $(1)/CMakeCache.txt; \
-	then echo "$(1): made afresh for Ninja"; rm -rf $(1); fi; cmake -G Ninja -S . -B $(1)
+	then echo "$(1): made afresh for Ninja"; rm -rf $(1); fi; \
+	if [ ! -f $(1)/build.ninja ] || [ "$$(cat $(1)/.configured 2> /dev/null)" != '$(2)' ]; then \
+	cmake -G Ninja -S . -B $(1) $(2) > /dev/null && echo '$(2)' > $(1)/.configured; fi
 
 .PHONY: all deps configure build run test quick lint sanitize leakcheck bench screenshot translations test-releases screenreader clean
 
@@ -21,7 +25,7 @@ deps:
 	@tools/install-deps build
 
 configure: deps
-	@$(call cmake_configure,$(BUILD)) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) > /dev/null
+	@$(call cmake_configure,$(BUILD),-DCMAKE_BUILD_TYPE=$(BUILD_TYPE))
 
 build: configure
 	@cmake --build $(BUILD) --parallel $(JOBS)
@@ -34,7 +38,7 @@ run: build
 SANITIZE_BUILD ?= build-sanitize
 sanitize: deps
 	@tools/install-deps test
-	@$(call cmake_configure,$(SANITIZE_BUILD)) -DCMAKE_BUILD_TYPE=Debug -DQUOXEL_SANITIZE=ON > /dev/null
+	@$(call cmake_configure,$(SANITIZE_BUILD),-DCMAKE_BUILD_TYPE=Debug -DQUOXEL_SANITIZE=ON)
 	@cmake --build $(SANITIZE_BUILD) --parallel $(JOBS)
 	@cd $(SANITIZE_BUILD) && \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
@@ -52,7 +56,7 @@ BENCH_BUILD ?= build-bench
 PIN ?= taskset -c $(shell expr $(JOBS) - 1)
 bench: deps
 	@tools/install-deps bench
-	@$(call cmake_configure,$(BENCH_BUILD)) -DCMAKE_BUILD_TYPE=Release -DQUOXEL_BENCHMARKS=ON > /dev/null
+	@$(call cmake_configure,$(BENCH_BUILD),-DCMAKE_BUILD_TYPE=Release -DQUOXEL_BENCHMARKS=ON)
 	@cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target bench_computer bench_window bench_reasoning bench_startup startup_game startup_floor startup_oneline bench_session
 	@$(PIN) $(BENCH_BUILD)/bench/bench_computer
 	@$(PIN) $(BENCH_BUILD)/bench/bench_window
@@ -95,11 +99,12 @@ quick: build
 # compiler of a build of its own (tests/clang-tidy-unit), so only what changed since the last lint
 # is checked again.
 LINT_BUILD ?= build-lint
+LINT_SETTINGS = -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER_LAUNCHER=$(CURDIR)/tests/clang-tidy-unit \
+	-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 lint: deps
 	@tools/install-deps lint
 	@tests/check-format
-	@$(call cmake_configure,$(LINT_BUILD)) -DCMAKE_BUILD_TYPE=Debug -UCMAKE_CXX_CLANG_TIDY \
-	  -DCMAKE_CXX_COMPILER_LAUNCHER=$(CURDIR)/tests/clang-tidy-unit -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON > /dev/null
+	@$(call cmake_configure,$(LINT_BUILD),$(LINT_SETTINGS))
 	@cmake --build $(LINT_BUILD) --parallel $(JOBS)
 
 # The catalogues in translations/ brought up to date with the sources: new texts come in as
