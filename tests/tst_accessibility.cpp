@@ -6,6 +6,7 @@
 #include "window/accessibility.h"
 
 #include <QAccessible>
+#include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
 #include <private/qguiapplication_p.h>
@@ -47,6 +48,7 @@ private slots:
     void menuItemsSayTheirKeys_data();
     void menuItemsSayTheirKeys();
     void eachKeyReachesOneActionOnce();
+    void reasoningWindowIsWalkedWithoutWarnings();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -614,6 +616,67 @@ void TestAccessibility::eachKeyReachesOneActionOnce()
             action->removeEventFilter(&count);
         QCOMPARE(keys, 12);
     }
+}
+
+namespace {
+
+// Every interface under `face`, as a screen reader walks it: each child, and where each says it
+// stands in its parent; the names of those that are not where their parent says.
+QStringList misplaced(QAccessibleInterface *face)
+{
+    QStringList found;
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface *child = face->child(i);
+        if (!child || face->indexOfChild(child) != i || child->parent() != face)
+            found << (child ? child->text(QAccessible::Name) : QStringLiteral("(child %1 missing)").arg(i));
+        else
+            found << misplaced(child);
+    }
+    return found;
+}
+
+} // namespace
+
+// A screen reader walks the reasoning window, and asks every part of it, the scroll bars and their
+// boxes too, where it stands: every part answers, and the toolkit has nothing to warn of.
+void TestAccessibility::reasoningWindowIsWalkedWithoutWarnings()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("indexOfChild|[Aa]ccessib")));
+    clickCells(*form, {{2, 2}});
+    clickCells(*form, {{1, 3}});
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    auto *window = form->findChild<QWidget *>(QStringLiteral("reasoningWindow"));
+    QVERIFY(window && window->isVisible());
+    auto *list = window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
+    QVERIFY(list && list->count() == 4);
+    // Small enough that the list scrolls.
+    window->resize(300, 200);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(list->verticalScrollBar()->isVisible());
+
+    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(top);
+    QCOMPARE(misplaced(top), QStringList());
+    QAccessibleInterface *items = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(items->role(), QAccessible::List);
+    QCOMPARE(items->childCount(), 4);
+    int parts = 0;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(face && face->parent(), qPrintable(widget->objectName()));
+        // Where a screen reader asks for it: once shown, on every event it hears of it.
+        const int index = face->parent()->indexOfChild(face);
+        if (widget->parentWidget() == list) {
+            ++parts;
+            QCOMPARE(index, -1);
+        } else {
+            QVERIFY2(index >= 0, qPrintable(widget->objectName()));
+        }
+    }
+    QCOMPARE(parts, 3); // the viewport and the two scroll bars' boxes
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(list->verticalScrollBar());
+    QCOMPARE(bar->role(), QAccessible::ScrollBar);
+    QCOMPARE(bar->parent()->indexOfChild(bar), 0);
 }
 
 void TestAccessibility::marksBetweenPositionsPersonFirst()

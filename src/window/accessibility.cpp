@@ -7,6 +7,7 @@
 #include "window/layout.h"
 #include "window/logbox.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -457,4 +458,36 @@ QAccessibleInterface *menuItemInterface(QAction *action)
             return new MenuItemInterface(menu, action);
     }
     return nullptr;
+}
+
+namespace {
+
+// The viewport of an item view, or the box that holds one of its scroll bars. The toolkit takes the
+// view for their parent, but the view's table lists only its items and headers, and each time a
+// screen reader asks where one of these stands in it, it prints "QAccessibleTable::indexOfChild
+// Fix my children..." and answers that it does not hold it. They are hung on the window around the
+// view instead, which gives the same answer without the warning; the scroll bar in the box keeps
+// the box as its parent.
+class ScrollAreaPart : public QAccessibleWidget
+{
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QAccessibleInterface *parent() const override
+    {
+        QWidget *view = widget()->parentWidget();
+        return QAccessible::queryAccessibleInterface(view->parentWidget() ? view->parentWidget() : view->window());
+    }
+};
+
+} // namespace
+
+QAccessibleInterface *scrollAreaPartInterface(QWidget *widget)
+{
+    const QString name = widget->objectName();
+    const bool part = name == u"qt_scrollarea_viewport" || name == u"qt_scrollarea_vcontainer"
+        || name == u"qt_scrollarea_hcontainer";
+    if (!part || !qobject_cast<QAbstractItemView *>(widget->parentWidget()))
+        return nullptr;
+    return new ScrollAreaPart(widget);
 }

@@ -11,6 +11,7 @@ class Game;
 class QAccessibleInterface;
 class QAction;
 class QScrollBar;
+class QWidget;
 struct Form1Layout;
 struct Position;
 
@@ -59,3 +60,7 @@ QAccessibleInterface *levelInterface(QScrollBar *slider);
 // An item of a popup menu that says its key to screen readers ("New game, Ctrl+N"); nullptr for an
 // action in no menu, a separator or a submenu, which the toolkit's own items serve.
 QAccessibleInterface *menuItemInterface(QAction *action);
+
+// The viewport and the scroll bars' boxes of an item view, which the view does not count among its
+// children: hung on the window around it; nullptr for any other widget.
+QAccessibleInterface *scrollAreaPartInterface(QWidget *widget);

@@ -126,6 +126,8 @@ QAccessibleInterface *accessibleInterface(const QString &className, QObject *obj
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == u"QScrollBar" && widget->objectName() == u"scMind")
         return levelInterface(static_cast<QScrollBar *>(widget));
+    if (className == u"QWidget")
+        return scrollAreaPartInterface(widget);
     return nullptr;
 }
 
