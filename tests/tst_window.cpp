@@ -2,6 +2,7 @@
 #include "boards.h"
 #include "config.h"
 #include "window.h"
+#include "window/ondemand.h"
 #include "window/widgets.h"
 
 #include <QCheckBox>
@@ -265,6 +266,7 @@ void TestWindow::iconAnswersAsItsPicturesReadAtOnce()
     QFETCH(QIcon::Mode, mode);
     QTRY_VERIFY(!form->windowIcon().isNull());
     const QIcon icon = form->windowIcon();
+    needIcons(); // as the icon does when first asked
     QIcon read;
     for (int side : {16, 32, 48, 64})
         read.addFile(QStringLiteral(":/icons/quoxel-%1.png").arg(side), QSize(side, side));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/icon.h"
 
+#include "window/ondemand.h"
+
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPaintDevice>
@@ -70,6 +72,7 @@ private:
     QIcon &pictures()
     {
         if (!read) {
+            needIcons();
             read.emplace();
             for (int size : {16, 32, 48, 64})
                 read->addFile(QStringLiteral(":/icons/quoxel-%1.png").arg(size), QSize(size, size));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/translations.h"
 
+#include "window/ondemand.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -54,6 +56,8 @@ QStringList wantedLanguages(const LanguageSettings &settings)
 
 Translations::Translations(const QStringList &wanted)
 {
+    if (!wanted.isEmpty())
+        needCatalogues();
     for (const QString &language : wanted) {
         // "pt_BR" is looked for as itself, then as "pt"; "de_AT" finds "de".
         for (const QString &name : {language, language.section(u'_', 0, 0)}) {

@@ -2,6 +2,7 @@
 #include "window/widgets.h"
 
 #include "window/deferred.h"
+#include "window/ondemand.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -161,6 +162,7 @@ QPixmap titlePicture(qreal devicePixelRatio)
     if (devicePixelRatio <= 1.0)
         return QPixmap(QStringLiteral(":/title.png"));
     // The nearest rendering at or above the screen's density, brought to its own pixels.
+    needSharpTitles();
     QPixmap picture(devicePixelRatio <= 2.0 ? QStringLiteral(":/title@2x.png") : QStringLiteral(":/title@3x.png"));
     const QSize pixels = (QSizeF(318, 88) * devicePixelRatio).toSize();
     if (picture.size() != pixels)
