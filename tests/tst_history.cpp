@@ -457,6 +457,17 @@ void TestHistory::whatIsWrittenInTheLogKeepsItsPlace()
     QCOMPARE(logShown(*form).constFirst(), QStringLiteral("note"));
     press(form.get(), QKeySequence::Undo);
     QCOMPARE(logShown(*form), QStringList{"note"});
+
+    // Written while a step is undone: redo shows the step's own lines, and undo brings back what
+    // was written.
+    log->setFocus();
+    log->moveCursor(QTextCursor::End);
+    QTest::keyClicks(log, QStringLiteral(" again"));
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X...."));
+    QCOMPARE(logShown(*form).constFirst(), QStringLiteral("note"));
+    press(form.get(), QKeySequence::Undo);
+    QCOMPARE(logShown(*form), QStringList{"note again"});
 }
 
 // The dialog's list is made from the window's own actions: every key there is a key here.

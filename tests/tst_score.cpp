@@ -20,6 +20,7 @@ private slots:
     void endsAreCountedInTheirRow();
     void onlyAnEndCounts();
     void undoTakesAnEndBackAndRedoCountsIt();
+    void redoCountsAnEndAtTheLevelItWasPlayedAt();
     void dialogShowsTheScoreAndResetsIt();
 
 private:
@@ -134,6 +135,20 @@ void TestScore::undoTakesAnEndBackAndRedoCountsIt()
     clickCells(*form, {{2, 2}, {3, 3}, {2, 3}});
     QCOMPARE(statusShown(*form), QStringLiteral("O has won!"));
     QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/1"));
+}
+
+// A redone end counts in the row of the level it was played at, whatever the slider says since.
+void TestScore::redoCountsAnEndAtTheLevelItWasPlayedAt()
+{
+    setLevel(*form, 1);
+    clickCells(*form, {{2, 2}, {1, 3}, {3, 1}}); // you win at level 1
+    const QString won = QStringLiteral("0/0/0 1/0/0 0/0/0 0/0/0 0/0/0");
+    QCOMPARE(scoreShown(), won);
+    actionOf(*form, QStringLiteral("Undo"))->trigger();
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
+    setLevel(*form, 3);
+    actionOf(*form, QStringLiteral("Redo"))->trigger();
+    QCOMPARE(scoreShown(), won);
 }
 
 // From the menu: the two tables, as they stand and as the games go on; "Reset scores" empties
