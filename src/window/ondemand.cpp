@@ -10,29 +10,37 @@ extern const unsigned char iconResources[];
 
 namespace {
 
-bool registered(const unsigned char *resources)
+// A resource registered for as long as the program runs, and unregistered as it ends, so that
+// nothing of the registration is left behind.
+class Registration
 {
-    const bool done = QResource::registerResource(resources);
-    Q_ASSERT(done);
-    return done;
-}
+public:
+    explicit Registration(const unsigned char *resources) : resources(resources)
+    {
+        [[maybe_unused]] const bool done = QResource::registerResource(resources);
+        Q_ASSERT(done);
+    }
+    ~Registration() { QResource::unregisterResource(resources); }
+    Registration(const Registration &) = delete;
+    Registration &operator=(const Registration &) = delete;
+
+private:
+    const unsigned char *resources;
+};
 
 } // namespace
 
 void needCatalogues()
 {
-    static const bool once = registered(catalogueResources);
-    Q_UNUSED(once);
+    static const Registration once(catalogueResources);
 }
 
 void needSharpTitles()
 {
-    static const bool once = registered(sharpTitleResources);
-    Q_UNUSED(once);
+    static const Registration once(sharpTitleResources);
 }
 
 void needIcons()
 {
-    static const bool once = registered(iconResources);
-    Q_UNUSED(once);
+    static const Registration once(iconResources);
 }

@@ -4,7 +4,7 @@
 // Resources that not every start needs are carried in the program but kept out of those registered
 // as it starts: every look-up reads through all that are registered, and so would read their pages
 // of the program at every start. Each is registered the first time one of these asks for it, and
-// stays; any number of calls, from any thread.
+// stays until the program ends; any number of calls, from any thread.
 
 // The catalogues, :/i18n/quoxel_<language>.qm.
 void needCatalogues();
