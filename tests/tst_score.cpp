@@ -19,6 +19,7 @@ private slots:
     void endsAreCountedInTheirRow_data();
     void endsAreCountedInTheirRow();
     void onlyAnEndCounts();
+    void aLineTheComputerHadAPartInIsItsWin();
     void undoTakesAnEndBackAndRedoCountsIt();
     void redoCountsAnEndAtTheLevelItWasPlayedAt();
     void dialogShowsTheScoreAndResetsIt();
@@ -112,6 +113,20 @@ void TestScore::onlyAnEndCounts()
     actionOf(*form, QStringLiteral("Redo"))->trigger();
     clickCells(*form, {{2, 2}, {3, 3}, {3, 1}}); // the computer wins
     QCOMPARE(scoreShown(), QStringLiteral("0/0/0 1/0/1 0/0/0 0/0/0 0/0/0"));
+}
+
+// The mode changed during a game: X's row 1 holds a person's mark and two of the computer's. The
+// score counts it as the screen reader says it, the computer's win.
+void TestScore::aLineTheComputerHadAPartInIsItsWin()
+{
+    setLevel(*form, 1);
+    click(control(*form, "rdHVsH"));
+    clickCells(*form, {{1, 1}}); // a person's X
+    click(control(*form, "rdHVSC"));
+    clickCells(*form, {{3, 3}, {3, 2}}); // the computer answers with X in 12, then 13
+    QCOMPARE(boardShown(*form), QStringLiteral("XXX....OO"));
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/1 0/0/0 0/0/0 0/0/0"));
+    QTRY_VERIFY(control(*form, "announcer")->accessibleName().endsWith(QStringLiteral("The computer wins: row 1")));
 }
 
 void TestScore::undoTakesAnEndBackAndRedoCountsIt()

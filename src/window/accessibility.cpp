@@ -23,7 +23,6 @@
 #include <QStyle>
 #include <QWindow>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -130,10 +129,8 @@ QString result(const Position &position, bool twoPeople)
         return Said::tr("Draw");
     if (twoPeople)
         return Said::tr("%1 wins: %2").arg(position.captions((*line)[0]), Spoken::line(*line));
-    const bool computers = std::any_of(line->begin(), line->end(),
-                                       [&position](Cell at) { return position.tags(at) == Owner::Computer; });
-    return computers ? Said::tr("The computer wins: %1").arg(Spoken::line(*line))
-                     : Said::tr("You win: %1").arg(Spoken::line(*line));
+    return computerPlaced(position, *line) ? Said::tr("The computer wins: %1").arg(Spoken::line(*line))
+                                           : Said::tr("You win: %1").arg(Spoken::line(*line));
 }
 
 QString toPlay(const QString &mark)

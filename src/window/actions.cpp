@@ -61,10 +61,7 @@ QString keysOf(const QList<QKeySequence> &sequences)
 
 void showShortcuts(QWidget *form, const Form1Actions &actions)
 {
-    QString rows;
-    for (const KeyUse &key : keysKnown(actions))
-        rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                    .arg(key.keys.toHtmlEscaped(), key.use.toHtmlEscaped());
+    const QString rows = keyTableRows(actions);
     QDialog dialog(form);
     dialog.setWindowTitle(Menu::tr("Keyboard shortcuts"));
     auto *layout = new QVBoxLayout(&dialog);
@@ -157,6 +154,15 @@ QList<KeyUse> keysKnown(const Form1Actions &actions)
             keys.append({keysOf(action->shortcuts()), action->text()});
     }
     return keys;
+}
+
+QString keyTableRows(const Form1Actions &actions)
+{
+    QString rows;
+    for (const KeyUse &key : keysKnown(actions))
+        rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(key.keys.toHtmlEscaped(), key.use.toHtmlEscaped());
+    return rows;
 }
 
 void showMenu(QWidget *form, const Form1Actions &actions, const QPoint &where)

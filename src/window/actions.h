@@ -44,6 +44,9 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
 // Every key the window knows: the board's keys, then each action's keys as they are set.
 QList<KeyUse> keysKnown(const Form1Actions &actions);
 
+// The same keys as the rows of an HTML table: the keys in bold, then what they do.
+QString keyTableRows(const Form1Actions &actions);
+
 // The context menu, at `where` on the screen. It is made the first time and kept: a menu made
 // anew each time leaves screen readers holding the items of the last one, and they fall silent.
 void showMenu(QWidget *form, const Form1Actions &actions, const QPoint &where);

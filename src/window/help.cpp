@@ -91,12 +91,8 @@ QString howToPlay(const Form1Actions &actions)
                                    "the options, the score, this help and the list of keys.")
                          .arg(keyOf(actions.openMenu))});
 
-    QString keys;
-    for (const KeyUse &key : keysKnown(actions))
-        keys += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                    .arg(key.keys.toHtmlEscaped(), key.use.toHtmlEscaped());
     html += QStringLiteral("<h3>%1</h3><table cellspacing=\"4\">%2</table>")
-                .arg(HowToPlay::tr("Keys").toHtmlEscaped(), keys);
+                .arg(HowToPlay::tr("Keys").toHtmlEscaped(), keyTableRows(actions));
     return html;
 }
 

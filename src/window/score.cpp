@@ -2,6 +2,7 @@
 #include "window/score.h"
 
 #include "board/position.h"
+#include "board/texts.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -22,10 +23,9 @@ std::optional<GameEnd> gameEnd(const Position &before, const Position &after, bo
     const std::optional<Line> line = winningLine(after);
     if (!line)
         return GameEnd{row, GameEnd::Draw};
-    const Cell first = (*line)[0];
     if (twoPeople)
-        return GameEnd{row, after.captions(first) == u"X" ? GameEnd::Win : GameEnd::Loss};
-    return GameEnd{row, after.tags(first) == Owner::Computer ? GameEnd::Loss : GameEnd::Win};
+        return GameEnd{row, after.captions((*line)[0]) == Texts::markX() ? GameEnd::Win : GameEnd::Loss};
+    return GameEnd{row, computerPlaced(after, *line) ? GameEnd::Loss : GameEnd::Win};
 }
 
 void Score::setRow(int row, const Tally &tally)
@@ -33,8 +33,6 @@ void Score::setRow(int row, const Tally &tally)
     tallies.at(std::size_t(row)) = tally;
     emit changed();
 }
-
-namespace {
 
 int &countOf(Tally &tally, GameEnd::Result result)
 {
@@ -48,8 +46,6 @@ int &countOf(Tally &tally, GameEnd::Result result)
     }
     return tally.losses;
 }
-
-} // namespace
 
 void Score::count(const GameEnd &end)
 {

@@ -29,6 +29,9 @@ struct GameEnd
     Result result;
 };
 
+// The count of one kind of end in `tally`.
+int &countOf(Tally &tally, GameEnd::Result result);
+
 // The end a step made: none unless `before` was open and `after` is decided.
 std::optional<GameEnd> gameEnd(const Position &before, const Position &after, bool twoPeople, int level);
 

@@ -19,11 +19,6 @@ QString rowKey(int row, int result)
     return QStringLiteral("score/%1/%2").arg(name, QLatin1StringView(resultKeys[result]));
 }
 
-int &resultOf(Tally &tally, int result)
-{
-    return result == 0 ? tally.wins : result == 1 ? tally.draws : tally.losses;
-}
-
 // A value as it must be, or none: a boolean written as the toolkit writes one, a whole number in
 // its range.
 std::optional<bool> flag(const QSettings &file, const QString &key)
@@ -95,7 +90,7 @@ std::optional<Remembered> loadRemembered()
             const std::optional<int> games = number(file, rowKey(row, result), 0, 1'000'000'000);
             if (!games)
                 return damaged();
-            resultOf(remembered.score.at(std::size_t(row)), result) = *games;
+            countOf(remembered.score.at(std::size_t(row)), GameEnd::Result(result)) = *games;
         }
     }
     return remembered;
@@ -119,7 +114,7 @@ bool saveRemembered(const Remembered &remembered)
     for (int row = 0; row < Score::rows; ++row) {
         Tally tally = remembered.score.at(std::size_t(row));
         for (int result = 0; result < 3; ++result)
-            file.setValue(rowKey(row, result), resultOf(tally, result));
+            file.setValue(rowKey(row, result), countOf(tally, GameEnd::Result(result)));
     }
     file.sync();
     if (file.status() != QSettings::NoError) {
