@@ -159,7 +159,11 @@ QList<MoveRating> rateMoves(const Board &board, Mark toMove)
 
 QList<Cell> bestCells(const Board &board, Mark toMove)
 {
-    const QList<MoveRating> moves = rateMoves(board, toMove);
+    return bestCells(rateMoves(board, toMove));
+}
+
+QList<Cell> bestCells(const QList<MoveRating> &moves)
+{
     Score best = -10;
     for (const MoveRating &move : moves)
         best = std::max(best, scoreOf(move.rating));

@@ -56,5 +56,7 @@ QList<MoveRating> rateMoves(const Board &board, Mark toMove);
 // The free cells that keep the most the position holds for `toMove`: among wins the quickest,
 // among losses the slowest, every drawing cell when the best is a draw. In reading order.
 QList<Cell> bestCells(const Board &board, Mark toMove);
+// The same, of moves `rateMoves` has rated.
+QList<Cell> bestCells(const QList<MoveRating> &moves);
 
 } // namespace Solver

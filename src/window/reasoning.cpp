@@ -125,9 +125,15 @@ private:
     static constexpr int margin = 6;
 
     // A view asks for an item's size many times as it lays out and paints: each item's text is laid
-    // out once for each width and look.
+    // out once for each width and look, while the view keeps its width. A view made wider or
+    // narrower lays every item out anew, so what was laid out for another width goes.
     const QTextDocument &laidOut(const QStyleOptionViewItem &option, const QModelIndex &index, int width) const
     {
+        const int viewWidth = option.widget ? option.widget->width() : 0;
+        if (viewWidth != laidOutFor) {
+            documents.clear();
+            laidOutFor = viewWidth;
+        }
         const bool selected = option.state & QStyle::State_Selected;
         const quint64 key = quint64(index.row()) << 33 | quint64(std::max(width, 0)) << 1 | quint64(selected);
         std::unique_ptr<QTextDocument> &document = documents[key];
@@ -139,6 +145,7 @@ private:
     }
 
     mutable std::unordered_map<quint64, std::unique_ptr<QTextDocument>> documents;
+    mutable int laidOutFor = -1; // the view's width the documents were laid out for
 
     static int boardSide(const QStyleOptionViewItem &option) { return 3 * (option.fontMetrics.height() + 6); }
 

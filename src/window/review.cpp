@@ -129,13 +129,14 @@ Verdict verdictOf(const Ply &ply)
     // One search for every move: what the position holds is what its best move keeps.
     Verdict verdict;
     verdict.held = Solver::Outcome::Loss;
-    for (const Solver::MoveRating &move : Solver::rateMoves(ply.before, ply.mark)) {
+    const QList<Solver::MoveRating> moves = Solver::rateMoves(ply.before, ply.mark);
+    for (const Solver::MoveRating &move : moves) {
         verdict.held = std::max(verdict.held, move.rating.outcome);
         if (move.cell == ply.cell)
             verdict.kept = move.rating.outcome;
     }
     if (verdict.isMistake())
-        verdict.better = Solver::bestCells(ply.before, ply.mark).value(0);
+        verdict.better = Solver::bestCells(moves).value(0);
     return verdict;
 }
 
