@@ -88,8 +88,9 @@ screenreader: build
 
 # The edit-test loop: the tests of the rules, the computer and the window through its real widgets
 # on the offscreen platform, with a smaller soak (two random sessions of 1000 actions instead of
-# eight of 2000). It leaves out what starts servers, the program or a packager: the real X and
-# Wayland sessions, the command lines and the install and package checks; `make test` runs them.
+# eight of 2000). It leaves out what starts servers or a packager, or the program on a command line:
+# the real X and Wayland sessions, the command lines and the install and package checks; `make
+# test` runs them.
 quick: build
 	@tools/install-deps test
 	@cd $(BUILD) && QUOXEL_SOAK_SESSIONS=2 QUOXEL_SOAK_ACTIONS=1000 \
@@ -105,7 +106,7 @@ lint: deps
 	@tools/install-deps lint
 	@tests/check-format
 	@$(call cmake_configure,$(LINT_BUILD),$(LINT_SETTINGS))
-	@cmake --build $(LINT_BUILD) --parallel $(JOBS)
+	@QUOXEL_LINT_CORES=$(JOBS) cmake --build $(LINT_BUILD) --parallel $(JOBS)
 
 # The catalogues in translations/ brought up to date with the sources: new texts come in as
 # unfinished, texts gone from the sources go out (doc/TRANSLATING.md).

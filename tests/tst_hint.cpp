@@ -36,8 +36,7 @@ private:
 
 namespace {
 
-// How a position ends for the side to move under perfect play, worked out plainly: +1 a win, 0 a
-// draw, -1 a loss. `board` in reading order, '.' free; `toMove` 'X' or 'O'.
+// The mark whose line is complete on `board` (in reading order, '.' free), or '.'.
 QChar lineOwner(const QString &board)
 {
     for (const Line &line : allLines) {
@@ -48,6 +47,8 @@ QChar lineOwner(const QString &board)
     return u'.';
 }
 
+// How a position ends for the side to move under perfect play, worked out plainly: +1 a win, 0 a
+// draw, -1 a loss. `board` in reading order, '.' free; `toMove` 'X' or 'O'.
 int outcomeFor(QString &board, QChar toMove)
 {
     static QHash<QString, int> known; // by the board and the side to move

@@ -61,15 +61,6 @@ void TestOptions::init()
 
 namespace {
 
-QAction *actionNamed(const TForm1 &form, const QString &text)
-{
-    const QList<QAction *> actions = form.actions();
-    const auto found = std::ranges::find(actions, text, &QAction::text);
-    if (found == actions.end())
-        qFatal("no action %s", qPrintable(text));
-    return *found;
-}
-
 // The session's score, row by row, which the snapshot of a game leaves out.
 QString scoreOf(const TForm1 &form)
 {
@@ -114,7 +105,7 @@ constexpr std::chrono::milliseconds shortPause{50};
 // Unticking the option ends a pause at once.
 void finishPause(TForm1 &form)
 {
-    QAction *pause = actionNamed(form, QStringLiteral("Pause before the computer replies"));
+    QAction *pause = actionOf(form, QStringLiteral("Pause before the computer replies"));
     pause->setChecked(false);
     pause->setChecked(true);
 }
@@ -130,11 +121,11 @@ QString act(TForm1 &form, const QString &action, bool paused)
         if (kind == u'c')
             click(cellAt(form, action[1].digitValue(), action[2].digitValue()));
         else if (kind == u'u')
-            actionNamed(form, QStringLiteral("Undo"))->trigger();
+            actionOf(form, QStringLiteral("Undo"))->trigger();
         else if (kind == u'r')
-            actionNamed(form, QStringLiteral("Redo"))->trigger();
+            actionOf(form, QStringLiteral("Redo"))->trigger();
         else if (kind == u'n')
-            actionNamed(form, QStringLiteral("New game"))->trigger();
+            actionOf(form, QStringLiteral("New game"))->trigger();
         else if (kind == u's')
             click(control(form, "chckHumanStarts"));
         else if (kind == u'h')
@@ -184,14 +175,14 @@ void TestOptions::playBoth(const QString &actions)
     QCOMPARE(snapshot(*form), snapshot(*unpaused));
     QCOMPARE(scoreOf(*form), scoreOf(*unpaused));
     for (const QString &step : {QStringLiteral("Undo"), QStringLiteral("Redo")}) {
-        while (actionNamed(*unpaused, step)->isEnabled()) {
-            QVERIFY(actionNamed(*form, step)->isEnabled());
-            actionNamed(*form, step)->trigger();
-            actionNamed(*unpaused, step)->trigger();
+        while (actionOf(*unpaused, step)->isEnabled()) {
+            QVERIFY(actionOf(*form, step)->isEnabled());
+            actionOf(*form, step)->trigger();
+            actionOf(*unpaused, step)->trigger();
             QCOMPARE(snapshot(*form), snapshot(*unpaused));
             QCOMPARE(scoreOf(*form), scoreOf(*unpaused));
         }
-        QVERIFY(!actionNamed(*form, step)->isEnabled());
+        QVERIFY(!actionOf(*form, step)->isEnabled());
     }
 }
 
@@ -281,7 +272,7 @@ void TestOptions::offAndClosedIsTheGameAsItWas()
 {
     unpaused = openWindow(); // the window that never had them
     unpaused->move(form->pos());
-    actionNamed(*form, QStringLiteral("Computer's reasoning"))->trigger();
+    actionOf(*form, QStringLiteral("Computer's reasoning"))->trigger();
     for (const char *name : {"showLastMove", "pauseReply"}) {
         option(name)->setChecked(true);
         option(name)->setChecked(false);

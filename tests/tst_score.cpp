@@ -172,35 +172,28 @@ void TestScore::dialogShowsTheScoreAndResetsIt()
 {
     setLevel(*form, 1);
     clickCells(*form, {{2, 2}, {1, 3}, {3, 1}}); // you win at level 1
-    bool seen = false;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || seen)
-            return;
-        seen = true;
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Score"));
-        auto *computer = dialog->findChild<QTableWidget *>(QStringLiteral("scoreAgainstComputer"));
-        auto *people = dialog->findChild<QTableWidget *>(QStringLiteral("scoreBetweenPeople"));
-        QVERIFY(computer && people);
-        QCOMPARE(computer->accessibleName(), QStringLiteral("Against the computer"));
-        QCOMPARE(computer->rowCount(), 4);
-        QCOMPARE(computer->verticalHeaderItem(1)->text(), QStringLiteral("Level 1"));
-        QCOMPARE(computer->horizontalHeaderItem(0)->text(), QStringLiteral("You won"));
-        QCOMPARE(computer->item(1, 0)->text(), QStringLiteral("1"));
-        QCOMPARE(computer->item(1, 2)->text(), QStringLiteral("0"));
-        QCOMPARE(people->horizontalHeaderItem(2)->text(), QStringLiteral("O won"));
-        auto *reset = dialog->findChild<QPushButton *>(QStringLiteral("resetScores"));
-        QVERIFY(reset);
-        QCOMPARE(reset->text(), QStringLiteral("Reset scores"));
-        reset->click();
-        QCOMPARE(computer->item(1, 0)->text(), QStringLiteral("0"));
-        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->click();
-    });
-    look.start(0);
-    actionOf(*form, QStringLiteral("Score"))->trigger();
-    look.stop();
-    QVERIFY(seen);
+    QVERIFY(whileOpen<QDialog>([this] { actionOf(*form, QStringLiteral("Score"))->trigger(); },
+                               [](QDialog *dialog) {
+                                   QCOMPARE(dialog->windowTitle(), QStringLiteral("Score"));
+                                   auto *computer
+                                       = dialog->findChild<QTableWidget *>(QStringLiteral("scoreAgainstComputer"));
+                                   auto *people
+                                       = dialog->findChild<QTableWidget *>(QStringLiteral("scoreBetweenPeople"));
+                                   QVERIFY(computer && people);
+                                   QCOMPARE(computer->accessibleName(), QStringLiteral("Against the computer"));
+                                   QCOMPARE(computer->rowCount(), 4);
+                                   QCOMPARE(computer->verticalHeaderItem(1)->text(), QStringLiteral("Level 1"));
+                                   QCOMPARE(computer->horizontalHeaderItem(0)->text(), QStringLiteral("You won"));
+                                   QCOMPARE(computer->item(1, 0)->text(), QStringLiteral("1"));
+                                   QCOMPARE(computer->item(1, 2)->text(), QStringLiteral("0"));
+                                   QCOMPARE(people->horizontalHeaderItem(2)->text(), QStringLiteral("O won"));
+                                   auto *reset = dialog->findChild<QPushButton *>(QStringLiteral("resetScores"));
+                                   QVERIFY(reset);
+                                   QCOMPARE(reset->text(), QStringLiteral("Reset scores"));
+                                   reset->click();
+                                   QCOMPARE(computer->item(1, 0)->text(), QStringLiteral("0"));
+                                   dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->click();
+                               }));
     QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
     actionOf(*form, QStringLiteral("Undo"))->trigger();
     QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
