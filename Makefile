@@ -8,6 +8,11 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
+# Every check below that starts the game or the benchmarks (leakcheck, bench, screenshot,
+# screenreader) runs it as the tests run: with a home and XDG folders of its own, so that a
+# player's kept settings change no figure and are never written.
+HERMETIC = tests/hermetic
+
 # Every build folder is Ninja's: after a one-line edit it rebuilds what the line touches and has
 # nothing else to look over. A folder that another generator made is made afresh first. A folder
 # configured with the same settings before is left to Ninja, which runs CMake again itself when a
@@ -48,12 +53,12 @@ sanitize: deps
 # A scripted session of the real program under valgrind memcheck, on a virtual X server.
 leakcheck: build
 	@tools/install-deps leakcheck
-	@tools/leakcheck $(BUILD)/src/quoxel $(BUILD)/leakcheck.log
+	@$(HERMETIC) tools/leakcheck $(BUILD)/src/quoxel $(BUILD)/leakcheck.log
 
 # Benchmarks, each beside the toolkit's floor, in an optimised build of their own.
 BENCH_BUILD ?= build-bench
 # One core for everything measured, so that the game and its floor run alike.
-PIN ?= taskset -c $(shell expr $(JOBS) - 1)
+PIN ?= $(HERMETIC) taskset -c $(shell expr $(JOBS) - 1)
 bench: deps
 	@tools/install-deps bench
 	@$(call cmake_configure,$(BENCH_BUILD),-DCMAKE_BUILD_TYPE=Release -DQUOXEL_BENCHMARKS=ON)
@@ -68,7 +73,7 @@ bench: deps
 # The README's picture of the window, taken under a virtual X server.
 screenshot: build
 	@tools/install-deps screenshot
-	@tools/screenshot $(BUILD)/src/quoxel doc/quoxel.png
+	@$(HERMETIC) tools/screenshot $(BUILD)/src/quoxel doc/quoxel.png
 
 test: build
 	@tools/install-deps test
