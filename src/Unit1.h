@@ -80,7 +80,7 @@ private:
     Account account;    // the marks of the game in play, with the computer's reasons
     QUndoStack history; // the moves and the new games a person asked for
     Form1Actions windowActions;
-    Score score; // of this session
+    Score score; // this run's games, added to the kept score where "Remember my settings" is on
     Announcer *announcer = nullptr;
     ReasoningWindow *reasoning = nullptr; // made when it is first opened
 

@@ -792,8 +792,8 @@
         <translation>quoxel: Die Einstellungen in %1 lassen sich nicht lesen; das Spiel beginnt neu</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the game starts as new</source>
-        <translation>quoxel: Die Einstellungen lassen sich nicht in %1 speichern; das Spiel beginnt neu</translation>
+        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
+        <translation>quoxel: Die Einstellungen lassen sich nicht in %1 speichern; die Änderung wird nicht gesichert</translation>
     </message>
 </context>
 <context>

@@ -792,8 +792,8 @@
         <translation>quoxel: no se pueden leer los ajustes de %1; el juego empieza de nuevo</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the game starts as new</source>
-        <translation>quoxel: no se pueden guardar los ajustes en %1; el juego empieza de nuevo</translation>
+        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
+        <translation>quoxel: no se pueden guardar los ajustes en %1; el cambio no se ha guardado</translation>
     </message>
 </context>
 <context>

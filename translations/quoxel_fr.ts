@@ -792,8 +792,8 @@
         <translation>quoxel: impossible de lire les réglages dans %1&#xa0;; le jeu démarre à neuf</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the game starts as new</source>
-        <translation>quoxel: impossible d&apos;enregistrer les réglages dans %1&#xa0;; le jeu démarre à neuf</translation>
+        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
+        <translation>quoxel: impossible d&apos;enregistrer les réglages dans %1&#xa0;; la modification n&apos;est pas enregistrée</translation>
     </message>
 </context>
 <context>

@@ -792,8 +792,8 @@
         <translation>quoxel: impossibile leggere le impostazioni in %1; il gioco parte da zero</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the game starts as new</source>
-        <translation>quoxel: impossibile salvare le impostazioni in %1; il gioco parte da zero</translation>
+        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
+        <translation>quoxel: impossibile salvare le impostazioni in %1; la modifica non è stata salvata</translation>
     </message>
 </context>
 <context>

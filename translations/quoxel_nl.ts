@@ -792,8 +792,8 @@
         <translation>quoxel: kan de instellingen in %1 niet lezen; het spel begint opnieuw</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the game starts as new</source>
-        <translation>quoxel: kan de instellingen niet opslaan in %1; het spel begint opnieuw</translation>
+        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
+        <translation>quoxel: kan de instellingen niet opslaan in %1; de wijziging is niet bewaard</translation>
     </message>
 </context>
 <context>

@@ -792,8 +792,8 @@
         <translation>quoxel: nie można odczytać ustawień z %1; gra zaczyna się od nowa</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the game starts as new</source>
-        <translation>quoxel: nie można zapisać ustawień w %1; gra zaczyna się od nowa</translation>
+        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
+        <translation>quoxel: nie można zapisać ustawień w %1; zmiana nie została zapisana</translation>
     </message>
 </context>
 <context>

@@ -792,8 +792,8 @@
         <translation>quoxel: não é possível ler as configurações em %1; o jogo começa do zero</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the game starts as new</source>
-        <translation>quoxel: não é possível salvar as configurações em %1; o jogo começa do zero</translation>
+        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
+        <translation>quoxel: não é possível salvar as configurações em %1; a alteração não foi salva</translation>
     </message>
 </context>
 <context>

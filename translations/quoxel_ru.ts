@@ -792,8 +792,8 @@
         <translation>quoxel: не удаётся прочитать настройки из %1; игра начинается заново</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the game starts as new</source>
-        <translation>quoxel: не удаётся сохранить настройки в %1; игра начинается заново</translation>
+        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
+        <translation>quoxel: не удаётся сохранить настройки в %1; изменение не сохранено</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,8 @@ QString cellName(Cell cell);
 // One plain sentence on what the computer decided: "Blocked your line in row 1 at column 3".
 QString explanation(const Decision &decision);
 
-// The name of the step that placed a computer's mark: "Cross", "Defence".
+// The name of the step that placed a computer's mark, as the reasoning window writes it: "cross",
+// "defence".
 QString strategyName(Strategy strategy);
 
 // What a perfect player says of one mark: what the position held for the side that made it, what

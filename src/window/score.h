@@ -35,8 +35,8 @@ int &countOf(Tally &tally, GameEnd::Result result);
 // The end a step made: none unless `before` was open and `after` is decided.
 std::optional<GameEnd> gameEnd(const Position &before, const Position &after, bool twoPeople, int level);
 
-// The session's score: wins, draws and losses against the computer at each level, and the games
-// between two people.
+// The score: wins, draws and losses against the computer at each level, and the games between two
+// people; this run's games, or with "Remember my settings" the kept score and this run's games.
 class Score : public QObject
 {
     Q_OBJECT

@@ -100,7 +100,7 @@ bool saveRemembered(const Remembered &remembered)
 {
     const QString path = rememberedPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        warn(SettingsTexts::tr("quoxel: cannot keep the settings in %1; the game starts as new"));
+        warn(SettingsTexts::tr("quoxel: cannot keep the settings in %1; the change is not saved"));
         return false;
     }
     QSettings file(path, QSettings::IniFormat);
@@ -118,7 +118,7 @@ bool saveRemembered(const Remembered &remembered)
     }
     file.sync();
     if (file.status() != QSettings::NoError) {
-        warn(SettingsTexts::tr("quoxel: cannot keep the settings in %1; the game starts as new"));
+        warn(SettingsTexts::tr("quoxel: cannot keep the settings in %1; the change is not saved"));
         return false;
     }
     return true;
