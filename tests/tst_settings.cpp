@@ -27,6 +27,7 @@ private slots:
     void aRunWritesNothingUnderHome();
     void onTheSettingsAndTheScoreComeBack();
     void turnedOffTheFileGoes();
+    void aFailedSaveSaysTheChangeIsNotSaved();
     void aDamagedFileStartsAsDesigned_data();
     void aDamagedFileStartsAsDesigned();
     void aFileOfRandomBytesStartsTheProgramAsDesigned();
@@ -187,6 +188,25 @@ void TestSettings::turnedOffTheFileGoes()
         QVERIFY(!QFile::exists(rememberedPath()));
     }
     QCOMPARE(unlikeTheDesignedStart(*openWindow()), QString());
+}
+
+// A file where the settings' folder should be: no save can succeed, and the warning says what was
+// lost, a change, not that the game starts as new.
+void TestSettings::aFailedSaveSaysTheChangeIsNotSaved()
+{
+    const QString folder = QFileInfo(rememberedPath()).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    writeFile(folder, "not a folder");
+    const std::unique_ptr<TForm1> window = openWindow();
+    TForm1 &form = *window;
+    const QString warning
+        = QStringLiteral("quoxel: cannot keep the settings in %1; the change is not saved").arg(rememberedPath());
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    actionOf(form, QStringLiteral("Remember my settings"))->trigger();
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    setLevel(form, 2);
+    QCOMPARE(control<QScrollBar>(form, "scMind")->value(), 2); // the game goes on
+    QVERIFY(QFile::remove(folder));
 }
 
 void TestSettings::aDamagedFileStartsAsDesigned_data()
