@@ -702,6 +702,14 @@ void TestAccessibility::spokenResultNamesTheWinningLine_data()
                                    << "You win: row 1";
     QTest::newRow("you win with O") << "OOO.x.x.." << false << "O has won"
                                     << "You win: row 1";
+    QTest::newRow("you win row 3") << "o.o.o.XXX" << false << "X has won"
+                                   << "You win: row 3";
+    QTest::newRow("row 2, between people") << "X..OOOX.." << true << "O has won!"
+                                           << "O wins: row 2";
+    QTest::newRow("the computer wins row 3") << "X.X.X.ooo" << false << "O has won"
+                                             << "The computer wins: row 3";
+    QTest::newRow("column 2, between people") << "OX..XO.X." << true << "X has won!"
+                                              << "X wins: column 2";
     QTest::newRow("the computer wins a column") << "oX.oX.o.." << false << "O has won"
                                                 << "The computer wins: column 1";
     QTest::newRow("the computer wins with X") << "xO.xO.x.O" << false << "X has won"

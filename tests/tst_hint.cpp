@@ -27,6 +27,9 @@ private slots:
     void noHintOnceTheGameIsOver_data();
     void noHintOnceTheGameIsOver();
     void hintAgainstTheComputerChangesNothing();
+    // With the pause on, H during the pause is a hint for the person's next mark, after the reply.
+    void hintIsThePersonsWhateverThePause_data();
+    void hintIsThePersonsWhateverThePause();
 
 private:
     void pressH();
@@ -251,6 +254,26 @@ void TestHint::hintAgainstTheComputerChangesNothing()
     QTest::keyClick(focus, Qt::Key_Space);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(boardShown(*form).count(u'O'), 2);
+}
+
+void TestHint::hintIsThePersonsWhateverThePause_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("without the pause") << false;
+    QTest::newRow("during the pause") << true;
+}
+
+void TestHint::hintIsThePersonsWhateverThePause()
+{
+    QFETCH(bool, paused);
+    actionOf(*form, QStringLiteral("Pause before the computer replies"))->setChecked(paused);
+    clickCells(*form, {{2, 2}});
+    QCOMPARE(boardShown(*form), paused ? QStringLiteral("....X....") : QStringLiteral("O...X...."));
+    pressH();
+    QCOMPARE(boardShown(*form), QStringLiteral("O...X....")); // the reply came first
+    // X's first cell that keeps the draw; O's would have been the corner 11 the reply took.
+    QCOMPARE(QApplication::focusWidget(), cellAt(*form, 1, 2));
+    QCOMPARE(said(), QStringLiteral("Hint: row 1 column 2"));
 }
 
 QTEST_MAIN(TestHint)

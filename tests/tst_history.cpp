@@ -510,6 +510,20 @@ void TestHistory::howToPlayTellsTheGame()
                 for (const QKeySequence &key : action->shortcuts())
                     QVERIFY2(plain.contains(key.toString(QKeySequence::NativeText)), qPrintable(key.toString()));
             }
+            // The text names each action's own key where it tells of it, not only in the key table.
+            const QList<std::pair<const char *, const char *>> told{
+                {"New game", "\"Reset\", or %1, starts a new game"},
+                {"Undo", "%1 undoes"},
+                {"Redo", "%1 redoes"},
+                {"Hint", "%1 gives a hint"},
+                {"Computer's reasoning", "\"Computer's reasoning\" (%1) tells"},
+                {"Read the board", "%1 reads the whole board"},
+                {"Say that again", "%1 says the last"},
+            };
+            for (const auto &[name, sentence] : told) {
+                const QString key = action(QLatin1StringView(name))->shortcut().toString(QKeySequence::NativeText);
+                QVERIFY2(plain.contains(QString::fromUtf8(sentence).arg(key)), name);
+            }
         }));
 }
 

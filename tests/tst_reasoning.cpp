@@ -37,6 +37,10 @@ private slots:
     // A game lost to a fork: the review marks the person's move after which the fork could not be
     // stopped, with the cell that would have held the draw.
     void reviewNamesTheMoveThatAllowedAFork();
+    void firstMistakeIsMarkedWithTheMoversBetterCell_data();
+    void firstMistakeIsMarkedWithTheMoversBetterCell();
+    // Each small board is the position before its move, the move's cell and mark, the cells weighed.
+    void smallBoardsShowThePositionBeforeEachMove();
     // Each mark is a list item that a screen reader reads by what was done and why.
     void eachMoveIsAnItemNamedByItsExplanation();
     // The account of the computer's opening move keeps the log lines the log box drops.
@@ -52,6 +56,9 @@ private:
 };
 
 namespace {
+
+// The roles the list's delegate paints from.
+using namespace MoveItem;
 
 QString nameOf(Strategy strategy)
 {
@@ -332,6 +339,61 @@ void TestReasoning::reviewNamesTheMoveThatAllowedAFork()
     QCOMPARE(descriptionOf(4), QStringLiteral("Kept the win"));
     QCOMPARE(descriptionOf(5), QStringLiteral("The game was already lost"));
     QCOMPARE(descriptionOf(8), QStringLiteral("Kept the win"));
+}
+
+void TestReasoning::firstMistakeIsMarkedWithTheMoversBetterCell_data()
+{
+    QTest::addColumn<bool>("twoPeople");
+    QTest::addColumn<QList<Cell>>("cells");
+    QTest::addColumn<int>("move"); // the first mistake's
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<int>("better"); // index 0..8 in reading order
+
+    QTest::newRow("a fork let in") << false << QList<Cell>{{1, 2}, {3, 2}, {3, 1}, {1, 1}} << 3
+        << "A mistake: after this the computer could force a win; 11 would have held the draw" << 0;
+    // O's best cell is not X's: 12 would be X's best on the board O answered.
+    QTest::newRow("O beside X's corner") << true << QList<Cell>{{1, 1}, {1, 2}} << 2
+        << "A mistake: after this X could force a win; 22 would have held the draw" << 4;
+}
+
+void TestReasoning::firstMistakeIsMarkedWithTheMoversBetterCell()
+{
+    QFETCH(bool, twoPeople);
+    QFETCH(QList<Cell>, cells);
+    QFETCH(int, move);
+    QFETCH(QString, verdict);
+    QFETCH(int, better);
+    if (twoPeople)
+        click(control(*form, "rdHVsH"));
+    for (Cell cell : std::as_const(cells))
+        clickCells(*form, {cell});
+    auto *moves = openReasoning()->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
+    const QListWidgetItem *mistake = moves->item(move - 1);
+    QCOMPARE(mistake->data(ParagraphsRole).toStringList().last(), verdict);
+    QCOMPARE(mistake->data(BetterRole).toInt(), better);
+    QCOMPARE(mistake->data(Qt::AccessibleDescriptionRole).toString(), verdict + QStringLiteral(". The game's first mistake"));
+    // The bold line is painted for the first mistake only.
+    for (int i = 0; i < moves->count(); ++i)
+        QCOMPARE(moves->item(i)->data(MistakeRole).toInt() == 2, i == move - 1);
+}
+
+void TestReasoning::smallBoardsShowThePositionBeforeEachMove()
+{
+    clickCells(*form, {{1, 1}, {3, 3}}); // O takes the centre, then the corner 13 on 13-22-31
+    auto *moves = openReasoning()->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
+    QStringList painted;
+    for (int i = 0; i < moves->count(); ++i) {
+        const QListWidgetItem *item = moves->item(i);
+        QStringList weighed;
+        for (const QVariant &cell : item->data(WeighedRole).toList())
+            weighed << cell.toString();
+        painted << QStringLiteral("%1 %2%3 [%4]")
+                       .arg(item->data(BoardRole).toString())
+                       .arg(item->data(MarkRole).toString())
+                       .arg(item->data(PlayedRole).toInt())
+                       .arg(weighed.join(u' '));
+    }
+    QCOMPARE(painted, (QStringList{"......... X0 []", "X........ O4 []", "X...O.... X8 []", "X...O...X O2 [2 4 6]"}));
 }
 
 void TestReasoning::eachMoveIsAnItemNamedByItsExplanation()

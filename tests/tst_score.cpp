@@ -67,6 +67,13 @@ void TestScore::endsAreCountedInTheirRow_data()
         << false << 1 << QList<Cell>{{2, 2}, {3, 3}, {3, 1}} << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0";
     QTest::newRow("a draw at level 1") << false << 1 << QList<Cell>{{2, 2}, {1, 2}, {2, 1}, {3, 1}, {3, 3}}
                                        << "0/0/0 0/1/0 0/0/0 0/0/0 0/0/0";
+    // At level 0 the computer takes the centre, then plays along its rows and columns.
+    QTest::newRow("you win at level 0") << false << 0 << QList<Cell>{{2, 2}, {3, 3}, {1, 3}, {3, 1}}
+                                        << "1/0/0 0/0/0 0/0/0 0/0/0 0/0/0";
+    QTest::newRow("the computer wins at level 0")
+        << false << 0 << QList<Cell>{{2, 2}, {3, 3}, {3, 1}} << "0/0/1 0/0/0 0/0/0 0/0/0 0/0/0";
+    QTest::newRow("a draw at level 0") << false << 0 << QList<Cell>{{1, 2}, {2, 1}, {3, 3}, {1, 3}, {3, 2}}
+                                       << "0/1/0 0/0/0 0/0/0 0/0/0 0/0/0";
     // At level 3 the computer completes its column 1 once it holds two of it.
     QTest::newRow("the computer wins at level 3")
         << false << 3 << QList<Cell>{{1, 2}, {3, 3}, {3, 2}} << "0/0/0 0/0/0 0/0/0 0/0/1 0/0/0";
@@ -171,6 +178,10 @@ void TestScore::redoCountsAnEndAtTheLevelItWasPlayedAt()
 void TestScore::dialogShowsTheScoreAndResetsIt()
 {
     setLevel(*form, 1);
+    for (int draws = 0; draws < 2; ++draws) {
+        clickCells(*form, {{2, 2}, {1, 2}, {2, 1}, {3, 1}, {3, 3}}); // a draw at level 1
+        click(control(*form, "btnReset"));
+    }
     clickCells(*form, {{2, 2}, {1, 3}, {3, 1}}); // you win at level 1
     QVERIFY(whileOpen<QDialog>([this] { actionOf(*form, QStringLiteral("Score"))->trigger(); },
                                [](QDialog *dialog) {
@@ -183,9 +194,13 @@ void TestScore::dialogShowsTheScoreAndResetsIt()
                                    QCOMPARE(computer->accessibleName(), QStringLiteral("Against the computer"));
                                    QCOMPARE(computer->rowCount(), 4);
                                    QCOMPARE(computer->verticalHeaderItem(1)->text(), QStringLiteral("Level 1"));
-                                   QCOMPARE(computer->horizontalHeaderItem(0)->text(), QStringLiteral("You won"));
-                                   QCOMPARE(computer->item(1, 0)->text(), QStringLiteral("1"));
-                                   QCOMPARE(computer->item(1, 2)->text(), QStringLiteral("0"));
+                                   // Each count under its header: at level 1 one win, two draws, no loss.
+                                   const QStringList columns{"You won", "Drawn", "The computer won"};
+                                   const QStringList counts{"1", "2", "0"};
+                                   for (int column = 0; column < 3; ++column) {
+                                       QCOMPARE(computer->horizontalHeaderItem(column)->text(), columns[column]);
+                                       QCOMPARE(computer->item(1, column)->text(), counts[column]);
+                                   }
                                    QCOMPARE(people->horizontalHeaderItem(2)->text(), QStringLiteral("O won"));
                                    auto *reset = dialog->findChild<QPushButton *>(QStringLiteral("resetScores"));
                                    QVERIFY(reset);

@@ -28,6 +28,9 @@ private slots:
     void onTheSettingsAndTheScoreComeBack();
     void turnedOffTheFileGoes();
     void aFailedSaveSaysTheChangeIsNotSaved();
+    // While remembering, each change alone is in the file at once.
+    void eachChangeIsWrittenAtOnce_data();
+    void eachChangeIsWrittenAtOnce();
     void aDamagedFileStartsAsDesigned_data();
     void aDamagedFileStartsAsDesigned();
     void aFileOfRandomBytesStartsTheProgramAsDesigned();
@@ -209,6 +212,48 @@ void TestSettings::aFailedSaveSaysTheChangeIsNotSaved()
     QVERIFY(QFile::remove(folder));
 }
 
+void TestSettings::eachChangeIsWrittenAtOnce_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("written"); // what the file holds then, unlike the designed start
+    QTest::newRow("the level") << "level 0" << "level 0";
+    QTest::newRow("the mode") << "two people" << "two people";
+    QTest::newRow("an option") << "show last move" << "show last move";
+    QTest::newRow("the score") << "a game lost" << "score 0/0/1 at level 3";
+}
+
+void TestSettings::eachChangeIsWrittenAtOnce()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, written);
+    const std::unique_ptr<TForm1> window = openWindow();
+    TForm1 &form = *window;
+    actionOf(form, QStringLiteral("Remember my settings"))->trigger();
+    if (change == u"level 0")
+        setLevel(form, 0);
+    else if (change == u"two people")
+        click(control(form, "rdHVsH"));
+    else if (change == u"show last move")
+        actionOf(form, QStringLiteral("Show the computer's last move"))->trigger();
+    else
+        clickCells(form, {{1, 2}, {3, 3}, {3, 2}}); // the computer wins at level 3
+    const std::optional<Remembered> kept = loadRemembered();
+    QVERIFY(kept);
+    QStringList unlike;
+    if (kept->level != 3)
+        unlike << QStringLiteral("level %1").arg(kept->level);
+    if (kept->twoPeople)
+        unlike << QStringLiteral("two people");
+    if (kept->showLastMove)
+        unlike << QStringLiteral("show last move");
+    for (int row = 0; row < Score::rows; ++row) {
+        const Tally tally = kept->score.at(std::size_t(row));
+        if (tally != Tally{})
+            unlike << QStringLiteral("score %1/%2/%3 at level %4").arg(tally.wins).arg(tally.draws).arg(tally.losses).arg(row);
+    }
+    QCOMPARE(unlike.join(QStringLiteral(", ")), written);
+}
+
 void TestSettings::aDamagedFileStartsAsDesigned_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -222,6 +267,8 @@ void TestSettings::aDamagedFileStartsAsDesigned_data()
     QTest::newRow("text, not settings") << QByteArray("Noughts and crosses\n\x01\x02\n");
     QTest::newRow("another version") << QByteArray(good).replace("version=1", "version=2");
     QTest::newRow("a level off the slider") << QByteArray(good).replace("level=1", "level=7");
+    QTest::newRow("a level just past Hard") << QByteArray(good).replace("level=1", "level=4");
+    QTest::newRow("a level just below Easy") << QByteArray(good).replace("level=1", "level=-1");
     QTest::newRow("a tick that is not one") << QByteArray(good).replace("twoPeople=true", "twoPeople=maybe");
     QTest::newRow("no score") << options;
     QTest::newRow("a score below none") << QByteArray(good).replace("level2\\draws=0", "level2\\draws=-3");

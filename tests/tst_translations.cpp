@@ -72,6 +72,8 @@ void TestTranslations::catalogueIsTheFirstWantedOneThere_data()
     QTest::newRow("Polish") << QStringList{"pl"} << "pl";
     QTest::newRow("Russian") << QStringList{"ru_RU"} << "ru";
     QTest::newRow("a language without a catalogue is passed over") << QStringList{"ja_JP", "it"} << "it";
+    QTest::newRow("two with catalogues: the first") << QStringList{"de", "fr"} << "de";
+    QTest::newRow("the first by its language alone") << QStringList{"de_AT", "fr_FR"} << "de";
     QTest::newRow("none of them") << QStringList{"ja_JP", "ko"} << "";
     // clang-format on
 }
@@ -81,7 +83,12 @@ void TestTranslations::catalogueIsTheFirstWantedOneThere()
     QFETCH(QStringList, wanted);
     QFETCH(QString, chosen);
 
-    QCOMPARE(Translations(wanted).language(), chosen);
+    const Translations translations(wanted);
+    QCOMPARE(translations.language(), chosen);
+    // It speaks the chosen catalogue's words, as that catalogue alone does.
+    const char *source = "Nobody has won";
+    QCOMPARE(translations.translate("Result", source),
+             Translations(chosen.isEmpty() ? QStringList{} : QStringList{chosen}).translate("Result", source));
 }
 
 // OK, Close and the text box's menu come from Qt's own catalogue, in the game's language.

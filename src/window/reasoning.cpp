@@ -23,18 +23,7 @@
 
 namespace {
 
-// What an item carries for its picture, beside its text for screen readers.
-enum Role {
-    BoardRole = Qt::UserRole, // the marks before the move, nine characters, '.' for a free cell
-    PlayedRole,               // the index of the cell played, 0..8
-    MarkRole,                 // the mark played
-    WeighedRole,              // the indexes of the cells weighed
-    BetterRole,               // the index of a better cell, or -1
-    TitleRole,
-    ParagraphsRole, // what it did and why, and the verdict
-    MistakeRole,    // 0 none, 1 a mistake, 2 the game's first
-    LogRole,        // the log's own lines for the move
-};
+using namespace MoveItem;
 
 int indexOf(Cell cell)
 {

@@ -9,6 +9,22 @@ class MoveDelegate;
 class QLabel;
 class QListWidget;
 
+// What each item of the window's list ("reasoningMoves") carries for its picture, beside its text
+// for screen readers.
+namespace MoveItem {
+enum Role {
+    BoardRole = Qt::UserRole, // the marks before the move, nine characters, '.' for a free cell
+    PlayedRole,               // the index of the cell played, 0..8
+    MarkRole,                 // the mark played
+    WeighedRole,              // the indexes of the cells weighed
+    BetterRole,               // the index of a better cell, or -1
+    TitleRole,
+    ParagraphsRole, // what it did and why, and the verdict
+    MistakeRole,    // 0 none, 1 a mistake, 2 the game's first
+    LogRole,        // the log's own lines for the move
+};
+} // namespace MoveItem
+
 // The computer's reasoning: the game's marks in order, each with who made it and where, and for the
 // computer's its level, its strategy, the cells it weighed, the position it reasoned on as a small
 // board, a plain explanation and its own log lines; every mark rated by a perfect player, the
