@@ -69,7 +69,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
         windowActions.remember->setChecked(true);
     }
     keepSettings();
-    announcer = new Announcer(game, this); // from here on: the window's opening game is not news
+    announcer = new Announcer(game, account, this); // from here on: the window's opening game is not news
     connectReadouts();
 }
 
@@ -121,7 +121,7 @@ void TForm1::keepSettings()
 void TForm1::connectReadouts()
 {
     connect(windowActions.readBoard, &QAction::triggered, this,
-            [this] { announcer->say(Spoken::board(positionOf(game), game.PlayMode == Texts::humanVsHuman())); });
+            [this] { announcer->say(Spoken::board(positionOf(game), ending())); });
     connect(windowActions.hint, &QAction::triggered, this, &TForm1::showHint);
     connect(windowActions.sayAgain, &QAction::triggered, announcer, &Announcer::repeatLast);
     connect(&game.scMind, &ScrollBar::positionChanged, announcer,
@@ -356,9 +356,11 @@ void TForm1::finishStep(Step before, QList<Ply> plies, qsizetype logged, MoveCom
     account.setPlies(plies);
     Step after = stepNow();
     QString marks = Spoken::marksBetween(before.position, after.position);
-    // Who played is what the step's marks say, whatever the mode has been switched to during a pause.
-    const bool twoPeople = !plies.last().againstComputer;
-    const std::optional<GameEnd> end = gameEnd(before.position, after.position, twoPeople, game.scMind.position());
+    // Who won is what the step's marks say, whatever the mode has been switched to since.
+    std::optional<GameEnd> end;
+    if (before.position.status.isEmpty())
+        if (const std::optional<Ending> ending = endingOf(plies, !after.position.status.isEmpty()))
+            end = gameEndOf(*ending);
     MoveCommand *step = unfinished;
     if (unfinished)
         unfinished->complete(std::move(after), std::move(marks));
@@ -377,6 +379,11 @@ Cell TForm1::cellOf(const Button &button) const
     return *std::ranges::find(allCells, &button, [this](Cell cell) { return game.CellButtons(cell); });
 }
 
+std::optional<Ending> TForm1::ending() const
+{
+    return endingOf(account.plies(), !game.lblStatus.caption().isEmpty());
+}
+
 Step TForm1::stepNow() const
 {
     return {positionOf(game), account.plies()};
@@ -390,6 +397,7 @@ Ply TForm1::plyAt(Cell cell, bool byComputer) const
     ply.mark = Solver::markOf(game.lblCurrent.caption());
     ply.byComputer = byComputer;
     ply.againstComputer = game.PlayMode != Texts::humanVsHuman();
+    ply.level = game.scMind.position();
     ply.before = Solver::boardOf(game);
     return ply;
 }

@@ -70,6 +70,7 @@ private:
     void reply(Step before, QList<Ply> plies, qsizetype logged, MoveCommand *unfinished);
     void finishStep(Step before, QList<Ply> plies, qsizetype logged, MoveCommand *unfinished);
     Step stepNow() const;
+    std::optional<Ending> ending() const;
     Ply plyAt(Cell cell, bool byComputer) const;
     Cell cellOf(const Button &button) const;
     void showReasoning();

@@ -734,11 +734,23 @@ void TestAccessibility::spokenResultNamesTheWinningLine()
     QFETCH(bool, twoPeople);
     QFETCH(QString, status);
     QFETCH(QString, spoken);
-    Game game;
-    setBoard(game, board);
-    CheckWinner(game); // paints the line red
-    game.lblStatus.setCaption(status);
-    QCOMPARE(Spoken::result(positionOf(game), twoPeople), spoken);
+    // The marks made in reading order: lower case the computer's, upper case a person's.
+    QList<Ply> plies;
+    Solver::Board marks;
+    for (qsizetype index = 0; index < board.size(); ++index) {
+        const QChar shown = board.at(index);
+        if (shown == u'.')
+            continue;
+        Ply ply;
+        ply.cell = allCells.at(std::size_t(index));
+        ply.mark = shown.toUpper() == u'X' ? Solver::Mark::X : Solver::Mark::O;
+        ply.byComputer = shown.isLower();
+        ply.againstComputer = !twoPeople;
+        ply.before = marks;
+        marks(ply.cell) = ply.mark;
+        plies << ply;
+    }
+    QCOMPARE(Spoken::result(endingOf(plies, !status.isEmpty())), spoken);
 }
 
 QTEST_MAIN(TestAccessibility)

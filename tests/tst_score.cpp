@@ -19,7 +19,10 @@ private slots:
     void endsAreCountedInTheirRow_data();
     void endsAreCountedInTheirRow();
     void onlyAnEndCounts();
-    void aLineTheComputerHadAPartInIsItsWin();
+    // A line is won by whoever placed its last mark, in the mode it was placed in, however the
+    // mode has changed since: the score and the screen reader say the same.
+    void aLineIsWonByWhoeverPlacedItsLastMark_data();
+    void aLineIsWonByWhoeverPlacedItsLastMark();
     void undoTakesAnEndBackAndRedoCountsIt();
     void redoCountsAnEndAtTheLevelItWasPlayedAt();
     void dialogShowsTheScoreAndResetsIt();
@@ -122,18 +125,63 @@ void TestScore::onlyAnEndCounts()
     QCOMPARE(scoreShown(), QStringLiteral("0/0/0 1/0/1 0/0/0 0/0/0 0/0/0"));
 }
 
-// The mode changed during a game: X's row 1 holds a person's mark and two of the computer's. The
-// score counts it as the screen reader says it, the computer's win.
-void TestScore::aLineTheComputerHadAPartInIsItsWin()
+void TestScore::aLineIsWonByWhoeverPlacedItsLastMark_data()
 {
-    setLevel(*form, 1);
-    click(control(*form, "rdHVsH"));
-    clickCells(*form, {{1, 1}}); // a person's X
-    click(control(*form, "rdHVSC"));
-    clickCells(*form, {{3, 3}, {3, 2}}); // the computer answers with X in 12, then 13
-    QCOMPARE(boardShown(*form), QStringLiteral("XXX....OO"));
-    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/1 0/0/0 0/0/0 0/0/0"));
-    QTRY_VERIFY(control(*form, "announcer")->accessibleName().endsWith(QStringLiteral("The computer wins: row 1")));
+    QTest::addColumn<int>("level");
+    // Cells by their two digits, and "people", "computer" (the modes), "starts" ("CPU starts"),
+    // "undo", "redo".
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("spoken");
+
+    // The computer opens with X in 22 and answers 11 with X in 13; a person's X completes the line.
+    QTest::newRow("a person's mark last on the computer's line")
+        << 3 << QStringList{"starts", "11", "people", "12", "computer", "31"} << "OOX.X.X.."
+        << "0/0/0 0/0/0 0/0/0 1/0/0 0/0/0" << "You win: diagonal from top right";
+    // A person's X in 11, then the computer's X in 12 and 13: its mark completes row 1.
+    QTest::newRow("the computer's mark last on a person's line")
+        << 1 << QStringList{"people", "11", "computer", "33", "32"} << "XXX....OO"
+        << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0" << "The computer wins: row 1";
+    // X's row 1 between two people, undone and redone after a change to play against the computer.
+    QTest::newRow("a win between people redone against the computer")
+        << 3 << QStringList{"people", "11", "21", "12", "22", "13", "undo", "computer", "redo"} << "XXXOO...."
+        << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0" << "X wins: row 1";
+    // A draw counts where its last mark was placed: X's 22 and the computer's 11 at level 1, then
+    // two people to the end.
+    QTest::newRow("a draw ended between people")
+        << 1 << QStringList{"22", "people", "13", "31", "21", "23", "32", "12", "33", "computer"} << "OOXXXOOXX"
+        << "0/0/0 0/0/0 0/0/0 0/0/0 0/1/0" << "Draw";
+}
+
+void TestScore::aLineIsWonByWhoeverPlacedItsLastMark()
+{
+    QFETCH(int, level);
+    QFETCH(QStringList, script);
+    QFETCH(QString, board);
+    QFETCH(QString, score);
+    QFETCH(QString, spoken);
+    setLevel(*form, level);
+    for (const QString &step : std::as_const(script)) {
+        if (step == u"people")
+            click(control(*form, "rdHVsH"));
+        else if (step == u"computer")
+            click(control(*form, "rdHVSC"));
+        else if (step == u"starts")
+            QVERIFY(answerMessageBox([this] { click(control(*form, "chckHumanStarts")); }).shown);
+        else if (step == u"undo")
+            actionOf(*form, QStringLiteral("Undo"))->trigger();
+        else if (step == u"redo")
+            actionOf(*form, QStringLiteral("Redo"))->trigger();
+        else if (step.size() == 2)
+            click(cellAt(*form, step.at(0).digitValue(), step.at(1).digitValue()));
+        else
+            QFAIL(qPrintable(QStringLiteral("no step \"%1\"").arg(step)));
+    }
+    QCOMPARE(boardShown(*form), board);
+    QCOMPARE(scoreShown(), score);
+    QTRY_VERIFY2(control(*form, "announcer")->accessibleName().endsWith(spoken),
+                 qPrintable(control(*form, "announcer")->accessibleName()));
 }
 
 void TestScore::undoTakesAnEndBackAndRedoCountsIt()

@@ -5,9 +5,13 @@
 
 namespace {
 
+// The cells' captions as they are now: the board the result is judged on.
 std::optional<Line> completeLineOf(const Game &game)
 {
-    return firstCompleteLine([&game](Cell cell) -> const QString & { return game.CellButtons(cell)->caption(); });
+    Grid<QString> captions;
+    for (Cell cell : allCells)
+        captions(cell) = game.CellButtons(cell)->caption();
+    return firstCompleteLine(captions);
 }
 
 void placeMark(Game &game, Button &button, qint32 owner)

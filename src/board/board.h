@@ -20,19 +20,6 @@ qint32 FieldNumber(const Game &game);
 void ComputerMark(Game &game, Button &button);
 void PersonMark(Game &game, Button &button);
 
-// The first line, in the fixed order, whose three captions are the same mark; `captionOf(cell)`
-// gives a cell's caption. Once the game is decided, it is the winning line.
-template <typename CaptionOf>
-std::optional<Line> firstCompleteLine(CaptionOf captionOf)
-{
-    for (const Line &line : allLines) {
-        const QString &first = captionOf(line[0]);
-        if (!first.isEmpty() && captionOf(line[1]) == first && captionOf(line[2]) == first)
-            return line;
-    }
-    return std::nullopt;
-}
-
 // The line of the result the game shows, the one painted red: none while the game is open or
 // when nobody has won.
 std::optional<Line> WinningLine(const Game &game);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 // A cell of the board by its row and column, each 1..3 from the top and from the left.
 struct Cell
@@ -49,3 +50,17 @@ struct Grid
 private:
     static constexpr std::size_t index(Cell cell) { return std::size_t(cell.r - 1) * 3 + std::size_t(cell.c - 1); }
 };
+
+// The first line, in the fixed order of allLines, whose three cells hold the same value other than
+// `none` (a free cell). The rules, the model of the game and the perfect player all find a result
+// with it.
+template <typename T>
+std::optional<Line> firstCompleteLine(const Grid<T> &grid, const T &none = T{})
+{
+    for (const Line &line : allLines) {
+        const T &first = grid(line[0]);
+        if (first != none && grid(line[1]) == first && grid(line[2]) == first)
+            return line;
+    }
+    return std::nullopt;
+}

@@ -43,10 +43,5 @@ std::optional<Line> winningLine(const Position &position)
 {
     if (position.status.isEmpty())
         return std::nullopt;
-    return firstCompleteLine([&position](Cell cell) -> const QString & { return position.captions(cell); });
-}
-
-bool computerPlaced(const Position &position, const Line &line)
-{
-    return std::any_of(line.begin(), line.end(), [&position](Cell at) { return position.tags(at) == Owner::Computer; });
+    return firstCompleteLine(position.captions);
 }

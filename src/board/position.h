@@ -31,7 +31,3 @@ void restorePosition(Game &game, const Position &position);
 
 // The line painted red in `position`: its first complete line once the game is decided.
 std::optional<Line> winningLine(const Position &position);
-
-// Whether the computer placed a mark of `line` in `position`: a line it had a part in is its win,
-// though a person placed the rest before the mode was changed.
-bool computerPlaced(const Position &position, const Line &line);

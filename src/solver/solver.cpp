@@ -120,12 +120,8 @@ Board boardOf(const Game &game)
 
 Mark winnerOf(const Board &board)
 {
-    for (const Line &line : allLines) {
-        const Mark first = board(line[0]);
-        if (first != Mark::None && board(line[1]) == first && board(line[2]) == first)
-            return first;
-    }
-    return Mark::None;
+    const std::optional<Line> line = firstCompleteLine(board);
+    return line ? board((*line)[0]) : Mark::None;
 }
 
 bool isDecided(const Board &board)

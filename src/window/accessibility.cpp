@@ -3,6 +3,7 @@
 
 #include "board/game.h"
 #include "board/position.h"
+#include "board/texts.h"
 #include "window/cellbutton.h"
 #include "window/layout.h"
 #include "window/logbox.h"
@@ -120,17 +121,26 @@ QString line(const Line &line)
     return Said::tr("column %1").arg(line[0].c);
 }
 
-QString result(const Position &position, bool twoPeople)
+QString result(const std::optional<Ending> &ending)
 {
-    if (position.status.isEmpty())
+    if (!ending)
         return {};
-    const std::optional<Line> line = winningLine(position);
-    if (!line)
+    if (!ending->line)
         return Said::tr("Draw");
-    if (twoPeople)
-        return Said::tr("%1 wins: %2").arg(position.captions((*line)[0]), Spoken::line(*line));
-    return computerPlaced(position, *line) ? Said::tr("The computer wins: %1").arg(Spoken::line(*line))
-                                           : Said::tr("You win: %1").arg(Spoken::line(*line));
+    const QString line = Spoken::line(*ending->line);
+    switch (ending->winner) {
+    case Ending::Winner::Computer:
+        return Said::tr("The computer wins: %1").arg(line);
+    case Ending::Winner::You:
+        return Said::tr("You win: %1").arg(line);
+    case Ending::Winner::X:
+        return Said::tr("%1 wins: %2").arg(Texts::markX(), line);
+    case Ending::Winner::O:
+        return Said::tr("%1 wins: %2").arg(Texts::markO(), line);
+    case Ending::Winner::Nobody:
+        break;
+    }
+    return Said::tr("Draw");
 }
 
 QString toPlay(const QString &mark)
@@ -138,7 +148,7 @@ QString toPlay(const QString &mark)
     return Said::tr("%1 to play").arg(mark);
 }
 
-QString board(const Position &position, bool twoPeople)
+QString board(const Position &position, const std::optional<Ending> &ending)
 {
     const auto shown = [&position](int r, int c) {
         return position.captions(r, c).isEmpty() ? Said::tr("empty") : position.captions(r, c);
@@ -146,7 +156,7 @@ QString board(const Position &position, bool twoPeople)
     QStringList parts;
     for (int r = 1; r <= 3; ++r)
         parts << Said::tr("Row %1: %2, %3, %4").arg(r).arg(shown(r, 1), shown(r, 2), shown(r, 3));
-    const QString decided = result(position, twoPeople);
+    const QString decided = result(ending);
     parts << (decided.isEmpty() ? toPlay(position.next) : decided);
     return parts.join(separator());
 }

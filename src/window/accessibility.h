@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/grid.h"
+#include "window/account.h"
 
 #include <QString>
 
@@ -30,12 +31,12 @@ QString mark(const QString &mark, Cell at);         // "X, row 2 column 3"
 QString computerMark(const QString &mark, Cell at); // "Computer: O, row 1 column 1"
 QString line(const Line &line);                     // "row 3", "diagonal from top left"
 // "You win: row 3", "The computer wins: column 1", "X wins: diagonal from top left", "Draw"; ""
-// while the game is open. Who won is who placed the winning line: its owner code.
-QString result(const Position &position, bool twoPeople);
+// while the game is open. Who won is the ending's, by the one rule (endingOf).
+QString result(const std::optional<Ending> &ending);
 QString toPlay(const QString &mark); // "O to play"
 // The whole board row by row, then whose turn it is or the result: "Row 1: X, empty, O. Row 2:
 // empty, X, empty. Row 3: empty, empty, empty. O to play".
-QString board(const Position &position, bool twoPeople);
+QString board(const Position &position, const std::optional<Ending> &ending);
 // "Level 2 of 3: blocks your lines", "Level 3 of 3, Hard: completes its own lines and blocks yours"
 QString level(int level);
 QString hint(Cell cell); // "Hint: row 1 column 3"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/account.h"
 
+#include <algorithm>
+
 void Account::setPlies(const QList<Ply> &plies)
 {
     marks = plies;
@@ -11,4 +13,29 @@ void Account::append(const Ply &ply)
 {
     marks.append(ply);
     emit changed();
+}
+
+std::optional<Ending> endingOf(const QList<Ply> &plies, bool decided)
+{
+    if (!decided || plies.isEmpty())
+        return std::nullopt;
+    Solver::Board board = plies.last().before;
+    board(plies.last().cell) = plies.last().mark;
+    Ending ending;
+    ending.line = firstCompleteLine(board);
+    // The mark that decided: the last one placed on the winning line, or the last of a draw.
+    const auto decider = std::find_if(plies.rbegin(), plies.rend(), [&ending](const Ply &ply) {
+        return !ending.line || std::ranges::find(*ending.line, ply.cell) != ending.line->end();
+    });
+    ending.againstComputer = decider->againstComputer || decider->byComputer;
+    ending.level = decider->level;
+    if (ending.line) {
+        if (decider->byComputer)
+            ending.winner = Ending::Winner::Computer;
+        else if (decider->againstComputer)
+            ending.winner = Ending::Winner::You;
+        else
+            ending.winner = decider->mark == Solver::Mark::X ? Ending::Winner::X : Ending::Winner::O;
+    }
+    return ending;
 }

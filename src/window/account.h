@@ -17,12 +17,30 @@ struct Ply
     Solver::Mark mark = Solver::Mark::None;
     bool byComputer = false;
     bool againstComputer = false;     // made in "Human VS CPU" play
+    int level = 0;                    // the level on the slider as it was made, 0..3
     Solver::Board before;             // the marks on the board before this one
     std::optional<Decision> decision; // for the computer's marks: what it decided and why
     QStringList log;                  // the lines the log gained with this mark, as it shows them
 
     friend bool operator==(const Ply &, const Ply &) = default;
 };
+
+// How a game ended, by the one rule of who won: the side that placed the last mark of the winning
+// line (the first complete line in the fixed order), whatever the mode is now; a draw where its
+// last mark was placed. A mark keeps the mode and the level it was made at, through undo and redo.
+struct Ending
+{
+    enum class Winner { Nobody, Computer, You, X, O };
+    Winner winner = Winner::Nobody; // Nobody: a draw
+    std::optional<Line> line;       // the winning line; none for a draw
+    bool againstComputer = false;   // where the deciding mark was placed
+    int level = 0;                  // the level it was placed at
+    friend bool operator==(const Ending &, const Ending &) = default;
+};
+
+// The end of the game `plies` made, once it is decided (`decided`: its result is shown); none while
+// it is open.
+std::optional<Ending> endingOf(const QList<Ply> &plies, bool decided);
 
 // The marks of the game in play, in the order they were made. A new game starts it afresh; undo
 // and redo put back what it held, as they do the board.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/announcer.h"
 
+#include "window/account.h"
+
 #include "board/board.h"
 #include "board/position.h"
 #include "board/texts.h"
@@ -13,8 +15,8 @@
 #include <QAction>
 #include <QScrollBar>
 
-Announcer::Announcer(Game &game, QWidget *window)
-    : QWidget(window), game(game), announcement(new Deferred(this, [this] { announce(); }))
+Announcer::Announcer(Game &game, const Account &account, QWidget *window)
+    : QWidget(window), game(game), account(account), announcement(new Deferred(this, [this] { announce(); }))
 {
     setObjectName(QStringLiteral("announcer"));
     // A pixel under the title picture, transparent: present for assistive technology, unseen.
@@ -74,7 +76,8 @@ void Announcer::announce()
     }
     const bool twoPeople = game.PlayMode == Texts::humanVsHuman();
     if (gameDecided) {
-        if (const QString result = Spoken::result(positionOf(game), twoPeople); !result.isEmpty())
+        if (const QString result = Spoken::result(endingOf(account.plies(), !game.lblStatus.caption().isEmpty()));
+            !result.isEmpty())
             said << result;
     } else if (twoPeople && !marked.isEmpty()) {
         said << Spoken::toPlay(game.lblCurrent.caption());

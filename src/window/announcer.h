@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class Account;
 class Deferred;
 class Game;
 
@@ -17,7 +18,7 @@ class Announcer : public QWidget
     Q_OBJECT
 
 public:
-    Announcer(Game &game, QWidget *window);
+    Announcer(Game &game, const Account &account, QWidget *window);
 
     // Says `text` for the handler that runs, instead of what its changes would say.
     void say(const QString &text);
@@ -30,6 +31,7 @@ private:
     void announce();
 
     Game &game;
+    const Account &account;
     Deferred *announcement;
     QList<int> marked; // cells marked since the last announcement, in order
     bool newGame = false;

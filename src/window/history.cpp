@@ -55,7 +55,7 @@ void MoveCommand::redo()
         score->count(end);
     QString said = Spoken::redone(what);
     // A step that ended the game puts its result back too.
-    if (const QString result = Spoken::result(after.position, game.PlayMode == Texts::humanVsHuman());
+    if (const QString result = Spoken::result(endingOf(after.plies, !after.position.status.isEmpty()));
         !result.isEmpty())
         said += Spoken::separator() + result;
     announcer.say(said);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "window/score.h"
 
-#include "board/position.h"
-#include "board/texts.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -15,17 +13,20 @@
 
 #include <algorithm>
 
-std::optional<GameEnd> gameEnd(const Position &before, const Position &after, bool twoPeople, int level)
+GameEnd gameEndOf(const Ending &ending)
 {
-    if (!before.status.isEmpty() || after.status.isEmpty())
-        return std::nullopt;
-    const int row = twoPeople ? Score::betweenPeople : std::clamp(level, 0, 3);
-    const std::optional<Line> line = winningLine(after);
-    if (!line)
-        return GameEnd{row, GameEnd::Draw};
-    if (twoPeople)
-        return GameEnd{row, after.captions((*line)[0]) == Texts::markX() ? GameEnd::Win : GameEnd::Loss};
-    return GameEnd{row, computerPlaced(after, *line) ? GameEnd::Loss : GameEnd::Win};
+    const int row = ending.againstComputer ? std::clamp(ending.level, 0, 3) : Score::betweenPeople;
+    switch (ending.winner) {
+    case Ending::Winner::You:
+    case Ending::Winner::X:
+        return {row, GameEnd::Win};
+    case Ending::Winner::Computer:
+    case Ending::Winner::O:
+        return {row, GameEnd::Loss};
+    case Ending::Winner::Nobody:
+        break;
+    }
+    return {row, GameEnd::Draw};
 }
 
 void Score::setRow(int row, const Tally &tally)

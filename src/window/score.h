@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "window/account.h"
+
 #include <QObject>
 
 #include <array>
@@ -32,8 +34,9 @@ struct GameEnd
 // The count of one kind of end in `tally`.
 int &countOf(Tally &tally, GameEnd::Result result);
 
-// The end a step made: none unless `before` was open and `after` is decided.
-std::optional<GameEnd> gameEnd(const Position &before, const Position &after, bool twoPeople, int level);
+// How the score counts an ending: at the level its deciding mark was placed at, or between two
+// people, where it was placed.
+GameEnd gameEndOf(const Ending &ending);
 
 // The score: wins, draws and losses against the computer at each level, and the games between two
 // people; this run's games, or with "Remember my settings" the kept score and this run's games.
