@@ -86,10 +86,11 @@ test-releases:
 	@tools/install-deps test
 	@JOBS=$(JOBS) tools/test-releases $(RELEASES)
 
-# What Orca speaks while the real program is played: the window as a frame, each move once.
+# What Orca speaks while the real program is played: the window as a frame, each move once. Its
+# own Orca, buses and display, beside another Orca of the same user that it must leave running.
 screenreader: build
 	@tools/install-deps screenreader
-	@tests/run-on-x11 dbus-run-session -- tests/check-orca $(BUILD)/src/quoxel
+	@$(HERMETIC) tests/beside-orca tests/run-on-x11 dbus-run-session -- tests/check-orca $(BUILD)/src/quoxel
 
 # The edit-test loop: the tests of the rules, the computer and the window through its real widgets
 # on the offscreen platform, with a smaller soak (two random sessions of 1000 actions instead of
