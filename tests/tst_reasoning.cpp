@@ -144,6 +144,18 @@ void TestReasoning::decisionOfEachStrategy_data()
     QTest::newRow("level 1 past a threat") << "XX..o...." << 1 << "low level choice" << "" << "13"
         << "At level 1 it takes the first free cell: 13";
     QTest::newRow("full board") << "XOXXOOOXX" << 3 << "none" << "" << "" << "The board was full: it placed nothing";
+    // After a change of mode, Field's "yours" and "its own" are not the letters on the board: the
+    // computer, playing O, says only what the marks show, or nothing.
+    QTest::newRow("defence of a line of an X and an O") << "XO......." << 2 << "defence" << "11 12 13" << "13" << "";
+    QTest::newRow("defence of two O placed by people") << "OO......." << 2 << "defence" << "11 12 13" << "13"
+        << "Completed a line at 13 and won";
+    QTest::newRow("defence of two X placed by people") << "X...X...." << 2 << "defence" << "11 22 33" << "33"
+        << "Blocked your line on the diagonal 11-22-33 at 33";
+    QTest::newRow("completion of its X and its O") << "xo......." << 3 << "completion" << "11 12 13" << "13" << "";
+    QTest::newRow("completion of two of its X") << ".x..x...." << 3 << "completion" << "12 22 32" << "32" << "";
+    QTest::newRow("corner opposite its X") << "..x.o...." << 3 << "cross" << "13 22 31" << "31" << "Took the corner 31";
+    QTest::newRow("row beside its X") << "x...O...." << 3 << "horizontal" << "11 12 13" << "12" << "";
+    QTest::newRow("column below its X") << "X.x.X.X.." << 0 << "vertical" << "13 23 33" << "23" << "";
     // clang-format on
 }
 
@@ -159,6 +171,7 @@ void TestReasoning::decisionOfEachStrategy()
     Game game;
     preparePosition(game, board, level);
     const Grid<qint32> field = game.Field;
+    const Solver::Board before = Solver::boardOf(game);
     const Decision decision = ComputerMove(game);
 
     QCOMPARE(decision.level, level);
@@ -166,7 +179,7 @@ void TestReasoning::decisionOfEachStrategy()
     QCOMPARE(nameOf(decision.line), line);
     QCOMPARE(decision.cell ? cellName(*decision.cell) : QString(), cell);
     QCOMPARE(decision.field, field);
-    QCOMPARE(::explanation(decision), explanation);
+    QCOMPARE(::explanation(decision, before, Solver::Mark::O), explanation);
     // The decision is the move the board shows.
     const QString after = boardOf(game);
     for (Cell at : allCells) {

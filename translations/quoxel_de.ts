@@ -645,6 +645,14 @@
         <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
         <translation>Ein Fehler: Danach konnte %2 den Sieg erzwingen; ein Zug auf %1 hätte das Unentschieden gehalten</translation>
     </message>
+    <message>
+        <source>Completed a line at %1 and won</source>
+        <translation>Hat bei %1 eine Linie vervollständigt und gewonnen</translation>
+    </message>
+    <message>
+        <source>Took the corner %1</source>
+        <translation>Ecke %1 genommen</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

@@ -645,6 +645,14 @@
         <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
         <translation>Un error: después de esto %2 podía forzar la victoria; jugar en %1 habría asegurado el empate</translation>
     </message>
+    <message>
+        <source>Completed a line at %1 and won</source>
+        <translation>Ha completado una línea en %1 y ha ganado</translation>
+    </message>
+    <message>
+        <source>Took the corner %1</source>
+        <translation>Ha tomado la esquina %1</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

@@ -645,6 +645,14 @@
         <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
         <translation>Une erreur&#xa0;: ensuite, %2 pouvait forcer la victoire&#xa0;; jouer en %1 aurait assuré le match nul</translation>
     </message>
+    <message>
+        <source>Completed a line at %1 and won</source>
+        <translation>A complété un alignement en %1 et a gagné</translation>
+    </message>
+    <message>
+        <source>Took the corner %1</source>
+        <translation>A pris le coin %1</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

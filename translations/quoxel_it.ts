@@ -645,6 +645,14 @@
         <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
         <translation>Un errore: dopo questa mossa %2 poteva forzare la vittoria; giocare in %1 avrebbe mantenuto il pareggio</translation>
     </message>
+    <message>
+        <source>Completed a line at %1 and won</source>
+        <translation>Ha completato una linea in %1 e ha vinto</translation>
+    </message>
+    <message>
+        <source>Took the corner %1</source>
+        <translation>Ha preso l&apos;angolo %1</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

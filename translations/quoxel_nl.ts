@@ -645,6 +645,14 @@
         <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
         <translation>Een fout: hierna kon %2 de winst afdwingen; %1 spelen had het gelijkspel behouden</translation>
     </message>
+    <message>
+        <source>Completed a line at %1 and won</source>
+        <translation>Lijn voltooid op %1 en gewonnen</translation>
+    </message>
+    <message>
+        <source>Took the corner %1</source>
+        <translation>Hoek %1 genomen</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

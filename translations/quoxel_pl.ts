@@ -645,6 +645,14 @@
         <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
         <translation>Błąd: po tym ruchu gracz %2 mógł wymusić wygraną; ruch na %1 utrzymałby remis</translation>
     </message>
+    <message>
+        <source>Completed a line at %1 and won</source>
+        <translation>Uzupełnił linię na polu %1 i wygrał</translation>
+    </message>
+    <message>
+        <source>Took the corner %1</source>
+        <translation>Zajął róg %1</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

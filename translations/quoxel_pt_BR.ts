@@ -645,6 +645,14 @@
         <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
         <translation>Um erro: depois disto %2 poderia forçar a vitória; jogar em %1 teria garantido o empate</translation>
     </message>
+    <message>
+        <source>Completed a line at %1 and won</source>
+        <translation>Completou uma sequência em %1 e venceu</translation>
+    </message>
+    <message>
+        <source>Took the corner %1</source>
+        <translation>Pegou o canto %1</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

@@ -645,6 +645,14 @@
         <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
         <translation>Ошибка: после этого игрок %2 мог добиться победы; ход в %1 сохранил бы ничью</translation>
     </message>
+    <message>
+        <source>Completed a line at %1 and won</source>
+        <translation>Завершил линию в клетке %1 и выиграл</translation>
+    </message>
+    <message>
+        <source>Took the corner %1</source>
+        <translation>Занял угол %1</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

@@ -293,7 +293,8 @@ void ReasoningWindow::showAccount()
         QStringList paragraphs;
         QVariantList weighed;
         if (ply.decision) {
-            paragraphs << explanation(*ply.decision);
+            if (const QString said = explanation(*ply.decision, ply.before, ply.mark); !said.isEmpty())
+                paragraphs << said;
             if (ply.decision->line) {
                 for (Cell cell : *ply.decision->line)
                     weighed << indexOf(cell);

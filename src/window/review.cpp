@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -29,14 +30,41 @@ bool isColumn(const Line &line)
     return line[0].c == line[2].c;
 }
 
-QString completed(const Line &line)
+// The marks of `line` other than at `cell`, as the board showed them before the move.
+std::array<Solver::Mark, 2> othersOf(const Line &line, Cell cell, const Solver::Board &board)
 {
+    std::array<Solver::Mark, 2> others{};
+    std::size_t next = 0;
+    for (Cell at : line) {
+        if (at != cell && next < others.size())
+            others.at(next++) = board(at);
+    }
+    return others;
+}
+
+bool both(const std::array<Solver::Mark, 2> &marks, Solver::Mark mark)
+{
+    return marks[0] == mark && marks[1] == mark;
+}
+
+// Field calls every mark a person placed "yours" and every one the computer placed "its own",
+// whatever letter each is: after a change of mode the two differ. Each sentence below says only
+// what the board showed; where none would be true, there is none.
+QString completed(const Line &line, Cell cell, const Solver::Board &board, Solver::Mark mark)
+{
+    if (!both(othersOf(line, cell, board), mark))
+        return {};
     return isRow(line) ? Reasoning::tr("Completed its own line: row %1").arg(line[0].r)
                        : Reasoning::tr("Completed its own line: column %1").arg(line[0].c);
 }
 
-QString blocked(const Line &line, Cell cell)
+QString blocked(const Line &line, Cell cell, const Solver::Board &board, Solver::Mark mark)
 {
+    const std::array<Solver::Mark, 2> others = othersOf(line, cell, board);
+    if (both(others, mark)) // two of its own letter, placed by people: it won
+        return Reasoning::tr("Completed a line at %1 and won").arg(cellName(cell));
+    if (!both(others, Solver::opponent(mark)))
+        return {}; // an X and an O: nothing to block
     if (isRow(line))
         return Reasoning::tr("Blocked your line in row %1 at column %2").arg(cell.r).arg(cell.c);
     if (isColumn(line))
@@ -46,21 +74,27 @@ QString blocked(const Line &line, Cell cell)
     return Reasoning::tr("Blocked your line on the diagonal 13-22-31 at %1").arg(cellName(cell));
 }
 
-QString tookCorner(const Decision &decision, Cell corner)
+QString tookCorner(const Decision &decision, Cell corner, const Solver::Board &board, Solver::Mark mark)
 {
     const Cell opposite{4 - corner.r, 4 - corner.c};
     if (decision.field(opposite) == Owner::Free)
         return Reasoning::tr("Took the corner %1: its opposite corner was free").arg(cellName(corner));
+    if (board(opposite) != mark) // a mark it placed before, of the other letter
+        return Reasoning::tr("Took the corner %1").arg(cellName(corner));
     return Reasoning::tr("Took the corner %1: it already held the opposite corner %2")
         .arg(cellName(corner), cellName(opposite));
 }
 
-QString builtAlong(const Decision &decision, const Line &line, Cell cell)
+QString builtAlong(const Decision &decision, const Line &line, Cell cell, const Solver::Board &board,
+                   Solver::Mark mark)
 {
+    if (isRow(line) && sumOf(decision.field, line) == Owner::Free)
+        return Reasoning::tr("Started on row %1, which was empty: %2").arg(line[0].r).arg(cellName(cell));
+    const std::array<Solver::Mark, 2> others = othersOf(line, cell, board);
+    if (others[0] != mark && others[1] != mark)
+        return {}; // the mark it built on is of the other letter
     if (!isRow(line))
         return Reasoning::tr("Built on its own mark in column %1: %2").arg(line[0].c).arg(cellName(cell));
-    if (sumOf(decision.field, line) == Owner::Free)
-        return Reasoning::tr("Started on row %1, which was empty: %2").arg(line[0].r).arg(cellName(cell));
     return Reasoning::tr("Built on its own mark in row %1: %2").arg(line[0].r).arg(cellName(cell));
 }
 
@@ -71,7 +105,7 @@ QString cellName(Cell cell)
     return QString::number(cell.r * 10 + cell.c);
 }
 
-QString explanation(const Decision &decision)
+QString explanation(const Decision &decision, const Solver::Board &before, Solver::Mark mark)
 {
     if (!decision.cell)
         return Reasoning::tr("The board was full: it placed nothing");
@@ -81,16 +115,16 @@ QString explanation(const Decision &decision)
     case Strategy::LowLevelChoice:
         return Reasoning::tr("At level 1 it takes the first free cell: %1").arg(cellName(cell));
     case Strategy::Completion:
-        return completed(line);
+        return completed(line, cell, before, mark);
     case Strategy::Defence:
-        return blocked(line, cell);
+        return blocked(line, cell, before, mark);
     case Strategy::Centre:
         return Reasoning::tr("Took the centre: it was free");
     case Strategy::Cross:
-        return tookCorner(decision, cell);
+        return tookCorner(decision, cell, before, mark);
     case Strategy::Horizontal:
     case Strategy::Vertical:
-        return builtAlong(decision, line, cell);
+        return builtAlong(decision, line, cell, before, mark);
     case Strategy::LastResort:
         return Reasoning::tr("Took the first free cell, %1: nothing else applied").arg(cellName(cell));
     case Strategy::None:

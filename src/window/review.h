@@ -13,8 +13,10 @@
 // A cell as the log names it: "13" is row 1, column 3.
 QString cellName(Cell cell);
 
-// One plain sentence on what the computer decided: "Blocked your line in row 1 at column 3".
-QString explanation(const Decision &decision);
+// One plain sentence on what the computer decided, playing `mark` on the board `before`: "Blocked
+// your line in row 1 at column 3"; none where its strategy's reason is not true of the board's
+// marks, as after a change of mode.
+QString explanation(const Decision &decision, const Solver::Board &before, Solver::Mark mark);
 
 // The name of the step that placed a computer's mark, as the reasoning window writes it: "cross",
 // "defence".
