@@ -362,11 +362,13 @@ void TestReasoning::firstMistakeIsMarkedWithTheMoversBetterCell_data()
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<int>("better"); // index 0..8 in reading order
 
-    QTest::newRow("a fork let in") << false << QList<Cell>{{1, 2}, {3, 2}, {3, 1}, {1, 1}} << 3
+    QTest::newRow("a fork let in")
+        << false << QList<Cell>{{1, 2}, {3, 2}, {3, 1}, {1, 1}} << 3
         << "A mistake: after this the computer could force a win; 11 would have held the draw" << 0;
     // O's best cell is not X's: 12 would be X's best on the board O answered.
     QTest::newRow("O beside X's corner") << true << QList<Cell>{{1, 1}, {1, 2}} << 2
-        << "A mistake: after this X could force a win; 22 would have held the draw" << 4;
+                                         << "A mistake: after this X could force a win; 22 would have held the draw"
+                                         << 4;
 }
 
 void TestReasoning::firstMistakeIsMarkedWithTheMoversBetterCell()
@@ -384,7 +386,8 @@ void TestReasoning::firstMistakeIsMarkedWithTheMoversBetterCell()
     const QListWidgetItem *mistake = moves->item(move - 1);
     QCOMPARE(mistake->data(ParagraphsRole).toStringList().last(), verdict);
     QCOMPARE(mistake->data(BetterRole).toInt(), better);
-    QCOMPARE(mistake->data(Qt::AccessibleDescriptionRole).toString(), verdict + QStringLiteral(". The game's first mistake"));
+    QCOMPARE(mistake->data(Qt::AccessibleDescriptionRole).toString(),
+             verdict + QStringLiteral(". The game's first mistake"));
     // The bold line is painted for the first mistake only.
     for (int i = 0; i < moves->count(); ++i)
         QCOMPARE(moves->item(i)->data(MistakeRole).toInt() == 2, i == move - 1);

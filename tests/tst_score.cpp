@@ -138,20 +138,24 @@ void TestScore::aLineIsWonByWhoeverPlacedItsLastMark_data()
     // The computer opens with X in 22 and answers 11 with X in 13; a person's X completes the line.
     QTest::newRow("a person's mark last on the computer's line")
         << 3 << QStringList{"starts", "11", "people", "12", "computer", "31"} << "OOX.X.X.."
-        << "0/0/0 0/0/0 0/0/0 1/0/0 0/0/0" << "You win: diagonal from top right";
+        << "0/0/0 0/0/0 0/0/0 1/0/0 0/0/0"
+        << "You win: diagonal from top right";
     // A person's X in 11, then the computer's X in 12 and 13: its mark completes row 1.
     QTest::newRow("the computer's mark last on a person's line")
         << 1 << QStringList{"people", "11", "computer", "33", "32"} << "XXX....OO"
-        << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0" << "The computer wins: row 1";
+        << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0"
+        << "The computer wins: row 1";
     // X's row 1 between two people, undone and redone after a change to play against the computer.
     QTest::newRow("a win between people redone against the computer")
         << 3 << QStringList{"people", "11", "21", "12", "22", "13", "undo", "computer", "redo"} << "XXXOO...."
-        << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0" << "X wins: row 1";
+        << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0"
+        << "X wins: row 1";
     // A draw counts where its last mark was placed: X's 22 and the computer's 11 at level 1, then
     // two people to the end.
     QTest::newRow("a draw ended between people")
         << 1 << QStringList{"22", "people", "13", "31", "21", "23", "32", "12", "33", "computer"} << "OOXXXOOXX"
-        << "0/0/0 0/0/0 0/0/0 0/0/0 0/1/0" << "Draw";
+        << "0/0/0 0/0/0 0/0/0 0/0/0 0/1/0"
+        << "Draw";
 }
 
 void TestScore::aLineIsWonByWhoeverPlacedItsLastMark()

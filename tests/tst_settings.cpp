@@ -216,10 +216,14 @@ void TestSettings::eachChangeIsWrittenAtOnce_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("written"); // what the file holds then, unlike the designed start
-    QTest::newRow("the level") << "level 0" << "level 0";
-    QTest::newRow("the mode") << "two people" << "two people";
-    QTest::newRow("an option") << "show last move" << "show last move";
-    QTest::newRow("the score") << "a game lost" << "score 0/0/1 at level 3";
+    QTest::newRow("the level") << "level 0"
+                               << "level 0";
+    QTest::newRow("the mode") << "two people"
+                              << "two people";
+    QTest::newRow("an option") << "show last move"
+                               << "show last move";
+    QTest::newRow("the score") << "a game lost"
+                               << "score 0/0/1 at level 3";
 }
 
 void TestSettings::eachChangeIsWrittenAtOnce()
@@ -249,7 +253,11 @@ void TestSettings::eachChangeIsWrittenAtOnce()
     for (int row = 0; row < Score::rows; ++row) {
         const Tally tally = kept->score.at(std::size_t(row));
         if (tally != Tally{})
-            unlike << QStringLiteral("score %1/%2/%3 at level %4").arg(tally.wins).arg(tally.draws).arg(tally.losses).arg(row);
+            unlike << QStringLiteral("score %1/%2/%3 at level %4")
+                          .arg(tally.wins)
+                          .arg(tally.draws)
+                          .arg(tally.losses)
+                          .arg(row);
     }
     QCOMPARE(unlike.join(QStringLiteral(", ")), written);
 }

@@ -85,8 +85,7 @@ QString tookCorner(const Decision &decision, Cell corner, const Solver::Board &b
         .arg(cellName(corner), cellName(opposite));
 }
 
-QString builtAlong(const Decision &decision, const Line &line, Cell cell, const Solver::Board &board,
-                   Solver::Mark mark)
+QString builtAlong(const Decision &decision, const Line &line, Cell cell, const Solver::Board &board, Solver::Mark mark)
 {
     if (isRow(line) && sumOf(decision.field, line) == Owner::Free)
         return Reasoning::tr("Started on row %1, which was empty: %2").arg(line[0].r).arg(cellName(cell));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "window/score.h"
 
-
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
