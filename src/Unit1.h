@@ -31,6 +31,7 @@ public:
 
     const Game &state() const { return game; }
     const Score &sessionScore() const { return score; }
+    const Account &marks() const { return account; }
     // How long "Pause before the computer replies" holds the reply back, from the next pause on;
     // half a second unless set. Its timer is the child named "replyPause", active while it waits.
     void setReplyPause(std::chrono::milliseconds length) { replyPause = length; }

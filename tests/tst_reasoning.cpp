@@ -31,6 +31,9 @@ private slots:
     void windowIsBuiltWhenFirstOpened();
     // Open from the start or only at the end, it shows the same account; every undo and redo
     // shows what was shown at that step, and a new game starts the account afresh.
+    // Open, the window changes only the items that changed: what it shows is always what a window
+    // made afresh on the same game shows, through moves, undo, redo, new games and mode changes.
+    void anUpdatedListIsTheListMadeAfresh();
     void followsMovesUndoRedoAndNewGames_data();
     void followsMovesUndoRedoAndNewGames();
     void openedLateShowsWhatFollowedLive();
@@ -245,6 +248,59 @@ void TestReasoning::windowIsBuiltWhenFirstOpened()
     QCOMPARE(window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"))->count(), 2);
     press(window, QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"))->count(), 4);
+}
+
+namespace {
+
+// Every item of a reasoning window's list, with every role it is painted and read from.
+QStringList itemsOf(const QWidget *window)
+{
+    QStringList items;
+    const auto *moves = window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
+    for (int i = 0; i < moves->count(); ++i) {
+        const QListWidgetItem *item = moves->item(i);
+        QStringList roles;
+        for (int role :
+             {int(BoardRole), int(PlayedRole), int(MarkRole), int(BetterRole), int(TitleRole), int(MistakeRole),
+              int(Qt::DisplayRole), int(Qt::AccessibleTextRole), int(Qt::AccessibleDescriptionRole)})
+            roles << item->data(role).toString();
+        for (int role : {int(WeighedRole), int(ParagraphsRole), int(LogRole)}) {
+            QStringList values;
+            for (const QVariant &value : item->data(role).toList())
+                values << value.toString();
+            roles << values.join(u',');
+        }
+        items << roles.join(u'|');
+    }
+    items << window->findChild<QLabel *>(QStringLiteral("reasoningSummary"))->text();
+    return items;
+}
+
+} // namespace
+
+void TestReasoning::anUpdatedListIsTheListMadeAfresh()
+{
+    QWidget *window = openReasoning();
+    // A lost game with a mistake, undone into and out of, a new game undone, a change of mode.
+    const QStringList script{"12",   "32",     "31",   "undo", "undo",     "redo", "redo", "11",  "new", "undo",
+                             "undo", "people", "undo", "33",   "computer", "21",   "redo", "new", "22"};
+    for (const QString &step : script) {
+        if (step == u"undo")
+            press(window, QKeySequence::Undo);
+        else if (step == u"redo")
+            press(window, QKeySequence(Qt::CTRL | Qt::Key_Y));
+        else if (step == u"new")
+            click(control(*form, "btnReset"));
+        else if (step == u"people")
+            click(control(*form, "rdHVsH"));
+        else if (step == u"computer")
+            click(control(*form, "rdHVSC"));
+        else
+            (void)answerMessageBox([&] { click(cellAt(*form, step.at(0).digitValue(), step.at(1).digitValue())); });
+        ReasoningWindow fresh(form->state(), form->marks(), nullptr);
+        fresh.show();
+        QCOMPARE(itemsOf(window), itemsOf(&fresh));
+    }
 }
 
 void TestReasoning::followsMovesUndoRedoAndNewGames_data()

@@ -107,11 +107,16 @@ public:
         return {width, height + 2 * margin};
     }
 
-    // The items are about to change: what was laid out for them goes.
-    void forget() { documents.clear(); }
+    // Every item from `row` on is about to go: what was laid out for them goes.
+    void forgetFrom(int row)
+    {
+        std::erase_if(documents, [row](const auto &entry) { return rowOf(entry.first) >= row; });
+    }
 
 private:
     static constexpr int margin = 6;
+    static constexpr int rowShift = 33;
+    static int rowOf(quint64 key) { return int(key >> rowShift); }
 
     // A view asks for an item's size many times as it lays out and paints: each item's text is laid
     // out once for each width and look, while the view keeps its width. A view made wider or
@@ -124,7 +129,7 @@ private:
             laidOutFor = viewWidth;
         }
         const bool selected = option.state & QStyle::State_Selected;
-        const quint64 key = quint64(index.row()) << 33 | quint64(std::max(width, 0)) << 1 | quint64(selected);
+        const quint64 key = quint64(index.row()) << rowShift | quint64(std::max(width, 0)) << 1 | quint64(selected);
         std::unique_ptr<QTextDocument> &document = documents[key];
         if (!document) {
             document = std::make_unique<QTextDocument>();
@@ -273,53 +278,84 @@ void ReasoningWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+// A move's verdict depends on the board before it, the mark and the cell alone.
+Verdict ReasoningWindow::rated(const Ply &ply)
+{
+    quint32 key = quint32(indexOf(ply.cell)) << 20 | quint32(ply.mark) << 18;
+    for (std::size_t cell = 0; cell < ply.before.cells.size(); ++cell)
+        key |= quint32(ply.before.cells.at(cell)) << (2 * cell);
+    const auto known = ratings.find(key);
+    if (known != ratings.end())
+        return known->second;
+    return ratings.emplace(key, verdictOf(ply)).first->second;
+}
+
+QListWidgetItem *ReasoningWindow::itemFor(qsizetype i, bool firstMistake) const
+{
+    const Ply &ply = shown[i];
+    const Verdict &verdict = verdicts[i];
+    const QString title = titleOf(ply, int(i + 1));
+    QStringList paragraphs;
+    QVariantList weighed;
+    if (ply.decision) {
+        if (const QString said = explanation(*ply.decision, ply.before, ply.mark); !said.isEmpty())
+            paragraphs << said;
+        if (ply.decision->line) {
+            for (Cell cell : *ply.decision->line)
+                weighed << indexOf(cell);
+        }
+    }
+    const bool explained = !paragraphs.isEmpty();
+    paragraphs << verdictText(ply, verdict);
+
+    auto *item = new QListWidgetItem;
+    item->setData(BoardRole, boardText(ply.before));
+    item->setData(PlayedRole, indexOf(ply.cell));
+    item->setData(MarkRole, letterOf(ply.mark));
+    item->setData(WeighedRole, weighed);
+    item->setData(BetterRole, verdict.better ? indexOf(*verdict.better) : -1);
+    item->setData(TitleRole, title);
+    item->setData(ParagraphsRole, paragraphs);
+    item->setData(LogRole, ply.log);
+    item->setText(QStringList{title, paragraphs.join(u'\n'), ply.log.join(u'\n')}.join(u'\n'));
+    // A screen reader reads a move by what was done and why, then how good it was.
+    item->setData(Qt::AccessibleTextRole, explained ? tr("%1. %2").arg(title, paragraphs.first()) : title);
+    item->setData(MistakeRole, firstMistake ? 2 : verdict.isMistake() ? 1 : 0);
+    QString description = paragraphs.last();
+    if (firstMistake)
+        description = tr("%1. The game's first mistake").arg(description);
+    item->setData(Qt::AccessibleDescriptionRole, description);
+    return item;
+}
+
 // Closed, the window only notes that it has to catch up: a move costs nothing more than without it.
+// Open, it keeps the items of the moves that are still the game's and makes only the others; a
+// move already rated is not rated again (undo and redo bring the same moves back).
 void ReasoningWindow::showAccount()
 {
     stale = !isVisible();
     if (stale)
         return;
     const QList<Ply> &plies = account.plies();
-    const QList<Verdict> verdicts = reviewOf(plies);
+    qsizetype same = 0;
+    while (same < shown.size() && same < plies.size() && shown[same] == plies[same])
+        ++same;
+    for (qsizetype row = shown.size() - 1; row >= same; --row)
+        delete moves->takeItem(int(row));
+    delegate->forgetFrom(int(same));
+    shown.resize(same);
+    verdicts.resize(same);
+    for (qsizetype i = same; i < plies.size(); ++i) {
+        shown.append(plies[i]);
+        verdicts.append(rated(plies[i]));
+    }
+    // The moves kept are rated as before, so a first mistake among them stays where it is; one
+    // among the others is one of the new items.
     const auto first = std::ranges::find_if(verdicts, &Verdict::isMistake);
     const qsizetype firstMistake = first == verdicts.end() ? -1 : first - verdicts.begin();
+    for (qsizetype i = same; i < plies.size(); ++i)
+        moves->addItem(itemFor(i, i == firstMistake));
 
-    delegate->forget();
-    moves->clear();
-    for (qsizetype i = 0; i < plies.size(); ++i) {
-        const Ply &ply = plies[i];
-        const Verdict &verdict = verdicts[i];
-        const QString title = titleOf(ply, int(i + 1));
-        QStringList paragraphs;
-        QVariantList weighed;
-        if (ply.decision) {
-            if (const QString said = explanation(*ply.decision, ply.before, ply.mark); !said.isEmpty())
-                paragraphs << said;
-            if (ply.decision->line) {
-                for (Cell cell : *ply.decision->line)
-                    weighed << indexOf(cell);
-            }
-        }
-        paragraphs << verdictText(ply, verdict);
-
-        auto *item = new QListWidgetItem(moves);
-        item->setData(BoardRole, boardText(ply.before));
-        item->setData(PlayedRole, indexOf(ply.cell));
-        item->setData(MarkRole, letterOf(ply.mark));
-        item->setData(WeighedRole, weighed);
-        item->setData(BetterRole, verdict.better ? indexOf(*verdict.better) : -1);
-        item->setData(TitleRole, title);
-        item->setData(ParagraphsRole, paragraphs);
-        item->setData(MistakeRole, i == firstMistake ? 2 : verdict.isMistake() ? 1 : 0);
-        item->setData(LogRole, ply.log);
-        item->setText(QStringList{title, paragraphs.join(u'\n'), ply.log.join(u'\n')}.join(u'\n'));
-        // A screen reader reads a move by what was done and why, then how good it was.
-        item->setData(Qt::AccessibleTextRole, ply.decision ? tr("%1. %2").arg(title, paragraphs.first()) : title);
-        QString description = paragraphs.last();
-        if (i == firstMistake)
-            description = tr("%1. The game's first mistake").arg(description);
-        item->setData(Qt::AccessibleDescriptionRole, description);
-    }
     if (!plies.isEmpty())
         moves->setCurrentRow(int(plies.size() - 1));
 

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "window/account.h"
+#include "window/review.h"
+
+#include <QList>
 #include <QWidget>
+
+#include <unordered_map>
 
 class Account;
 class Game;
 class MoveDelegate;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 
 // What each item of the window's list ("reasoningMoves") carries for its picture, beside its text
 // for screen readers.
@@ -43,6 +50,8 @@ protected:
 private:
     void showAccount();
     void showSettings();
+    Verdict rated(const Ply &ply);
+    QListWidgetItem *itemFor(qsizetype i, bool firstMistake) const;
 
     const Game &game;
     const Account &account;
@@ -50,5 +59,8 @@ private:
     QLabel *summary = nullptr;
     QListWidget *moves = nullptr;
     MoveDelegate *delegate = nullptr;
-    bool stale = false; // the account changed while the window was closed
+    bool stale = false;                           // the account changed while the window was closed
+    QList<Ply> shown;                             // the moves the list shows, one item each
+    QList<Verdict> verdicts;                      // theirs
+    std::unordered_map<quint32, Verdict> ratings; // by the board before, the mark and the cell
 };
