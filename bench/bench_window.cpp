@@ -4,10 +4,13 @@
 #include "medians.h"
 #include "samewidgets.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,10 +24,21 @@ void settle(QWidget &window)
 
 // The person's mark in the centre, the computer's reply, the log and the repaint; then Reset,
 // and its repaint, so that the next click finds the same board.
-void gameClick(benchmark::State &state)
+void clicks(benchmark::State &state, bool reasoningOpen)
 {
     TForm1 form;
     settle(form);
+    if (reasoningOpen) {
+        const QList<QAction *> actions = form.actions();
+        const auto reasoning = std::ranges::find(actions, QStringLiteral("Computer's reasoning"), &QAction::text);
+        if (reasoning == actions.end())
+            qFatal("no action \"Computer's reasoning\"");
+        (*reasoning)->trigger();
+        auto *window = form.findChild<QWidget *>(QStringLiteral("reasoningWindow"));
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            qFatal("the reasoning window was not shown");
+        QApplication::processEvents();
+    }
     auto *centre = form.findChild<QPushButton *>(QStringLiteral("btn22"));
     auto *reset = form.findChild<QPushButton *>(QStringLiteral("btnReset"));
     for (auto _ : state) {
@@ -33,6 +47,18 @@ void gameClick(benchmark::State &state)
         reset->click();
         QApplication::processEvents();
     }
+}
+
+void gameClick(benchmark::State &state)
+{
+    clicks(state, false);
+}
+
+// The same with the reasoning window open beside it: each click adds the two moves to its list and
+// Reset empties it, both windows painted before the next.
+void gameClickReasoningOpen(benchmark::State &state)
+{
+    clicks(state, true);
 }
 
 // What one such click shows: the lines it writes and the cells it marks, in reading order.
@@ -87,7 +113,11 @@ int main(int argc, char **argv)
     std::vector<char *> arguments;
     initialize(argc, argv, arguments);
     MedianReporter reporter;
-    runRepeated(reporter, {{"click/game", gameClick}, {"click/toolkit floor", toolkitFloor}}, benchmark::kMicrosecond);
+    runRepeated(reporter,
+                {{"click/game", gameClick},
+                 {"click/toolkit floor", toolkitFloor},
+                 {"click/game, reasoning open", gameClickReasoningOpen}},
+                benchmark::kMicrosecond);
 
     const double game = reporter.median("click/game");
     const double floor = reporter.median("click/toolkit floor");
@@ -95,6 +125,11 @@ int main(int argc, char **argv)
     std::printf("\nA click and its repaint (offscreen), median: game %.1f us, toolkit floor %.1f us\n", game / 1000,
                 floor / 1000);
     std::printf("ratio %.2f (goal: at most 1.20): %s\n", ratio, verdict(ratio <= 1.2));
+    const double open = reporter.median("click/game, reasoning open");
+    const double openRatio = open / game;
+    std::printf("With the reasoning window open: %.1f us, over the click with it closed %.2f (goal: at most 1.20): "
+                "%s\n",
+                open / 1000, openRatio, verdict(openRatio <= 1.2));
     benchmark::Shutdown();
     return 0;
 }
