@@ -159,7 +159,7 @@ void TestAccessibility::everyControlHasAName_data()
     QTest::newRow("two people") << "rdHVsH" << "Human VS Human";
     QTest::newRow("against the computer") << "rdHVSC" << "Human VS CPU";
     QTest::newRow("computer first") << "chckHumanStarts" << "CPU starts";
-    QTest::newRow("level") << "scMind" << "Level 3 of 3, Hard: completes its own lines and blocks yours";
+    QTest::newRow("level") << "scMind" << "Level 3, Hard: completes its own lines, then blocks yours";
     QTest::newRow("reset") << "btnReset" << "Reset";
     QTest::newRow("result") << "lblStatus" << "No result yet";
     QTest::newRow("next mark") << "lblCurrent" << "Next mark: X";
@@ -373,14 +373,15 @@ void TestAccessibility::levelIsReadWithItsMeaning_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("easy") << 0 << "Level 0 of 3, Easy: takes the centre, then plays along rows and columns"
+    // The speech and the tooltip say the same: one table of what each level does.
+    QTest::newRow("easy") << 0 << "Level 0, Easy: takes the centre, then plays along rows and columns"
                           << "Level 0, Easy: takes the centre, then plays along rows and columns";
-    QTest::newRow("1") << 1 << "Level 1 of 3: takes the first free cell"
-                       << "Level 1: takes the first free cell";
-    QTest::newRow("2") << 2 << "Level 2 of 3: blocks your lines"
-                       << "Level 2: also blocks your lines";
-    QTest::newRow("hard") << 3 << "Level 3 of 3, Hard: completes its own lines and blocks yours"
-                          << "Level 3, Hard: also completes its own lines";
+    QTest::newRow("1") << 1 << "Level 1: takes the first free cell, reading from the top left"
+                       << "Level 1: takes the first free cell, reading from the top left";
+    QTest::newRow("2") << 2 << "Level 2: blocks your lines, and takes a corner when it holds the centre"
+                       << "Level 2: blocks your lines, and takes a corner when it holds the centre";
+    QTest::newRow("hard") << 3 << "Level 3, Hard: completes its own lines, then blocks yours"
+                          << "Level 3, Hard: completes its own lines, then blocks yours";
 }
 
 // The level is read by its name, as its name and its value, spoken wherever the focus is, and
@@ -465,7 +466,7 @@ void TestAccessibility::lastAnnouncementIsSaidAgain()
     setLevel(*form, 2);
     spoken.clear();
     pressR();
-    QCOMPARE(spoken, QStringList{"Level 2 of 3: blocks your lines"});
+    QCOMPARE(spoken, QStringList{"Level 2: blocks your lines, and takes a corner when it holds the centre"});
 }
 
 namespace {

@@ -502,9 +502,9 @@ void TestHistory::howToPlayTellsTheGame()
             const QString plain = text->toPlainText();
             for (const char *part :
                  {"a row, a column or a diagonal", "Human VS CPU", "Human VS Human", "Level 0",
-                  "Level 1: takes the first free cell", "Level 2: also blocks your lines", "Level 3", "CPU starts",
-                  "the mark the last game ended on", "Anylse:", "Computer's reasoning", "H gives a hint", "Score",
-                  "Right-click", "the Menu key or Shift+F10", "B reads the whole board", "R says the last"})
+                  "Level 1: takes the first free cell", "Level 2: blocks your lines", "Level 3, Hard: completes",
+                  "CPU starts", "the mark the last game ended on", "Anylse:", "Computer's reasoning", "H gives a hint",
+                  "Score", "Right-click", "the Menu key or Shift+F10", "B reads the whole board", "R says the last"})
                 QVERIFY2(plain.contains(QLatin1StringView(part)), part);
             for (QAction *action : form->actions()) {
                 for (const QKeySequence &key : action->shortcuts())

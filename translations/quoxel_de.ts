@@ -166,10 +166,6 @@
         <translation>Der Schieberegler bestimmt, wie der Computer spielt, von „Leicht“ (Stufe 0) bis „Stark“ (Stufe 3, die Stufe beim Start):</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
-        <translation>&lt;b&gt;Stufe 0&lt;/b&gt;: nimmt die Mitte und spielt dann entlang der Zeilen und Spalten.&lt;br&gt;&lt;b&gt;Stufe 1&lt;/b&gt;: nimmt das erste freie Feld, von links oben gelesen.&lt;br&gt;&lt;b&gt;Stufe 2&lt;/b&gt;: blockiert auch Ihre Reihen und nimmt eine Ecke, wenn er die Mitte besetzt hat.&lt;br&gt;&lt;b&gt;Stufe 3&lt;/b&gt;: vervollständigt auch eigene Reihen, bevor er Ihre blockiert.</translation>
-    </message>
-    <message>
         <source>Who starts, and with which mark</source>
         <translation>Wer beginnt, und mit welchem Zeichen</translation>
     </message>
@@ -229,6 +225,11 @@
         <source>How to play</source>
         <translation>Spielanleitung</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -271,6 +272,46 @@
     <message>
         <source>Move through the controls</source>
         <translation>Durch die Bedienelemente wechseln</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Stufe 0, leicht</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Stufe 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Stufe 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Stufe 3, schwer</translation>
+    </message>
+    <message>
+        <source>takes the centre, then plays along rows and columns</source>
+        <translation>nimmt die Mitte und spielt dann entlang der Zeilen und Spalten</translation>
+    </message>
+    <message>
+        <source>takes the first free cell, reading from the top left</source>
+        <translation>nimmt das erste freie Feld, von links oben gelesen</translation>
+    </message>
+    <message>
+        <source>blocks your lines, and takes a corner when it holds the centre</source>
+        <translation>blockiert Ihre Reihen und nimmt eine Ecke, wenn er die Mitte besetzt hat</translation>
+    </message>
+    <message>
+        <source>completes its own lines, then blocks yours</source>
+        <translation>vervollständigt eigene Reihen und blockiert dann Ihre</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -761,22 +802,6 @@
         <translation>Siege des Computers</translation>
     </message>
     <message>
-        <source>Level 0, Easy</source>
-        <translation>Stufe 0, leicht</translation>
-    </message>
-    <message>
-        <source>Level 1</source>
-        <translation>Stufe 1</translation>
-    </message>
-    <message>
-        <source>Level 2</source>
-        <translation>Stufe 2</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard</source>
-        <translation>Stufe 3, schwer</translation>
-    </message>
-    <message>
         <source>X won</source>
         <translation>Siege von X</translation>
     </message>
@@ -879,22 +904,6 @@
         <translation>Zeile %1: %2, %3, %4</translation>
     </message>
     <message>
-        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Stufe 0 von 3, leicht: nimmt die Mitte, spielt dann entlang der Zeilen und Spalten</translation>
-    </message>
-    <message>
-        <source>Level 1 of 3: takes the first free cell</source>
-        <translation>Stufe 1 von 3: nimmt das erste freie Feld</translation>
-    </message>
-    <message>
-        <source>Level 2 of 3: blocks your lines</source>
-        <translation>Stufe 2 von 3: blockiert Ihre Reihen</translation>
-    </message>
-    <message>
-        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
-        <translation>Stufe 3 von 3, schwer: vervollständigt eigene Reihen und blockiert Ihre</translation>
-    </message>
-    <message>
         <source>Hint: %1</source>
         <translation>Tipp: %1</translation>
     </message>
@@ -913,22 +922,6 @@
 </context>
 <context>
     <name>Tips</name>
-    <message>
-        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Stufe 0, leicht: nimmt die Mitte, spielt dann entlang der Zeilen und Spalten</translation>
-    </message>
-    <message>
-        <source>Level 1: takes the first free cell</source>
-        <translation>Stufe 1: nimmt das erste freie Feld</translation>
-    </message>
-    <message>
-        <source>Level 2: also blocks your lines</source>
-        <translation>Stufe 2: blockiert auch Ihre Reihen</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard: also completes its own lines</source>
-        <translation>Stufe 3, schwer: vervollständigt auch eigene Reihen</translation>
-    </message>
     <message>
         <source>Right-click or press the Menu key for the menu</source>
         <translation>Rechtsklick oder Menütaste öffnet das Menü</translation>

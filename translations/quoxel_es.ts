@@ -166,10 +166,6 @@
         <translation>La barra fija cómo juega el ordenador, de «Fácil» (nivel 0) a «Difícil» (nivel 3, el nivel al empezar):</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
-        <translation>&lt;b&gt;Nivel 0&lt;/b&gt;: toma el centro y luego juega a lo largo de filas y columnas.&lt;br&gt;&lt;b&gt;Nivel 1&lt;/b&gt;: toma la primera casilla libre, leyendo desde arriba a la izquierda.&lt;br&gt;&lt;b&gt;Nivel 2&lt;/b&gt;: también bloquea tus líneas y toma una esquina cuando tiene el centro.&lt;br&gt;&lt;b&gt;Nivel 3&lt;/b&gt;: también completa sus propias líneas antes de bloquear las tuyas.</translation>
-    </message>
-    <message>
         <source>Who starts, and with which mark</source>
         <translation>Quién empieza y con qué marca</translation>
     </message>
@@ -229,6 +225,11 @@
         <source>How to play</source>
         <translation>Cómo se juega</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -271,6 +272,46 @@
     <message>
         <source>Move through the controls</source>
         <translation>Recorrer los controles</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Nivel 0, fácil</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Nivel 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Nivel 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Nivel 3, difícil</translation>
+    </message>
+    <message>
+        <source>takes the centre, then plays along rows and columns</source>
+        <translation>toma el centro y luego juega a lo largo de filas y columnas</translation>
+    </message>
+    <message>
+        <source>takes the first free cell, reading from the top left</source>
+        <translation>toma la primera casilla libre, leyendo desde arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>blocks your lines, and takes a corner when it holds the centre</source>
+        <translation>bloquea tus líneas y toma una esquina cuando tiene el centro</translation>
+    </message>
+    <message>
+        <source>completes its own lines, then blocks yours</source>
+        <translation>completa sus propias líneas y luego bloquea las tuyas</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -761,22 +802,6 @@
         <translation>Victorias del ordenador</translation>
     </message>
     <message>
-        <source>Level 0, Easy</source>
-        <translation>Nivel 0, fácil</translation>
-    </message>
-    <message>
-        <source>Level 1</source>
-        <translation>Nivel 1</translation>
-    </message>
-    <message>
-        <source>Level 2</source>
-        <translation>Nivel 2</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard</source>
-        <translation>Nivel 3, difícil</translation>
-    </message>
-    <message>
         <source>X won</source>
         <translation>Victorias de X</translation>
     </message>
@@ -879,22 +904,6 @@
         <translation>Fila %1: %2, %3, %4</translation>
     </message>
     <message>
-        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Nivel 0 de 3, fácil: toma el centro y luego juega a lo largo de filas y columnas</translation>
-    </message>
-    <message>
-        <source>Level 1 of 3: takes the first free cell</source>
-        <translation>Nivel 1 de 3: toma la primera casilla libre</translation>
-    </message>
-    <message>
-        <source>Level 2 of 3: blocks your lines</source>
-        <translation>Nivel 2 de 3: bloquea tus líneas</translation>
-    </message>
-    <message>
-        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
-        <translation>Nivel 3 de 3, difícil: completa sus propias líneas y bloquea las tuyas</translation>
-    </message>
-    <message>
         <source>Hint: %1</source>
         <translation>Pista: %1</translation>
     </message>
@@ -913,22 +922,6 @@
 </context>
 <context>
     <name>Tips</name>
-    <message>
-        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Nivel 0, fácil: toma el centro y luego juega a lo largo de filas y columnas</translation>
-    </message>
-    <message>
-        <source>Level 1: takes the first free cell</source>
-        <translation>Nivel 1: toma la primera casilla libre</translation>
-    </message>
-    <message>
-        <source>Level 2: also blocks your lines</source>
-        <translation>Nivel 2: también bloquea tus líneas</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard: also completes its own lines</source>
-        <translation>Nivel 3, difícil: también completa sus propias líneas</translation>
-    </message>
     <message>
         <source>Right-click or press the Menu key for the menu</source>
         <translation>Clic derecho o tecla Menú para abrir el menú</translation>

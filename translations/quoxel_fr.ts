@@ -166,10 +166,6 @@
         <translation>Le curseur règle le jeu de l&apos;ordinateur, de «&#xa0;Faible&#xa0;» (niveau 0) à «&#xa0;Fort&#xa0;» (niveau 3, le niveau au démarrage)&#xa0;:</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
-        <translation>&lt;b&gt;Niveau 0&lt;/b&gt;&#xa0;: prend le centre, puis joue le long des lignes et des colonnes.&lt;br&gt;&lt;b&gt;Niveau 1&lt;/b&gt;&#xa0;: prend la première case libre, en lisant depuis le coin supérieur gauche.&lt;br&gt;&lt;b&gt;Niveau 2&lt;/b&gt;&#xa0;: bloque aussi vos alignements, et prend un coin quand il tient le centre.&lt;br&gt;&lt;b&gt;Niveau 3&lt;/b&gt;&#xa0;: complète aussi ses propres alignements avant de bloquer les vôtres.</translation>
-    </message>
-    <message>
         <source>Who starts, and with which mark</source>
         <translation>Qui commence, et avec quel symbole</translation>
     </message>
@@ -229,6 +225,11 @@
         <source>How to play</source>
         <translation>Comment jouer</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -271,6 +272,46 @@
     <message>
         <source>Move through the controls</source>
         <translation>Parcourir les contrôles</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Niveau 0, facile</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Niveau 3, difficile</translation>
+    </message>
+    <message>
+        <source>takes the centre, then plays along rows and columns</source>
+        <translation>prend le centre, puis joue le long des lignes et des colonnes</translation>
+    </message>
+    <message>
+        <source>takes the first free cell, reading from the top left</source>
+        <translation>prend la première case libre, en lisant depuis le coin supérieur gauche</translation>
+    </message>
+    <message>
+        <source>blocks your lines, and takes a corner when it holds the centre</source>
+        <translation>bloque vos alignements, et prend un coin quand il tient le centre</translation>
+    </message>
+    <message>
+        <source>completes its own lines, then blocks yours</source>
+        <translation>complète ses propres alignements, puis bloque les vôtres</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -761,22 +802,6 @@
         <translation>Victoires de l&apos;ordinateur</translation>
     </message>
     <message>
-        <source>Level 0, Easy</source>
-        <translation>Niveau 0, facile</translation>
-    </message>
-    <message>
-        <source>Level 1</source>
-        <translation>Niveau 1</translation>
-    </message>
-    <message>
-        <source>Level 2</source>
-        <translation>Niveau 2</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard</source>
-        <translation>Niveau 3, difficile</translation>
-    </message>
-    <message>
         <source>X won</source>
         <translation>Victoires de X</translation>
     </message>
@@ -879,22 +904,6 @@
         <translation>Ligne %1&#xa0;: %2, %3, %4</translation>
     </message>
     <message>
-        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Niveau 0 sur 3, facile&#xa0;: prend le centre, puis joue le long des lignes et des colonnes</translation>
-    </message>
-    <message>
-        <source>Level 1 of 3: takes the first free cell</source>
-        <translation>Niveau 1 sur 3&#xa0;: prend la première case libre</translation>
-    </message>
-    <message>
-        <source>Level 2 of 3: blocks your lines</source>
-        <translation>Niveau 2 sur 3&#xa0;: bloque vos alignements</translation>
-    </message>
-    <message>
-        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
-        <translation>Niveau 3 sur 3, difficile&#xa0;: complète ses propres alignements et bloque les vôtres</translation>
-    </message>
-    <message>
         <source>Hint: %1</source>
         <translation>Indice&#xa0;: %1</translation>
     </message>
@@ -913,22 +922,6 @@
 </context>
 <context>
     <name>Tips</name>
-    <message>
-        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Niveau 0, facile&#xa0;: prend le centre, puis joue le long des lignes et des colonnes</translation>
-    </message>
-    <message>
-        <source>Level 1: takes the first free cell</source>
-        <translation>Niveau 1&#xa0;: prend la première case libre</translation>
-    </message>
-    <message>
-        <source>Level 2: also blocks your lines</source>
-        <translation>Niveau 2&#xa0;: bloque aussi vos alignements</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard: also completes its own lines</source>
-        <translation>Niveau 3, difficile&#xa0;: complète aussi ses propres alignements</translation>
-    </message>
     <message>
         <source>Right-click or press the Menu key for the menu</source>
         <translation>Clic droit ou touche Menu pour ouvrir le menu</translation>

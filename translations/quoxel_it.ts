@@ -166,10 +166,6 @@
         <translation>Il cursore stabilisce come gioca il computer, da «Facile» (livello 0) a «Forte» (livello 3, il livello all&apos;avvio):</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
-        <translation>&lt;b&gt;Livello 0&lt;/b&gt;: prende il centro, poi gioca lungo righe e colonne.&lt;br&gt;&lt;b&gt;Livello 1&lt;/b&gt;: prende la prima casella libera, leggendo dall&apos;alto a sinistra.&lt;br&gt;&lt;b&gt;Livello 2&lt;/b&gt;: blocca anche le tue linee, e prende un angolo quando occupa il centro.&lt;br&gt;&lt;b&gt;Livello 3&lt;/b&gt;: completa anche le proprie linee prima di bloccare le tue.</translation>
-    </message>
-    <message>
         <source>Who starts, and with which mark</source>
         <translation>Chi inizia, e con quale segno</translation>
     </message>
@@ -229,6 +225,11 @@
         <source>How to play</source>
         <translation>Come si gioca</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -271,6 +272,46 @@
     <message>
         <source>Move through the controls</source>
         <translation>Scorrere tra i controlli</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Livello 0, facile</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Livello 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Livello 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Livello 3, difficile</translation>
+    </message>
+    <message>
+        <source>takes the centre, then plays along rows and columns</source>
+        <translation>prende il centro, poi gioca lungo righe e colonne</translation>
+    </message>
+    <message>
+        <source>takes the first free cell, reading from the top left</source>
+        <translation>prende la prima casella libera, leggendo dall&apos;alto a sinistra</translation>
+    </message>
+    <message>
+        <source>blocks your lines, and takes a corner when it holds the centre</source>
+        <translation>blocca le tue linee, e prende un angolo quando occupa il centro</translation>
+    </message>
+    <message>
+        <source>completes its own lines, then blocks yours</source>
+        <translation>completa le proprie linee, poi blocca le tue</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -761,22 +802,6 @@
         <translation>Vittorie del computer</translation>
     </message>
     <message>
-        <source>Level 0, Easy</source>
-        <translation>Livello 0, facile</translation>
-    </message>
-    <message>
-        <source>Level 1</source>
-        <translation>Livello 1</translation>
-    </message>
-    <message>
-        <source>Level 2</source>
-        <translation>Livello 2</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard</source>
-        <translation>Livello 3, difficile</translation>
-    </message>
-    <message>
         <source>X won</source>
         <translation>Vittorie di X</translation>
     </message>
@@ -879,22 +904,6 @@
         <translation>Riga %1: %2, %3, %4</translation>
     </message>
     <message>
-        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Livello 0 di 3, facile: prende il centro, poi gioca lungo righe e colonne</translation>
-    </message>
-    <message>
-        <source>Level 1 of 3: takes the first free cell</source>
-        <translation>Livello 1 di 3: prende la prima casella libera</translation>
-    </message>
-    <message>
-        <source>Level 2 of 3: blocks your lines</source>
-        <translation>Livello 2 di 3: blocca le tue linee</translation>
-    </message>
-    <message>
-        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
-        <translation>Livello 3 di 3, difficile: completa le proprie linee e blocca le tue</translation>
-    </message>
-    <message>
         <source>Hint: %1</source>
         <translation>Suggerimento: %1</translation>
     </message>
@@ -913,22 +922,6 @@
 </context>
 <context>
     <name>Tips</name>
-    <message>
-        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Livello 0, facile: prende il centro, poi gioca lungo righe e colonne</translation>
-    </message>
-    <message>
-        <source>Level 1: takes the first free cell</source>
-        <translation>Livello 1: prende la prima casella libera</translation>
-    </message>
-    <message>
-        <source>Level 2: also blocks your lines</source>
-        <translation>Livello 2: blocca anche le tue linee</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard: also completes its own lines</source>
-        <translation>Livello 3, difficile: completa anche le proprie linee</translation>
-    </message>
     <message>
         <source>Right-click or press the Menu key for the menu</source>
         <translation>Clic destro o tasto Menu per aprire il menu</translation>

@@ -166,10 +166,6 @@
         <translation>De schuifregelaar bepaalt hoe de computer speelt, van “Zwak” (niveau 0) tot “Sterk” (niveau 3, het niveau bij het starten):</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
-        <translation>&lt;b&gt;Niveau 0&lt;/b&gt;: neemt het midden en speelt dan langs de rijen en kolommen.&lt;br&gt;&lt;b&gt;Niveau 1&lt;/b&gt;: neemt het eerste vrije vak, gelezen vanaf linksboven.&lt;br&gt;&lt;b&gt;Niveau 2&lt;/b&gt;: blokkeert ook je lijnen, en neemt een hoek als hij het midden heeft.&lt;br&gt;&lt;b&gt;Niveau 3&lt;/b&gt;: maakt ook de eigen lijnen af voordat hij de jouwe blokkeert.</translation>
-    </message>
-    <message>
         <source>Who starts, and with which mark</source>
         <translation>Wie begint, en met welk teken</translation>
     </message>
@@ -229,6 +225,11 @@
         <source>How to play</source>
         <translation>Speluitleg</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -271,6 +272,46 @@
     <message>
         <source>Move through the controls</source>
         <translation>Door de bedieningselementen gaan</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Niveau 0, makkelijk</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Niveau 3, moeilijk</translation>
+    </message>
+    <message>
+        <source>takes the centre, then plays along rows and columns</source>
+        <translation>neemt het midden en speelt dan langs rijen en kolommen</translation>
+    </message>
+    <message>
+        <source>takes the first free cell, reading from the top left</source>
+        <translation>neemt het eerste vrije vak, gelezen vanaf linksboven</translation>
+    </message>
+    <message>
+        <source>blocks your lines, and takes a corner when it holds the centre</source>
+        <translation>blokkeert je lijnen, en neemt een hoek als hij het midden heeft</translation>
+    </message>
+    <message>
+        <source>completes its own lines, then blocks yours</source>
+        <translation>maakt de eigen lijnen af en blokkeert dan de jouwe</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -761,22 +802,6 @@
         <translation>Door de computer gewonnen</translation>
     </message>
     <message>
-        <source>Level 0, Easy</source>
-        <translation>Niveau 0, makkelijk</translation>
-    </message>
-    <message>
-        <source>Level 1</source>
-        <translation>Niveau 1</translation>
-    </message>
-    <message>
-        <source>Level 2</source>
-        <translation>Niveau 2</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard</source>
-        <translation>Niveau 3, moeilijk</translation>
-    </message>
-    <message>
         <source>X won</source>
         <translation>Door X gewonnen</translation>
     </message>
@@ -879,22 +904,6 @@
         <translation>Rij %1: %2, %3, %4</translation>
     </message>
     <message>
-        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Niveau 0 van 3, makkelijk: neemt het midden en speelt dan langs rijen en kolommen</translation>
-    </message>
-    <message>
-        <source>Level 1 of 3: takes the first free cell</source>
-        <translation>Niveau 1 van 3: neemt het eerste vrije vak</translation>
-    </message>
-    <message>
-        <source>Level 2 of 3: blocks your lines</source>
-        <translation>Niveau 2 van 3: blokkeert je lijnen</translation>
-    </message>
-    <message>
-        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
-        <translation>Niveau 3 van 3, moeilijk: maakt de eigen lijnen af en blokkeert de jouwe</translation>
-    </message>
-    <message>
         <source>Hint: %1</source>
         <translation>Hint: %1</translation>
     </message>
@@ -913,22 +922,6 @@
 </context>
 <context>
     <name>Tips</name>
-    <message>
-        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Niveau 0, makkelijk: neemt het midden en speelt dan langs rijen en kolommen</translation>
-    </message>
-    <message>
-        <source>Level 1: takes the first free cell</source>
-        <translation>Niveau 1: neemt het eerste vrije vak</translation>
-    </message>
-    <message>
-        <source>Level 2: also blocks your lines</source>
-        <translation>Niveau 2: blokkeert ook je lijnen</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard: also completes its own lines</source>
-        <translation>Niveau 3, moeilijk: maakt ook de eigen lijnen af</translation>
-    </message>
     <message>
         <source>Right-click or press the Menu key for the menu</source>
         <translation>Rechtsklik of druk op de Menu-toets voor het menu</translation>

@@ -166,10 +166,6 @@
         <translation>Suwak ustala, jak gra komputer, od „Słaby” (poziom 0) do „Silny” (poziom 3, poziom na starcie):</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
-        <translation>&lt;b&gt;Poziom 0&lt;/b&gt;: zajmuje środek, potem gra wzdłuż wierszy i kolumn.&lt;br&gt;&lt;b&gt;Poziom 1&lt;/b&gt;: zajmuje pierwsze wolne pole, licząc od lewego górnego rogu.&lt;br&gt;&lt;b&gt;Poziom 2&lt;/b&gt;: blokuje też twoje linie i zajmuje róg, gdy ma środek.&lt;br&gt;&lt;b&gt;Poziom 3&lt;/b&gt;: uzupełnia też własne linie, zanim zablokuje twoje.</translation>
-    </message>
-    <message>
         <source>Who starts, and with which mark</source>
         <translation>Kto zaczyna i jakim znakiem</translation>
     </message>
@@ -229,6 +225,11 @@
         <source>How to play</source>
         <translation>Jak grać</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -271,6 +272,46 @@
     <message>
         <source>Move through the controls</source>
         <translation>Przechodzenie między kontrolkami</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Poziom 0, łatwy</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Poziom 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Poziom 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Poziom 3, trudny</translation>
+    </message>
+    <message>
+        <source>takes the centre, then plays along rows and columns</source>
+        <translation>zajmuje środek, potem gra wzdłuż wierszy i kolumn</translation>
+    </message>
+    <message>
+        <source>takes the first free cell, reading from the top left</source>
+        <translation>zajmuje pierwsze wolne pole, licząc od lewego górnego rogu</translation>
+    </message>
+    <message>
+        <source>blocks your lines, and takes a corner when it holds the centre</source>
+        <translation>blokuje twoje linie i zajmuje róg, gdy ma środek</translation>
+    </message>
+    <message>
+        <source>completes its own lines, then blocks yours</source>
+        <translation>uzupełnia własne linie, potem blokuje twoje</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -761,22 +802,6 @@
         <translation>Wygrane komputera</translation>
     </message>
     <message>
-        <source>Level 0, Easy</source>
-        <translation>Poziom 0, łatwy</translation>
-    </message>
-    <message>
-        <source>Level 1</source>
-        <translation>Poziom 1</translation>
-    </message>
-    <message>
-        <source>Level 2</source>
-        <translation>Poziom 2</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard</source>
-        <translation>Poziom 3, trudny</translation>
-    </message>
-    <message>
         <source>X won</source>
         <translation>Wygrane X</translation>
     </message>
@@ -879,22 +904,6 @@
         <translation>Wiersz %1: %2, %3, %4</translation>
     </message>
     <message>
-        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Poziom 0 z 3, łatwy: zajmuje środek, potem gra wzdłuż wierszy i kolumn</translation>
-    </message>
-    <message>
-        <source>Level 1 of 3: takes the first free cell</source>
-        <translation>Poziom 1 z 3: zajmuje pierwsze wolne pole</translation>
-    </message>
-    <message>
-        <source>Level 2 of 3: blocks your lines</source>
-        <translation>Poziom 2 z 3: blokuje twoje linie</translation>
-    </message>
-    <message>
-        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
-        <translation>Poziom 3 z 3, trudny: uzupełnia własne linie i blokuje twoje</translation>
-    </message>
-    <message>
         <source>Hint: %1</source>
         <translation>Podpowiedź: %1</translation>
     </message>
@@ -913,22 +922,6 @@
 </context>
 <context>
     <name>Tips</name>
-    <message>
-        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Poziom 0, łatwy: zajmuje środek, potem gra wzdłuż wierszy i kolumn</translation>
-    </message>
-    <message>
-        <source>Level 1: takes the first free cell</source>
-        <translation>Poziom 1: zajmuje pierwsze wolne pole</translation>
-    </message>
-    <message>
-        <source>Level 2: also blocks your lines</source>
-        <translation>Poziom 2: blokuje też twoje linie</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard: also completes its own lines</source>
-        <translation>Poziom 3, trudny: uzupełnia też własne linie</translation>
-    </message>
     <message>
         <source>Right-click or press the Menu key for the menu</source>
         <translation>Kliknij prawym przyciskiem lub naciśnij klawisz Menu, aby otworzyć menu</translation>

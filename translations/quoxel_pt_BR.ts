@@ -166,10 +166,6 @@
         <translation>O controle deslizante define como o computador joga, de “Fácil” (nível 0) a “Difícil” (nível 3, o nível ao iniciar):</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
-        <translation>&lt;b&gt;Nível 0&lt;/b&gt;: pega o centro, depois joga ao longo das linhas e colunas.&lt;br&gt;&lt;b&gt;Nível 1&lt;/b&gt;: pega a primeira casa livre, lendo a partir do canto superior esquerdo.&lt;br&gt;&lt;b&gt;Nível 2&lt;/b&gt;: também bloqueia suas sequências e pega um canto quando tem o centro.&lt;br&gt;&lt;b&gt;Nível 3&lt;/b&gt;: também completa as próprias sequências antes de bloquear as suas.</translation>
-    </message>
-    <message>
         <source>Who starts, and with which mark</source>
         <translation>Quem começa, e com qual marca</translation>
     </message>
@@ -229,6 +225,11 @@
         <source>How to play</source>
         <translation>Como jogar</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -271,6 +272,46 @@
     <message>
         <source>Move through the controls</source>
         <translation>Percorrer os controles</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Nível 0, fácil</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Nível 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Nível 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Nível 3, difícil</translation>
+    </message>
+    <message>
+        <source>takes the centre, then plays along rows and columns</source>
+        <translation>pega o centro, depois joga ao longo de linhas e colunas</translation>
+    </message>
+    <message>
+        <source>takes the first free cell, reading from the top left</source>
+        <translation>pega a primeira casa livre, lendo a partir do canto superior esquerdo</translation>
+    </message>
+    <message>
+        <source>blocks your lines, and takes a corner when it holds the centre</source>
+        <translation>bloqueia suas sequências e pega um canto quando tem o centro</translation>
+    </message>
+    <message>
+        <source>completes its own lines, then blocks yours</source>
+        <translation>completa as próprias sequências, depois bloqueia as suas</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -761,22 +802,6 @@
         <translation>Vitórias do computador</translation>
     </message>
     <message>
-        <source>Level 0, Easy</source>
-        <translation>Nível 0, fácil</translation>
-    </message>
-    <message>
-        <source>Level 1</source>
-        <translation>Nível 1</translation>
-    </message>
-    <message>
-        <source>Level 2</source>
-        <translation>Nível 2</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard</source>
-        <translation>Nível 3, difícil</translation>
-    </message>
-    <message>
         <source>X won</source>
         <translation>Vitórias do X</translation>
     </message>
@@ -879,22 +904,6 @@
         <translation>Linha %1: %2, %3, %4</translation>
     </message>
     <message>
-        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Nível 0 de 3, fácil: pega o centro, depois joga ao longo de linhas e colunas</translation>
-    </message>
-    <message>
-        <source>Level 1 of 3: takes the first free cell</source>
-        <translation>Nível 1 de 3: pega a primeira casa livre</translation>
-    </message>
-    <message>
-        <source>Level 2 of 3: blocks your lines</source>
-        <translation>Nível 2 de 3: bloqueia suas sequências</translation>
-    </message>
-    <message>
-        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
-        <translation>Nível 3 de 3, difícil: completa as próprias sequências e bloqueia as suas</translation>
-    </message>
-    <message>
         <source>Hint: %1</source>
         <translation>Dica: %1</translation>
     </message>
@@ -913,22 +922,6 @@
 </context>
 <context>
     <name>Tips</name>
-    <message>
-        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Nível 0, fácil: pega o centro, depois joga ao longo de linhas e colunas</translation>
-    </message>
-    <message>
-        <source>Level 1: takes the first free cell</source>
-        <translation>Nível 1: pega a primeira casa livre</translation>
-    </message>
-    <message>
-        <source>Level 2: also blocks your lines</source>
-        <translation>Nível 2: também bloqueia suas sequências</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard: also completes its own lines</source>
-        <translation>Nível 3, difícil: também completa as próprias sequências</translation>
-    </message>
     <message>
         <source>Right-click or press the Menu key for the menu</source>
         <translation>Clique com o botão direito ou pressione a tecla Menu para abrir o menu</translation>

@@ -166,10 +166,6 @@
         <translation>Ползунок задаёт, как играет компьютер, от «Мин.» (уровень 0) до «Макс.» (уровень 3, уровень при запуске):</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Level 0&lt;/b&gt;: takes the centre, then plays along the rows and columns.&lt;br&gt;&lt;b&gt;Level 1&lt;/b&gt;: takes the first free cell, reading from the top left.&lt;br&gt;&lt;b&gt;Level 2&lt;/b&gt;: also blocks your lines, and takes a corner when it holds the centre.&lt;br&gt;&lt;b&gt;Level 3&lt;/b&gt;: also completes its own lines before it blocks yours.</source>
-        <translation>&lt;b&gt;Уровень 0&lt;/b&gt;: занимает центр, затем играет вдоль строк и столбцов.&lt;br&gt;&lt;b&gt;Уровень 1&lt;/b&gt;: занимает первую свободную клетку, считая от левого верхнего угла.&lt;br&gt;&lt;b&gt;Уровень 2&lt;/b&gt;: также перекрывает ваши линии и занимает угол, когда у него центр.&lt;br&gt;&lt;b&gt;Уровень 3&lt;/b&gt;: также завершает свои линии, прежде чем перекрыть ваши.</translation>
-    </message>
-    <message>
         <source>Who starts, and with which mark</source>
         <translation>Кто начинает и каким знаком</translation>
     </message>
@@ -229,6 +225,11 @@
         <source>How to play</source>
         <translation>Как играть</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -271,6 +272,46 @@
     <message>
         <source>Move through the controls</source>
         <translation>Перемещение между элементами управления</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Level 0, Easy</source>
+        <translation>Уровень 0, лёгкий</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Уровень 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Уровень 2</translation>
+    </message>
+    <message>
+        <source>Level 3, Hard</source>
+        <translation>Уровень 3, сложный</translation>
+    </message>
+    <message>
+        <source>takes the centre, then plays along rows and columns</source>
+        <translation>занимает центр, затем играет вдоль строк и столбцов</translation>
+    </message>
+    <message>
+        <source>takes the first free cell, reading from the top left</source>
+        <translation>занимает первую свободную клетку, считая от левого верхнего угла</translation>
+    </message>
+    <message>
+        <source>blocks your lines, and takes a corner when it holds the centre</source>
+        <translation>перекрывает ваши линии и занимает угол, когда у него центр</translation>
+    </message>
+    <message>
+        <source>completes its own lines, then blocks yours</source>
+        <translation>завершает свои линии, затем перекрывает ваши</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -761,22 +802,6 @@
         <translation>Победы компьютера</translation>
     </message>
     <message>
-        <source>Level 0, Easy</source>
-        <translation>Уровень 0, лёгкий</translation>
-    </message>
-    <message>
-        <source>Level 1</source>
-        <translation>Уровень 1</translation>
-    </message>
-    <message>
-        <source>Level 2</source>
-        <translation>Уровень 2</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard</source>
-        <translation>Уровень 3, сложный</translation>
-    </message>
-    <message>
         <source>X won</source>
         <translation>Победы X</translation>
     </message>
@@ -879,22 +904,6 @@
         <translation>Строка %1: %2, %3, %4</translation>
     </message>
     <message>
-        <source>Level 0 of 3, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Уровень 0 из 3, лёгкий: занимает центр, затем играет вдоль строк и столбцов</translation>
-    </message>
-    <message>
-        <source>Level 1 of 3: takes the first free cell</source>
-        <translation>Уровень 1 из 3: занимает первую свободную клетку</translation>
-    </message>
-    <message>
-        <source>Level 2 of 3: blocks your lines</source>
-        <translation>Уровень 2 из 3: перекрывает ваши линии</translation>
-    </message>
-    <message>
-        <source>Level 3 of 3, Hard: completes its own lines and blocks yours</source>
-        <translation>Уровень 3 из 3, сложный: завершает свои линии и перекрывает ваши</translation>
-    </message>
-    <message>
         <source>Hint: %1</source>
         <translation>Подсказка: %1</translation>
     </message>
@@ -913,22 +922,6 @@
 </context>
 <context>
     <name>Tips</name>
-    <message>
-        <source>Level 0, Easy: takes the centre, then plays along rows and columns</source>
-        <translation>Уровень 0, лёгкий: занимает центр, затем играет вдоль строк и столбцов</translation>
-    </message>
-    <message>
-        <source>Level 1: takes the first free cell</source>
-        <translation>Уровень 1: занимает первую свободную клетку</translation>
-    </message>
-    <message>
-        <source>Level 2: also blocks your lines</source>
-        <translation>Уровень 2: также перекрывает ваши линии</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard: also completes its own lines</source>
-        <translation>Уровень 3, сложный: также завершает свои линии</translation>
-    </message>
     <message>
         <source>Right-click or press the Menu key for the menu</source>
         <translation>Щелчок правой кнопкой или клавиша Menu открывает меню</translation>

@@ -6,6 +6,7 @@
 #include "board/texts.h"
 #include "window/cellbutton.h"
 #include "window/layout.h"
+#include "window/levels.h"
 #include "window/logbox.h"
 
 #include <QAbstractItemView>
@@ -163,16 +164,7 @@ QString board(const Position &position, const std::optional<Ending> &ending)
 
 QString level(int level)
 {
-    switch (level) {
-    case 0:
-        return Said::tr("Level 0 of 3, Easy: takes the centre, then plays along rows and columns");
-    case 1:
-        return Said::tr("Level 1 of 3: takes the first free cell");
-    case 2:
-        return Said::tr("Level 2 of 3: blocks your lines");
-    default:
-        return Said::tr("Level 3 of 3, Hard: completes its own lines and blocks yours");
-    }
+    return Levels::described(level);
 }
 
 QString hint(Cell at)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/help.h"
 
+#include "window/levels.h"
+
 #include "window/actions.h"
 
 #include <QAction>
@@ -18,6 +20,17 @@ class HowToPlay
 {
     Q_DECLARE_TR_FUNCTIONS(HowToPlay)
 };
+
+// Each level, in bold, with what the computer does at it.
+QString levelRows()
+{
+    QStringList rows;
+    for (int level = 0; level <= 3; ++level)
+        //: A level of How to play's list: %1 the level's name, %2 what the computer does at it.
+        rows << HowToPlay::tr("<b>%1</b>: %2.")
+                    .arg(Levels::name(level).toHtmlEscaped(), Levels::does(level).toHtmlEscaped());
+    return rows.join(QStringLiteral("<br>"));
+}
 
 QString keyOf(const QAction *action)
 {
@@ -52,10 +65,7 @@ QString howToPlay(const Form1Actions &actions)
         {HowToPlay::tr(
              "The slider sets how the computer plays, from \"Easy\" (level 0) to \"Hard\" (level 3, the level "
              "at start):"),
-         HowToPlay::tr("<b>Level 0</b>: takes the centre, then plays along the rows and columns.<br>"
-                       "<b>Level 1</b>: takes the first free cell, reading from the top left.<br>"
-                       "<b>Level 2</b>: also blocks your lines, and takes a corner when it holds the centre.<br>"
-                       "<b>Level 3</b>: also completes its own lines before it blocks yours.")});
+         levelRows()});
     html
         += section(HowToPlay::tr("Who starts, and with which mark"),
                    {HowToPlay::tr("\"Reset\", or %1, starts a new game. It opens with the mark the last game ended "

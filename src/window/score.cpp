@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/score.h"
 
+#include "window/levels.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -127,8 +129,7 @@ void showScore(QWidget *form, Score &score)
     QTableWidget *computer
         = table(&dialog, QStringLiteral("scoreAgainstComputer"),
                 {ScoreTexts::tr("You won"), ScoreTexts::tr("Drawn"), ScoreTexts::tr("The computer won")},
-                {ScoreTexts::tr("Level 0, Easy"), ScoreTexts::tr("Level 1"), ScoreTexts::tr("Level 2"),
-                 ScoreTexts::tr("Level 3, Hard")});
+                {Levels::name(0), Levels::name(1), Levels::name(2), Levels::name(3)});
     computerLabel->setBuddy(computer);
     auto *peopleLabel = new QLabel(ScoreTexts::tr("Between two people"), &dialog);
     QTableWidget *people

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/tips.h"
 
+#include "window/levels.h"
+
 #include "window/layout.h"
 #include "window/logbox.h"
 
@@ -19,21 +21,6 @@ class Tips
     Q_DECLARE_TR_FUNCTIONS(Tips)
 };
 
-// "Level 2: also blocks your lines"
-QString levelTip(int level)
-{
-    switch (level) {
-    case 0:
-        return Tips::tr("Level 0, Easy: takes the centre, then plays along rows and columns");
-    case 1:
-        return Tips::tr("Level 1: takes the first free cell");
-    case 2:
-        return Tips::tr("Level 2: also blocks your lines");
-    default:
-        return Tips::tr("Level 3, Hard: also completes its own lines");
-    }
-}
-
 } // namespace
 
 void setTips(const Form1Layout &form)
@@ -48,7 +35,7 @@ void setTips(const Form1Layout &form)
     form.lblCurrent->setToolTip(Tips::tr("The mark the next move writes"));
 
     QScrollBar *level = form.scMind;
-    level->setToolTip(levelTip(level->value()));
+    level->setToolTip(Levels::described(level->value()));
     QObject::connect(level, &QScrollBar::valueChanged, level,
-                     [level](int value) { level->setToolTip(levelTip(value)); });
+                     [level](int value) { level->setToolTip(Levels::described(value)); });
 }

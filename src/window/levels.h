@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+// The computer's four levels as every text names and describes them: the slider's tooltip and its
+// spoken value, How to play and the score's rows read this one table.
+namespace Levels {
+
+QString name(int level);      // "Level 0, Easy", "Level 2"; level 0..3
+QString does(int level);      // "blocks your lines, and takes a corner when it holds the centre"
+QString described(int level); // "Level 2: blocks your lines, and takes a corner when it holds the centre"
+
+} // namespace Levels
