@@ -303,7 +303,7 @@ void TForm1::pauseBeforeReply(Step before, QList<Ply> plies, qsizetype logged)
 {
     account.setPlies(plies);
     Step now = stepNow();
-    QString marks = Spoken::marksBetween(before.position, now.position);
+    QString marks = Spoken::marks(Spoken::added(before.plies, now.plies));
     auto *step = new MoveCommand(game, account, *announcer, before, std::move(now), std::move(marks));
     step->setUnfinished([this] { replyNow(); });
     history.push(step);
@@ -355,7 +355,7 @@ void TForm1::finishStep(Step before, QList<Ply> plies, qsizetype logged, MoveCom
     plies.last().log = game.memAI.lines().mid(logged);
     account.setPlies(plies);
     Step after = stepNow();
-    QString marks = Spoken::marksBetween(before.position, after.position);
+    QString marks = Spoken::marks(Spoken::added(before.plies, after.plies));
     // Who won is what the step's marks say, whatever the mode has been switched to since.
     std::optional<GameEnd> end;
     if (before.position.status.isEmpty())

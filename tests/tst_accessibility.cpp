@@ -39,7 +39,7 @@ private slots:
     void windowIsAFrameAndEveryPartIsNamed();
     void levelIsReadWithItsMeaning_data();
     void levelIsReadWithItsMeaning();
-    void marksBetweenPositionsPersonFirst();
+    void marksAreSaidInTheOrderMadeForWhoMadeThem();
     void spokenResultNamesTheWinningLine_data();
     void spokenResultNamesTheWinningLine();
     void boardIsReadOnRequest_data();
@@ -680,14 +680,24 @@ void TestAccessibility::reasoningWindowIsWalkedWithoutWarnings()
     QCOMPARE(bar->parent()->indexOfChild(bar), 0);
 }
 
-void TestAccessibility::marksBetweenPositionsPersonFirst()
+void TestAccessibility::marksAreSaidInTheOrderMadeForWhoMadeThem()
 {
-    Game game;
-    setBoard(game, "....X....");
-    const Position before = positionOf(game);
-    setBoard(game, "o...X...X");
-    QCOMPARE(Spoken::marksBetween(before, positionOf(game)), QStringLiteral("X, row 3 column 3; O, row 1 column 1"));
-    QCOMPARE(Spoken::marksBetween(before, before), QString());
+    const auto ply = [](Cell cell, Solver::Mark mark, bool byComputer) {
+        Ply made;
+        made.cell = cell;
+        made.mark = mark;
+        made.byComputer = byComputer;
+        return made;
+    };
+    const Ply centre = ply({2, 2}, Solver::Mark::X, false);
+    const Ply reply = ply({1, 1}, Solver::Mark::O, true);
+    const Ply corner = ply({3, 3}, Solver::Mark::X, false);
+    QCOMPARE(Spoken::marks(Spoken::added({centre}, {centre, reply, corner})),
+             QStringLiteral("Computer: O, row 1 column 1. X, row 3 column 3"));
+    // Where the two part, what follows in the second is what was made.
+    const Ply otherReply = ply({1, 3}, Solver::Mark::O, false);
+    QCOMPARE(Spoken::marks(Spoken::added({centre, reply}, {centre, otherReply})), QStringLiteral("O, row 1 column 3"));
+    QCOMPARE(Spoken::marks(Spoken::added({centre, reply}, {centre, reply})), QString());
 }
 
 void TestAccessibility::spokenResultNamesTheWinningLine_data()

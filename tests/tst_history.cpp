@@ -243,10 +243,10 @@ void TestHistory::undoAndRedoAreSpoken()
     clickCells(*form, {{2, 2}});
     press(form.get(), QKeySequence::Undo);
     QCOMPARE(control(*form, "announcer")->accessibleName(),
-             QStringLiteral("Undone: X, row 2 column 2; O, row 1 column 1"));
+             QStringLiteral("Undone: X, row 2 column 2. Computer: O, row 1 column 1"));
     press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(control(*form, "announcer")->accessibleName(),
-             QStringLiteral("Redone: X, row 2 column 2; O, row 1 column 1"));
+             QStringLiteral("Redone: X, row 2 column 2. Computer: O, row 1 column 1"));
 }
 
 void TestHistory::redoOfAStepThatEndedTheGameSaysItsResult_data()
@@ -256,8 +256,9 @@ void TestHistory::redoOfAStepThatEndedTheGameSaysItsResult_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("between people") << true << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}}
                                     << "Redone: X, row 1 column 3. X wins: row 1";
-    QTest::newRow("the computer wins") << false << QList<Cell>{{2, 2}, {3, 3}, {3, 1}}
-                                       << "Redone: X, row 3 column 1; O, row 1 column 3. The computer wins: row 1";
+    QTest::newRow("the computer wins")
+        << false << QList<Cell>{{2, 2}, {3, 3}, {3, 1}}
+        << "Redone: X, row 3 column 1. Computer: O, row 1 column 3. The computer wins: row 1";
 }
 
 // The step is said again as it was first heard: its marks, and the result it brought.

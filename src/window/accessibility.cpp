@@ -209,16 +209,22 @@ QString separator()
     return QStringLiteral(". ");
 }
 
-QString marksBetween(const Position &before, const Position &after)
+QString marks(const QList<Ply> &plies)
 {
-    QStringList marks;
-    for (qint32 owner : {Owner::Person, Owner::Computer}) {
-        for (Cell at : allCells) {
-            if (before.captions(at).isEmpty() && !after.captions(at).isEmpty() && after.tags(at) == owner)
-                marks << mark(after.captions(at), at);
-        }
+    QStringList said;
+    for (const Ply &ply : plies) {
+        const QString letter = ply.mark == Solver::Mark::X ? Texts::markX() : Texts::markO();
+        said << (ply.byComputer ? computerMark(letter, ply.cell) : mark(letter, ply.cell));
     }
-    return marks.join(QStringLiteral("; "));
+    return said.join(separator());
+}
+
+QList<Ply> added(const QList<Ply> &before, const QList<Ply> &after)
+{
+    qsizetype same = 0;
+    while (same < before.size() && same < after.size() && before[same] == after[same])
+        ++same;
+    return after.mid(same);
 }
 
 } // namespace Spoken

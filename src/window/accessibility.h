@@ -48,9 +48,11 @@ QString undone(const QString &marks);
 QString redone(const QString &marks);
 QString separator(); // between the parts of one utterance
 
-// The marks `after` holds that `before` does not, the person's first: "X, row 2 column 2; O, row 1
-// column 1".
-QString marksBetween(const Position &before, const Position &after);
+// Marks in the order they were made, each said for who made it: "X, row 2 column 2. Computer: O,
+// row 1 column 1". What a move, an undo and a redo say of their marks.
+QString marks(const QList<Ply> &plies);
+// The marks `after` holds beyond what it has in common with `before`.
+QList<Ply> added(const QList<Ply> &before, const QList<Ply> &after);
 
 } // namespace Spoken
 

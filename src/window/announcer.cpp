@@ -23,27 +23,16 @@ Announcer::Announcer(Game &game, const Account &account, QWidget *window)
     setGeometry(0, 0, 1, 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    for (int i = 0; i < 9; ++i) {
-        connect(game.CellButtons.cells[std::size_t(i)], &Button::captionChanged, this,
-                [this, i](const QString &caption) { cellChanged(i, caption); });
-    }
+    // The marks a handler made are the game's new marks, as the account holds them; those of the
+    // window's opening game are not news.
+    heard = account.plies().size();
+    connect(&account, &Account::changed, announcement, &Deferred::request);
     connect(&game.lblStatus, &Label::captionChanged, this, &Announcer::statusChanged);
     // A new game ends by emptying the log, after the computer's opening mark.
     connect(&game.memAI, &Memo::cleared, this, [this] {
         newGame = true;
         announcement->request();
     });
-}
-
-void Announcer::cellChanged(int index, const QString &caption)
-{
-    if (caption.isEmpty()) {
-        marked.clear(); // the board is being emptied for a new game
-        gameDecided = false;
-    } else {
-        marked.append(index);
-    }
-    announcement->request();
 }
 
 void Announcer::repeatLast()
@@ -66,27 +55,26 @@ void Announcer::say(const QString &text)
 void Announcer::announce()
 {
     QStringList said;
+    const QList<Ply> &plies = account.plies();
+    // A new game starts the account afresh, with the computer's opening mark, if any.
+    const QList<Ply> made = newGame ? plies : plies.mid(std::min(heard, plies.size()));
     if (newGame)
         said << Spoken::newGame();
-    for (int index : std::as_const(marked)) {
-        const Button &button = *game.CellButtons.cells[std::size_t(index)];
-        const Cell cell = allCells[std::size_t(index)];
-        said << (button.tag() == Owner::Computer ? Spoken::computerMark(button.caption(), cell)
-                                                 : Spoken::mark(button.caption(), cell));
-    }
+    if (!made.isEmpty())
+        said << Spoken::marks(made);
     const bool twoPeople = game.PlayMode == Texts::humanVsHuman();
     if (gameDecided) {
         if (const QString result = Spoken::result(endingOf(account.plies(), !game.lblStatus.caption().isEmpty()));
             !result.isEmpty())
             said << result;
-    } else if (twoPeople && !marked.isEmpty()) {
+    } else if (twoPeople && !made.isEmpty()) {
         said << Spoken::toPlay(game.lblCurrent.caption());
     }
     if (!instead.isEmpty())
         said = QStringList{instead};
     newGame = false;
     gameDecided = false;
-    marked.clear();
+    heard = plies.size();
     instead.clear();
     if (said.isEmpty())
         return;

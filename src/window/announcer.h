@@ -26,14 +26,13 @@ public:
     void repeatLast();
 
 private:
-    void cellChanged(int index, const QString &caption);
     void statusChanged(const QString &status);
     void announce();
 
     Game &game;
     const Account &account;
     Deferred *announcement;
-    QList<int> marked; // cells marked since the last announcement, in order
+    qsizetype heard = 0; // the account's marks said so far
     bool newGame = false;
     bool gameDecided = false;
     QString instead;
