@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "board/texts.h"
 #include "computer/computer.h"
+#include "session/hint.h"
 #include "solver/solver.h"
 #include "window/accessibility.h"
 #include "window/announcer.h"
@@ -11,12 +12,12 @@
 #include "window/cellbutton.h"
 #include "window/deferred.h"
 #include "window/focus.h"
-#include "window/hint.h"
 #include "window/history.h"
 #include "window/keyboard.h"
 #include "window/lastmove.h"
 #include "window/logbox.h"
 #include "window/reasoning.h"
+#include "window/scoredialog.h"
 #include "window/tips.h"
 #include "window/widgets.h"
 
@@ -134,15 +135,16 @@ void TForm1::showHint()
 {
     replyNow(); // during a pause the hint is for the person's next mark, after the reply
     using namespace std::chrono_literals;
-    if (const std::optional<Cell> cell = hintCell(game)) {
+    const Solver::Board board = marksOf(game);
+    if (const std::optional<Cell> cell
+        = hintCell(board, markOf(game.lblCurrent.caption()), !game.lblStatus.caption().isEmpty())) {
         CellButton *button = cellWidgets(*cell);
         button->setFocus(Qt::OtherFocusReason);
         button->showHintFor(2s);
         announcer->say(Spoken::hint(*cell));
         return;
     }
-    const bool full = std::none_of(game.CellButtons.cells.begin(), game.CellButtons.cells.end(),
-                                   [](const Button *cell) { return cell->caption().isEmpty(); });
+    const bool full = std::ranges::none_of(board.cells, [](Solver::Mark mark) { return mark == Solver::Mark::None; });
     const QString none = full ? Spoken::noHintBoardFull() : Spoken::noHintGameOver();
     QToolTip::showText(Panel1->mapToGlobal(Panel1->rect().center()), none, Panel1);
     announcer->say(none);
@@ -290,7 +292,7 @@ void TForm1::HumanMove(Button &button)
     }
 
     BuildField(game);
-    if (windowActions.pauseReply->isChecked() && !Solver::isDecided(Solver::boardOf(game))) {
+    if (windowActions.pauseReply->isChecked() && !Solver::isDecided(marksOf(game))) {
         pauseBeforeReply(std::move(before), std::move(plies), logged);
         return;
     }
@@ -394,11 +396,11 @@ Ply TForm1::plyAt(Cell cell, bool byComputer) const
 {
     Ply ply;
     ply.cell = cell;
-    ply.mark = Solver::markOf(game.lblCurrent.caption());
+    ply.mark = markOf(game.lblCurrent.caption());
     ply.byComputer = byComputer;
     ply.againstComputer = game.PlayMode != Texts::humanVsHuman();
     ply.level = game.scMind.position();
-    ply.before = Solver::boardOf(game);
+    ply.before = marksOf(game);
     return ply;
 }
 

@@ -3,12 +3,12 @@
 
 #include "board/game.h"
 #include "board/position.h"
-#include "window/account.h"
+#include "session/account.h"
+#include "session/score.h"
+#include "session/settings.h"
 #include "window/actions.h"
 #include "window/history.h"
 #include "window/layout.h"
-#include "window/score.h"
-#include "window/settings.h"
 
 #include <QUndoStack>
 #include <QWidget>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "board/position.h"
+#include "board/texts.h"
 #include "boards.h"
 
 #include <QTest>
@@ -12,6 +13,8 @@ private slots:
     void checkWinnerFindsFirstCompleteLine_data();
     void checkWinnerFindsFirstCompleteLine();
     void checkWinnerGivesTheSameAnswerTwice();
+    // The captions become the model's marks in one place, and its letters are the design's marks.
+    void captionsAreReadAsTheModelsMarks();
     void buildFieldCopiesOwnersOfOccupiedCells_data();
     void buildFieldCopiesOwnersOfOccupiedCells();
     void marksWriteNextMarkAndTheirOwnerOnly_data();
@@ -221,6 +224,22 @@ void TestBoard::winningLineIsTheRedLine()
     };
     QCOMPARE(names(WinningLine(game)), red);
     QCOMPARE(names(winningLine(positionOf(game))), red);
+}
+
+void TestBoard::captionsAreReadAsTheModelsMarks()
+{
+    QCOMPARE(markOf(Texts::markX()), Solver::Mark::X);
+    QCOMPARE(markOf(Texts::markO()), Solver::Mark::O);
+    QCOMPARE(markOf(QString()), Solver::Mark::None);
+    QCOMPARE(Solver::letterOf(Solver::Mark::X), Texts::markX());
+    QCOMPARE(Solver::letterOf(Solver::Mark::O), Texts::markO());
+    Game game;
+    setBoard(game, "Xo.x.O...");
+    const Solver::Board marks = marksOf(game);
+    QString read;
+    for (Solver::Mark mark : marks.cells)
+        read += mark == Solver::Mark::None ? QStringLiteral(".") : Solver::letterOf(mark);
+    QCOMPARE(read, QStringLiteral("XO.X.O..."));
 }
 
 QTEST_GUILESS_MAIN(TestBoard)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "boards.h"
+#include "session/hint.h"
 #include "window.h"
-#include "window/hint.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -188,7 +188,7 @@ void TestHint::noPositionGetsAWorseCell()
         setBoard(game, board);
         game.lblCurrent.setCaption(toMove);
         game.lblStatus.setCaption({});
-        const std::optional<Cell> hint = hintCell(game);
+        const std::optional<Cell> hint = hintCell(marksOf(game), markOf(game.lblCurrent.caption()), false);
         if (decided(board)) {
             QVERIFY2(!hint, qPrintable(board));
             continue;

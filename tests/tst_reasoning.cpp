@@ -2,9 +2,10 @@
 // What the reasoning window tells of a game: the computer's decisions in plain words, every mark
 // rated by a perfect player, and the window that shows them as the game goes.
 #include "boards.h"
+#include "computer/computer.h"
+#include "session/review.h"
 #include "window.h"
 #include "window/reasoning.h"
-#include "window/review.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -174,7 +175,7 @@ void TestReasoning::decisionOfEachStrategy()
     Game game;
     preparePosition(game, board, level);
     const Grid<qint32> field = game.Field;
-    const Solver::Board before = Solver::boardOf(game);
+    const Solver::Board before = marksOf(game);
     const Decision decision = ComputerMove(game);
 
     QCOMPARE(decision.level, level);

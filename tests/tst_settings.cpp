@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "session/settings.h"
 #include "window.h"
-#include "window/settings.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "boards.h"
 #include "solver/solver.h"
 
 #include <QTest>
 
 using Solver::Board;
 using Solver::Mark;
-using Solver::markOf;
 using Solver::MoveRating;
 using Solver::Outcome;
 using Solver::Rating;
@@ -52,12 +50,28 @@ QString namesOf(const QList<Cell> &cells)
     return names.join(u' ');
 }
 
-// The board of a game's cells as the solver reads them (see boards.h for the letters).
+// "X", "O" (either case) or "" as a mark; anything else ends the test, which would judge another
+// board than the one written.
+Mark markOf(QStringView letter)
+{
+    if (letter.compare(u"x", Qt::CaseInsensitive) == 0)
+        return Mark::X;
+    if (letter.compare(u"o", Qt::CaseInsensitive) == 0)
+        return Mark::O;
+    if (letter.isEmpty() || letter == u".")
+        return Mark::None;
+    qFatal("no mark \"%s\"", qPrintable(letter.toString()));
+}
+
+// Nine characters in reading order: X or O in either case for a mark, '.' for a free cell.
 Board boardFrom(const QString &board)
 {
-    Game game;
-    setBoard(game, board);
-    return Solver::boardOf(game);
+    if (board.size() != 9)
+        qFatal("a board of %d cells: %s", int(board.size()), qPrintable(board));
+    Board marks;
+    for (std::size_t cell = 0; cell < 9; ++cell)
+        marks.cells.at(cell) = markOf(QStringView(board).mid(qsizetype(cell), 1));
+    return marks;
 }
 
 } // namespace

@@ -22,6 +22,23 @@ void placeMark(Game &game, Button &button, qint32 owner)
 
 } // namespace
 
+Solver::Mark markOf(const QString &caption)
+{
+    if (caption == Texts::markX())
+        return Solver::Mark::X;
+    if (caption == Texts::markO())
+        return Solver::Mark::O;
+    return Solver::Mark::None;
+}
+
+Solver::Board marksOf(const Game &game)
+{
+    Solver::Board board;
+    for (Cell cell : allCells)
+        board(cell) = markOf(game.CellButtons(cell)->caption());
+    return board;
+}
+
 void AddLog(Game &game, const QString &text)
 {
     game.memAI.add(text);

@@ -2,10 +2,16 @@
 #pragma once
 
 #include "board/game.h"
+#include "solver/solver.h"
 
 #include <optional>
 
 // The rules: placing marks, the computer's snapshot of the board, the log and the result.
+
+// The marks as the cells' captions show them: the one place where a caption becomes a mark of
+// the game as a player knows it ("X", "O", anything else none).
+Solver::Mark markOf(const QString &caption);
+Solver::Board marksOf(const Game &game);
 
 // Appends one line to the log.
 void AddLog(Game &game, const QString &text);

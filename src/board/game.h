@@ -1,15 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "board/grid.h"
 #include "controls/controls.h"
-
-// Who placed a mark. Free appears only in Field; the cells keep the code of their last mark.
-namespace Owner {
-constexpr qint32 Free = 0;
-constexpr qint32 Computer = 1;
-constexpr qint32 Person = 2;
-} // namespace Owner
+#include "match/grid.h"
 
 // Everything one game window reads and writes: the controls the rules work on, and the values
 // that live as long as the window. The position itself is the cells' captions and tags.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "board/texts.h"
 
-#include "board/grid.h"
+#include "match/grid.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "solver/solver.h"
 
-#include "board/texts.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -96,26 +94,22 @@ private:
 
 } // namespace
 
-Mark markOf(const QString &caption)
+QString letterOf(Mark mark)
 {
-    if (caption == Texts::markX())
-        return Mark::X;
-    if (caption == Texts::markO())
-        return Mark::O;
-    return Mark::None;
+    switch (mark) {
+    case Mark::X:
+        return QStringLiteral("X");
+    case Mark::O:
+        return QStringLiteral("O");
+    case Mark::None:
+        break;
+    }
+    return {};
 }
 
 Mark opponent(Mark mark)
 {
     return mark == Mark::X ? Mark::O : Mark::X;
-}
-
-Board boardOf(const Game &game)
-{
-    Board board;
-    for (Cell cell : allCells)
-        board(cell) = markOf(game.CellButtons(cell)->caption());
-    return board;
 }
 
 Mark winnerOf(const Board &board)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "board/game.h"
-#include "board/grid.h"
+#include "match/grid.h"
 
 #include <QList>
+#include <QString>
 
 // A perfect player of the game: an exhaustive search of the positions that can follow a board. It
 // judges positions and never plays; the computer's own play is ComputerMove's alone.
@@ -36,9 +36,8 @@ struct MoveRating
     friend bool operator==(MoveRating, MoveRating) = default;
 };
 
-Mark markOf(const QString &caption); // "X", "O" or anything else as None
 Mark opponent(Mark mark);
-Board boardOf(const Game &game); // the cells' captions
+QString letterOf(Mark mark); // "X", "O", "" for None
 
 // The mark of the first complete line in the order of allLines; None when no line is complete.
 Mark winnerOf(const Board &board);

@@ -4,9 +4,9 @@
 #include "board/game.h"
 #include "board/position.h"
 #include "board/texts.h"
+#include "session/levels.h"
 #include "window/cellbutton.h"
 #include "window/layout.h"
-#include "window/levels.h"
 #include "window/logbox.h"
 
 #include <QAbstractItemView>

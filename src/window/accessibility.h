@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "board/grid.h"
-#include "window/account.h"
+#include "match/grid.h"
+#include "session/account.h"
 
 #include <QString>
 

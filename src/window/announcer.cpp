@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/announcer.h"
 
-#include "window/account.h"
+#include "session/account.h"
 
 #include "board/board.h"
 #include "board/position.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/help.h"
 
-#include "window/levels.h"
+#include "session/levels.h"
 
 #include "window/actions.h"
 

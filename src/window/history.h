@@ -2,8 +2,8 @@
 #pragma once
 
 #include "board/position.h"
-#include "window/account.h"
-#include "window/score.h"
+#include "session/account.h"
+#include "session/score.h"
 
 #include <QUndoCommand>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/lastmove.h"
 
-#include "window/account.h"
+#include "session/account.h"
 #include "window/cellbutton.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "board/grid.h"
+#include "match/grid.h"
 
 class Account;
 class CellButton;

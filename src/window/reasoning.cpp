@@ -3,8 +3,8 @@
 
 #include "board/game.h"
 #include "board/texts.h"
-#include "window/account.h"
-#include "window/review.h"
+#include "session/account.h"
+#include "session/review.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -30,7 +30,8 @@ int indexOf(Cell cell)
     return (cell.r - 1) * 3 + cell.c - 1;
 }
 
-QString letterOf(Solver::Mark mark)
+// A mark as the small boards and the texts show it, '.' for a free cell.
+QString cellText(Solver::Mark mark)
 {
     switch (mark) {
     case Solver::Mark::X:
@@ -47,13 +48,13 @@ QString boardText(const Solver::Board &board)
 {
     QString text;
     for (Solver::Mark mark : board.cells)
-        text += letterOf(mark);
+        text += cellText(mark);
     return text;
 }
 
 QString titleOf(const Ply &ply, int number)
 {
-    const QString mark = letterOf(ply.mark);
+    const QString mark = cellText(ply.mark);
     const QString cell = cellName(ply.cell);
     if (ply.byComputer && ply.decision) {
         return ReasoningWindow::tr("Move %1: the computer played %2 in %3 at level %4, strategy: %5")
@@ -311,7 +312,7 @@ QListWidgetItem *ReasoningWindow::itemFor(qsizetype i, bool firstMistake) const
     auto *item = new QListWidgetItem;
     item->setData(BoardRole, boardText(ply.before));
     item->setData(PlayedRole, indexOf(ply.cell));
-    item->setData(MarkRole, letterOf(ply.mark));
+    item->setData(MarkRole, cellText(ply.mark));
     item->setData(WeighedRole, weighed);
     item->setData(BetterRole, verdict.better ? indexOf(*verdict.better) : -1);
     item->setData(TitleRole, title);
@@ -366,5 +367,5 @@ void ReasoningWindow::showAccount()
     else
         summary->setText(tr("The first mistake: move %1, %2 in %3.")
                              .arg(firstMistake + 1)
-                             .arg(letterOf(plies[firstMistake].mark), cellName(plies[firstMistake].cell)));
+                             .arg(cellText(plies[firstMistake].mark), cellName(plies[firstMistake].cell)));
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "window/account.h"
-#include "window/review.h"
+#include "session/account.h"
+#include "session/review.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/tips.h"
 
-#include "window/levels.h"
+#include "session/levels.h"
 
 #include "window/layout.h"
 #include "window/logbox.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/levels.h"
+#include "session/levels.h"
 
 #include <QCoreApplication>
 

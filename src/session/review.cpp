@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/review.h"
-
-#include "board/texts.h"
+#include "session/review.h"
 
 #include <QCoreApplication>
 
@@ -213,7 +211,7 @@ QString verdictText(const Ply &ply, const Verdict &verdict)
             : Reasoning::tr("A mistake: after this the computer could force a win; %1 would have held the draw")
                   .arg(better);
     }
-    const QString other = ply.mark == Solver::Mark::X ? Texts::markO() : Texts::markX();
+    const QString other = Solver::letterOf(Solver::opponent(ply.mark));
     return heldWin
         ? Reasoning::tr("A mistake: after this %2 could force a win; %1 would have kept the win").arg(better, other)
         : Reasoning::tr("A mistake: after this %2 could force a win; %1 would have held the draw").arg(better, other);

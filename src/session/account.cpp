@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/account.h"
+#include "session/account.h"
 
 #include <algorithm>
 

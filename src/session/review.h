@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "computer/computer.h"
+#include "match/decision.h"
+#include "session/account.h"
 #include "solver/solver.h"
-#include "window/account.h"
 
 #include <QString>
 

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "window/account.h"
+#include "session/account.h"
 
 #include <QObject>
 
 #include <array>
 #include <optional>
-
-struct Position;
-class QWidget;
 
 // Games of one row of the score, counted as they end.
 struct Tally
@@ -61,6 +58,3 @@ signals:
 private:
     std::array<Tally, rows> tallies{};
 };
-
-// The score in a dialog of its own, with "Reset scores".
-void showScore(QWidget *form, Score &score);

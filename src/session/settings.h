@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "window/score.h"
+#include "session/score.h"
 
 #include <QString>
 

@@ -1,8 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 #include <optional>
+
+// Who placed a mark. Free appears only in Field; the cells keep the code of their last mark.
+namespace Owner {
+constexpr qint32 Free = 0;
+constexpr qint32 Computer = 1;
+constexpr qint32 Person = 2;
+} // namespace Owner
 
 // A cell of the board by its row and column, each 1..3 from the top and from the left.
 struct Cell

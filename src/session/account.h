@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "computer/computer.h"
+#include "match/decision.h"
 #include "solver/solver.h"
 
 #include <QList>

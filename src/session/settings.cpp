@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/settings.h"
+#include "session/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
