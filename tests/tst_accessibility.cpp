@@ -285,6 +285,16 @@ void TestAccessibility::eachHandlerIsSpokenOnce()
     QCOMPARE(announced.count(QStringLiteral("announcer shown")), cells.size());
 #endif
     QCOMPARE(control(*form, "announcer")->accessibleName(), lastUtterance);
+    // Said before the log's lines reach its box: Orca 43 speaks a notification that follows the
+    // box's long insertion late or not at all.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QString saying = QStringLiteral("announcer announcement");
+#else
+    const QString saying = QStringLiteral("announcer shown");
+#endif
+    const qsizetype said = announced.lastIndexOf(saying);
+    const qsizetype logged = announced.lastIndexOf(QStringLiteral("memAI text inserted"));
+    QVERIFY2(logged < 0 || said < logged, qPrintable(announced.join(QStringLiteral(", "))));
 
     click(control(*form, "btnReset"));
     QCOMPARE(spoken.last(), QStringLiteral("New game"));

@@ -145,6 +145,10 @@ void TestScore::aLineIsWonByWhoeverPlacedItsLastMark_data()
         << 1 << QStringList{"people", "11", "computer", "33", "32"} << "XXX....OO"
         << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0"
         << "The computer wins: row 1";
+    // The computer's own column, its last mark its reply to the person's third.
+    QTest::newRow("the computer's line, wholly its own") << 3 << QStringList{"22", "13", "33"} << "O.XOX.O.X"
+                                                         << "0/0/0 0/0/0 0/0/0 0/0/1 0/0/0"
+                                                         << "The computer wins: column 1";
     // X's row 1 between two people, undone and redone after a change to play against the computer.
     QTest::newRow("a win between people redone against the computer")
         << 3 << QStringList{"people", "11", "21", "12", "22", "13", "undo", "computer", "redo"} << "XXXOO...."

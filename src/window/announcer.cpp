@@ -27,6 +27,11 @@ Announcer::Announcer(Game &game, const Account &account, QWidget *window)
     // window's opening game are not news.
     heard = account.plies().size();
     connect(&account, &Account::changed, announcement, &Deferred::request);
+    // Asked for at a handler's first mark too, which comes before its log lines: the deferred work
+    // runs in the order it was asked for, and Orca 43 speaks a notification that follows the log
+    // box's long insertion late or not at all.
+    for (const Button *cell : game.CellButtons.cells)
+        connect(cell, &Button::captionChanged, announcement, &Deferred::request);
     connect(&game.lblStatus, &Label::captionChanged, this, &Announcer::statusChanged);
     // A new game ends by emptying the log, after the computer's opening mark.
     connect(&game.memAI, &Memo::cleared, this, [this] {
