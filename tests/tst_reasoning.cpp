@@ -155,6 +155,9 @@ void TestReasoning::decisionOfEachStrategy_data()
         << "Completed a line at 13 and won";
     QTest::newRow("defence of two X placed by people") << "X...X...." << 2 << "defence" << "11 22 33" << "33"
         << "Blocked your line on the diagonal 11-22-33 at 33";
+    // Row 2's X and O are nothing to block, but the O it plays there completes the diagonal.
+    QTest::newRow("defence of an X and an O that wins elsewhere") << "..OO.XO.." << 2 << "defence" << "21 22 23"
+        << "22" << "Completed a line at 22 and won";
     QTest::newRow("completion of its X and its O") << "xo......." << 3 << "completion" << "11 12 13" << "13" << "";
     QTest::newRow("completion of two of its X") << ".x..x...." << 3 << "completion" << "12 22 32" << "32" << "";
     QTest::newRow("corner opposite its X") << "..x.o...." << 3 << "cross" << "13 22 31" << "31" << "Took the corner 31";

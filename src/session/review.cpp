@@ -102,7 +102,10 @@ QString cellName(Cell cell)
     return QString::number(cell.r * 10 + cell.c);
 }
 
-QString explanation(const Decision &decision, const Solver::Board &before, Solver::Mark mark)
+namespace {
+
+// What the step that placed the mark says of it, where that is true of the board.
+QString stepSentence(const Decision &decision, const Solver::Board &before, Solver::Mark mark)
 {
     if (!decision.cell)
         return Reasoning::tr("The board was full: it placed nothing");
@@ -128,6 +131,22 @@ QString explanation(const Decision &decision, const Solver::Board &before, Solve
         break;
     }
     return Reasoning::tr("The board was full: it placed nothing");
+}
+
+} // namespace
+
+QString explanation(const Decision &decision, const Solver::Board &before, Solver::Mark mark)
+{
+    const QString said = stepSentence(decision, before, mark);
+    if (!said.isEmpty() || !decision.cell)
+        return said;
+    // Where the step's own reason is not true of the marks, a win still is: the mark completed a line.
+    Solver::Board after = before;
+    after(*decision.cell) = mark;
+    const std::optional<Line> line = firstCompleteLine(after);
+    if (line && std::ranges::find(*line, *decision.cell) != line->end())
+        return Reasoning::tr("Completed a line at %1 and won").arg(cellName(*decision.cell));
+    return {};
 }
 
 QString strategyName(Strategy strategy)
