@@ -58,13 +58,16 @@ leakcheck: build
 # Benchmarks, each beside the toolkit's floor, in an optimised build of their own.
 BENCH_BUILD ?= build-bench
 # One core for everything measured, so that the game and its floor run alike.
-PIN ?= $(HERMETIC) taskset -c $(shell expr $(JOBS) - 1)
+CORE ?= taskset -c $(shell expr $(JOBS) - 1)
+PIN ?= $(HERMETIC) $(CORE)
 bench: deps
 	@tools/install-deps bench
 	@$(call cmake_configure,$(BENCH_BUILD),-DCMAKE_BUILD_TYPE=Release -DQUOXEL_BENCHMARKS=ON)
 	@cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target bench_computer bench_window bench_reasoning bench_startup startup_game startup_floor startup_oneline bench_session
 	@$(PIN) $(BENCH_BUILD)/bench/bench_computer
 	@$(PIN) $(BENCH_BUILD)/bench/bench_window
+	@# The same clicks on a virtual X server, which keeps a core of its own.
+	@$(HERMETIC) tests/run-on-x11 $(CORE) $(BENCH_BUILD)/bench/bench_window
 	@$(PIN) $(BENCH_BUILD)/bench/bench_reasoning
 	@$(PIN) $(BENCH_BUILD)/bench/bench_startup $(BENCH_BUILD)/bench/startup_game $(BENCH_BUILD)/bench/startup_floor $(BENCH_BUILD)/bench/startup_oneline 21
 	@$(PIN) $(BENCH_BUILD)/bench/bench_session

@@ -122,8 +122,9 @@ int main(int argc, char **argv)
     const double game = reporter.median("click/game");
     const double floor = reporter.median("click/toolkit floor");
     const double ratio = game / floor;
-    std::printf("\nA click and its repaint (offscreen), median: game %.1f us, toolkit floor %.1f us\n", game / 1000,
-                floor / 1000);
+    const QByteArray platform = QGuiApplication::platformName().toUtf8();
+    std::printf("\nA click and its repaint (%s), median: game %.1f us, toolkit floor %.1f us\n", platform.constData(),
+                game / 1000, floor / 1000);
     std::printf("ratio %.2f (goal: at most 1.20): %s\n", ratio, verdict(ratio <= 1.2));
     const double open = reporter.median("click/game, reasoning open");
     const double openRatio = open / game;
