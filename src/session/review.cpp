@@ -137,7 +137,7 @@ QString stepSentence(const Decision &decision, const Solver::Board &before, Solv
 
 QString explanation(const Decision &decision, const Solver::Board &before, Solver::Mark mark)
 {
-    const QString said = stepSentence(decision, before, mark);
+    QString said = stepSentence(decision, before, mark);
     if (!said.isEmpty() || !decision.cell)
         return said;
     // Where the step's own reason is not true of the marks, a win still is: the mark completed a line.
