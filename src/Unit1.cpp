@@ -122,7 +122,7 @@ void TForm1::keepSettings()
 void TForm1::connectReadouts()
 {
     connect(windowActions.readBoard, &QAction::triggered, this,
-            [this] { announcer->say(Spoken::board(positionOf(game), ending())); });
+            [this] { announcer->say(Spoken::board(marksOf(game), markOf(game.lblCurrent.caption()), ending())); });
     connect(windowActions.hint, &QAction::triggered, this, &TForm1::showHint);
     connect(windowActions.sayAgain, &QAction::triggered, announcer, &Announcer::repeatLast);
     connect(&game.scMind, &ScrollBar::positionChanged, announcer,

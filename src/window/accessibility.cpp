@@ -149,16 +149,16 @@ QString toPlay(const QString &mark)
     return Said::tr("%1 to play").arg(mark);
 }
 
-QString board(const Position &position, const std::optional<Ending> &ending)
+QString board(const Solver::Board &marks, Solver::Mark next, const std::optional<Ending> &ending)
 {
-    const auto shown = [&position](int r, int c) {
-        return position.captions(r, c).isEmpty() ? Said::tr("empty") : position.captions(r, c);
+    const auto shown = [&marks](int r, int c) {
+        return marks(r, c) == Solver::Mark::None ? Said::tr("empty") : Solver::letterOf(marks(r, c));
     };
     QStringList parts;
     for (int r = 1; r <= 3; ++r)
         parts << Said::tr("Row %1: %2, %3, %4").arg(r).arg(shown(r, 1), shown(r, 2), shown(r, 3));
     const QString decided = result(ending);
-    parts << (decided.isEmpty() ? toPlay(position.next) : decided);
+    parts << (decided.isEmpty() ? toPlay(Solver::letterOf(next)) : decided);
     return parts.join(separator());
 }
 

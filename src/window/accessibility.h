@@ -36,7 +36,7 @@ QString result(const std::optional<Ending> &ending);
 QString toPlay(const QString &mark); // "O to play"
 // The whole board row by row, then whose turn it is or the result: "Row 1: X, empty, O. Row 2:
 // empty, X, empty. Row 3: empty, empty, empty. O to play".
-QString board(const Position &position, const std::optional<Ending> &ending);
+QString board(const Solver::Board &marks, Solver::Mark next, const std::optional<Ending> &ending);
 // "Level 2 of 3: blocks your lines", "Level 3 of 3, Hard: completes its own lines and blocks yours"
 QString level(int level);
 QString hint(Cell cell); // "Hint: row 1 column 3"
