@@ -9,10 +9,12 @@ void Account::setPlies(const QList<Ply> &plies)
     emit changed();
 }
 
-void Account::append(const Ply &ply)
+qsizetype sameMarks(const QList<Ply> &before, const QList<Ply> &after)
 {
-    marks.append(ply);
-    emit changed();
+    qsizetype same = 0;
+    while (same < before.size() && same < after.size() && before[same] == after[same])
+        ++same;
+    return same;
 }
 
 std::optional<Ending> endingOf(const QList<Ply> &plies, bool decided)

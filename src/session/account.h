@@ -42,6 +42,10 @@ struct Ending
 // it is open.
 std::optional<Ending> endingOf(const QList<Ply> &plies, bool decided);
 
+// How many marks `before` and `after` have in common from the first: what follows in `after` is
+// what a step made.
+qsizetype sameMarks(const QList<Ply> &before, const QList<Ply> &after);
+
 // The marks of the game in play, in the order they were made. A new game starts it afresh; undo
 // and redo put back what it held, as they do the board.
 class Account : public QObject
@@ -51,7 +55,6 @@ class Account : public QObject
 public:
     const QList<Ply> &plies() const { return marks; }
     void setPlies(const QList<Ply> &plies);
-    void append(const Ply &ply);
 
 signals:
     void changed();

@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <array>
 
+QString cellName(Cell cell)
+{
+    return QString::number(cell.r * 10 + cell.c);
+}
+
 namespace {
 
 class Reasoning
@@ -95,15 +100,6 @@ QString builtAlong(const Decision &decision, const Line &line, Cell cell, const 
     return Reasoning::tr("Built on its own mark in row %1: %2").arg(line[0].r).arg(cellName(cell));
 }
 
-} // namespace
-
-QString cellName(Cell cell)
-{
-    return QString::number(cell.r * 10 + cell.c);
-}
-
-namespace {
-
 // What the step that placed the mark says of it, where that is true of the board.
 QString stepSentence(const Decision &decision, const Solver::Board &before, Solver::Mark mark)
 {
@@ -188,15 +184,6 @@ Verdict verdictOf(const Ply &ply)
     if (verdict.isMistake())
         verdict.better = Solver::bestCells(moves).value(0);
     return verdict;
-}
-
-QList<Verdict> reviewOf(const QList<Ply> &plies)
-{
-    QList<Verdict> verdicts;
-    verdicts.reserve(plies.size());
-    for (const Ply &ply : plies)
-        verdicts.append(verdictOf(ply));
-    return verdicts;
 }
 
 QString verdictText(const Ply &ply, const Verdict &verdict)

@@ -35,9 +35,6 @@ struct Verdict
 
 Verdict verdictOf(const Ply &ply);
 
-// The verdicts of a game's marks, in order.
-QList<Verdict> reviewOf(const QList<Ply> &plies);
-
 // "Kept the draw", or "A mistake: after this the computer could force a win; 22 would have held
 // the draw", from the view of the side that made the mark.
 QString verdictText(const Ply &ply, const Verdict &verdict);

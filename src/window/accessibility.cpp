@@ -221,10 +221,7 @@ QString marks(const QList<Ply> &plies)
 
 QList<Ply> added(const QList<Ply> &before, const QList<Ply> &after)
 {
-    qsizetype same = 0;
-    while (same < before.size() && same < after.size() && before[same] == after[same])
-        ++same;
-    return after.mid(same);
+    return after.mid(sameMarks(before, after));
 }
 
 } // namespace Spoken

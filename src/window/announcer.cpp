@@ -3,8 +3,7 @@
 
 #include "session/account.h"
 
-#include "board/board.h"
-#include "board/position.h"
+#include "board/game.h"
 #include "board/texts.h"
 #include "window/accessibility.h"
 

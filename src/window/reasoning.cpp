@@ -338,9 +338,7 @@ void ReasoningWindow::showAccount()
     if (stale)
         return;
     const QList<Ply> &plies = account.plies();
-    qsizetype same = 0;
-    while (same < shown.size() && same < plies.size() && shown[same] == plies[same])
-        ++same;
+    const qsizetype same = sameMarks(shown, plies);
     for (qsizetype row = shown.size() - 1; row >= same; --row)
         delete moves->takeItem(int(row));
     delegate->forgetFrom(int(same));
