@@ -301,7 +301,7 @@ void TestReasoning::anUpdatedListIsTheListMadeAfresh()
             click(control(*form, "rdHVSC"));
         else
             (void)answerMessageBox([&] { click(cellAt(*form, step.at(0).digitValue(), step.at(1).digitValue())); });
-        ReasoningWindow fresh(form->state(), form->marks(), nullptr);
+        ReasoningWindow fresh(form->session(), nullptr);
         fresh.show();
         QCOMPARE(itemsOf(window), itemsOf(&fresh));
     }

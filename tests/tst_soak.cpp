@@ -78,10 +78,10 @@ QString otherMark(const QString &mark)
     return mark == u"X" ? QStringLiteral("O") : QStringLiteral("X");
 }
 
-class Session
+class RandomSession
 {
 public:
-    Session(TForm1 &form, quint32 seed) : form(form), random(seed) { }
+    RandomSession(TForm1 &form, quint32 seed) : form(form), random(seed) { }
 
     // One random action and the checks after it; a description of the fault, or "".
     QString step(QString &action);
@@ -95,7 +95,7 @@ private:
     QRandomGenerator random;
 };
 
-QString Session::step(QString &action)
+QString RandomSession::step(QString &action)
 {
     const int choice = int(random.bounded(27));
     if (choice < 15) {
@@ -205,7 +205,7 @@ QString Session::step(QString &action)
     }
 }
 
-QString Session::clickCell(int index, const std::function<void()> &press)
+QString RandomSession::clickCell(int index, const std::function<void()> &press)
 {
     const Shown before = snapshot(form);
     const bool twoPeople = control<QRadioButton>(form, "rdHVsH")->isChecked();
@@ -268,7 +268,7 @@ QString Session::clickCell(int index, const std::function<void()> &press)
     return checkInvariants(now);
 }
 
-QString Session::newGame(const std::function<void()> &action, const QString &expectedMessage)
+QString RandomSession::newGame(const std::function<void()> &action, const QString &expectedMessage)
 {
     const QString nextBefore = nextShown(form);
     const MessageBoxSeen box = answerMessageBox(action);
@@ -289,7 +289,7 @@ QString Session::newGame(const std::function<void()> &action, const QString &exp
     return checkInvariants(now);
 }
 
-QString Session::checkInvariants(const Shown &now) const
+QString RandomSession::checkInvariants(const Shown &now) const
 {
     for (int r = 1; r <= 3; ++r) {
         for (int c = 1; c <= 3; ++c) {
@@ -333,7 +333,7 @@ void TestSoak::randomSessionsKeepTheRules()
     const int actions = setting("QUOXEL_SOAK_ACTIONS", 2000);
 
     const std::unique_ptr<TForm1> window = openWindow();
-    Session session(*window, seed);
+    RandomSession session(*window, seed);
     for (int i = 1; i <= actions; ++i) {
         QString action;
         const QString fault = session.step(action);

@@ -3,10 +3,21 @@
 
 #include <algorithm>
 
-void Account::setPlies(const QList<Ply> &plies)
+void Account::setGame(const QList<Ply> &plies, bool decided, Solver::Mark next)
 {
     marks = plies;
+    over = decided;
+    toMove = next;
     emit changed();
+}
+
+Solver::Board Account::board() const
+{
+    if (marks.isEmpty())
+        return {};
+    Solver::Board board = marks.last().before;
+    board(marks.last().cell) = marks.last().mark;
+    return board;
 }
 
 qsizetype sameMarks(const QList<Ply> &before, const QList<Ply> &after)

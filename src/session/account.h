@@ -46,19 +46,28 @@ std::optional<Ending> endingOf(const QList<Ply> &plies, bool decided);
 // what a step made.
 qsizetype sameMarks(const QList<Ply> &before, const QList<Ply> &after);
 
-// The marks of the game in play, in the order they were made. A new game starts it afresh; undo
-// and redo put back what it held, as they do the board.
+// The game in play as a player knows it: its marks in the order they were made, whether it is
+// over (its result shown), and the mark written next. A new game starts it afresh; undo and redo
+// put back what it held, as they do the board.
 class Account : public QObject
 {
     Q_OBJECT
 
 public:
     const QList<Ply> &plies() const { return marks; }
-    void setPlies(const QList<Ply> &plies);
+    bool decided() const { return over; }
+    Solver::Mark next() const { return toMove; }
+    std::optional<Ending> ending() const { return endingOf(marks, over); }
+    // The marks on the board now.
+    Solver::Board board() const;
+
+    void setGame(const QList<Ply> &plies, bool decided, Solver::Mark next);
 
 signals:
     void changed();
 
 private:
     QList<Ply> marks;
+    bool over = false;
+    Solver::Mark toMove = Solver::Mark::X;
 };

@@ -41,7 +41,7 @@ class Said
 
 } // namespace
 
-void nameControls(const Form1Layout &form, Game &game)
+void nameControls(const Form1Layout &form, const Game &game, const Account &account)
 {
     form.imgTitle->setAccessibleName(QStringLiteral("Quoxel"));
     form.Panel1->setAccessibleName(Names::tr("Board"));
@@ -56,14 +56,16 @@ void nameControls(const Form1Layout &form, Game &game)
                      [level](int value) { level->setAccessibleName(Spoken::level(value)); });
 
     for (Cell cell : allCells) {
-        Button *button = game.CellButtons(cell);
         CellButton *widget = form.cellWidgets(cell);
-        const auto describe = [button, widget, cell] {
+        const auto describe = [&account, widget, cell] {
+            const std::optional<Ending> ending = account.ending();
+            const QString letter = Solver::letterOf(account.board()(cell));
             //: What a free cell holds.
-            const QString mark = button->caption().isEmpty() ? Names::tr("empty") : button->caption();
+            const QString mark = letter.isEmpty() ? Names::tr("empty") : letter;
             //: A cell of the board; %3 is its mark or "empty".
             widget->setAccessibleName(Names::tr("Row %1, column %2: %3").arg(cell.r).arg(cell.c).arg(mark));
-            const bool winning = button->fontColour() == Colour::clRed;
+            const bool winning
+                = ending && ending->line && std::ranges::find(*ending->line, cell) != ending->line->end();
             const QString lastMove = Names::tr("placed by the computer");
             widget->setAccessibleDescription(winning && widget->isOutlined()
                                                  ? Names::tr("Winning line, %1").arg(lastMove)
@@ -72,8 +74,7 @@ void nameControls(const Form1Layout &form, Game &game)
                                                                         : QString());
         };
         describe();
-        QObject::connect(button, &Button::captionChanged, widget, describe);
-        QObject::connect(button, &Button::fontColourChanged, widget, describe);
+        QObject::connect(&account, &Account::changed, widget, describe);
         // Outlined while "Show the computer's last move" is on.
         QObject::connect(widget, &CellButton::outlinedChanged, widget, describe);
     }

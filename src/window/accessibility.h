@@ -18,8 +18,9 @@ struct Position;
 
 // Names for assistive technology, kept up to date with the game. A cell says where it is and what
 // it holds, and whether it is part of the winning line, so that red is not the only sign of the
-// result.
-void nameControls(const Form1Layout &form, Game &game);
+// result; it reads the account of the game. The result and the next mark are named by what their
+// labels show.
+void nameControls(const Form1Layout &form, const Game &game, const Account &account);
 
 // What the window says to assistive technology after a move, a new game, an undo or a redo, in
 // one utterance, and what it reads on request; said for the player: against the computer the

@@ -2,6 +2,7 @@
 #include "window/actions.h"
 
 #include "config.h"
+#include "play/session.h"
 #include "window/help.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -88,14 +88,14 @@ void showAbout(QWidget *form)
 
 } // namespace
 
-Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *history)
+Form1Actions createActions(QWidget *form, QAbstractButton *reset)
 {
     Form1Actions actions;
     // Every action of the window, each with its keys, in the menu's order.
     Offer offer(form, actions.menu);
     actions.newGame = offer.item(new QAction(Menu::tr("New game"), form), {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    actions.undo = offer.item(history->createUndoAction(form, Menu::tr("Undo")), {QKeySequence::Undo});
-    actions.redo = offer.item(history->createRedoAction(form, Menu::tr("Redo")),
+    actions.undo = offer.item(new QAction(Menu::tr("Undo"), form), {QKeySequence::Undo});
+    actions.redo = offer.item(new QAction(Menu::tr("Redo"), form),
                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     offer.separator();
     actions.hint
@@ -141,6 +141,18 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *hi
         showMenu(form, actions, focus->mapToGlobal(focus->rect().center()));
     });
     return actions;
+}
+
+void followHistory(const Form1Actions &actions, Session &session)
+{
+    QObject::connect(actions.undo, &QAction::triggered, &session, &Session::undo);
+    QObject::connect(actions.redo, &QAction::triggered, &session, &Session::redo);
+    const auto enable = [actions, &session] {
+        actions.undo->setEnabled(session.canUndo());
+        actions.redo->setEnabled(session.canRedo());
+    };
+    QObject::connect(&session, &Session::historyChanged, actions.undo, enable);
+    enable();
 }
 
 QList<KeyUse> keysKnown(const Form1Actions &actions)

@@ -8,8 +8,8 @@
 
 class QAbstractButton;
 class QAction;
+class Session;
 class QPoint;
-class QUndoStack;
 class QWidget;
 
 // What a person can do besides playing a cell, each with its keys: the window's shortcuts and the
@@ -38,8 +38,11 @@ struct Form1Actions
 
 // The actions, added to `form` so that their keys work anywhere in it: an action and its keys are
 // written once, in createActions, and the menu and the key list are read from them. New game
-// clicks `reset`; Undo and Redo follow `history`.
-Form1Actions createActions(QWidget *form, QAbstractButton *reset, QUndoStack *history);
+// clicks `reset`.
+Form1Actions createActions(QWidget *form, QAbstractButton *reset);
+
+// Undo and Redo step through `session`'s history, each enabled while there is a step to take.
+void followHistory(const Form1Actions &actions, Session &session);
 
 // Every key the window knows: the board's keys, then each action's keys as they are set.
 QList<KeyUse> keysKnown(const Form1Actions &actions);

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/announcer.h"
 
-#include "session/account.h"
-
-#include "board/game.h"
-#include "board/texts.h"
+#include "play/session.h"
 #include "window/accessibility.h"
 
 #include "window/deferred.h"
@@ -14,8 +11,18 @@
 #include <QAction>
 #include <QScrollBar>
 
-Announcer::Announcer(Game &game, const Account &account, QWidget *window)
-    : QWidget(window), game(game), account(account), announcement(new Deferred(this, [this] { announce(); }))
+namespace {
+
+// How a step is named when it is taken back or put back: the marks it made, or "New game".
+QString what(const Move &move)
+{
+    return move.newGame ? Spoken::newGame() : Spoken::marks(Spoken::added(move.before.plies, move.after.plies));
+}
+
+} // namespace
+
+Announcer::Announcer(const Session &session, QWidget *window)
+    : QWidget(window), session(session), announcement(new Deferred(this, [this] { announce(); }))
 {
     setObjectName(QStringLiteral("announcer"));
     // A pixel under the title picture, transparent: present for assistive technology, unseen.
@@ -24,30 +31,33 @@ Announcer::Announcer(Game &game, const Account &account, QWidget *window)
     setFocusPolicy(Qt::NoFocus);
     // The marks a handler made are the game's new marks, as the account holds them; those of the
     // window's opening game are not news.
+    const Account &account = session.account();
     heard = account.plies().size();
+    wasDecided = account.decided();
     connect(&account, &Account::changed, announcement, &Deferred::request);
-    // Asked for at a handler's first mark too, which comes before its log lines: the deferred work
-    // runs in the order it was asked for, and Orca 43 speaks a notification that follows the log
-    // box's long insertion late or not at all.
-    for (const Button *cell : game.CellButtons.cells)
-        connect(cell, &Button::captionChanged, announcement, &Deferred::request);
-    connect(&game.lblStatus, &Label::captionChanged, this, &Announcer::statusChanged);
-    // A new game ends by emptying the log, after the computer's opening mark.
-    connect(&game.memAI, &Memo::cleared, this, [this] {
+    // Asked for as a step begins too, before its log lines: the deferred work runs in the order it
+    // was asked for, and Orca 43 speaks a notification that follows the log box's long insertion
+    // late or not at all.
+    connect(&session, &Session::stepStarted, announcement, &Deferred::request);
+    connect(&session, &Session::gameStarted, this, [this] {
         newGame = true;
         announcement->request();
+    });
+    // Undo and redo name the step they took back or put back; a redo that ended the game says
+    // its result too.
+    connect(&session, &Session::stepUndone, this, [this](const Move &move) { say(Spoken::undone(what(move))); });
+    connect(&session, &Session::stepRedone, this, [this](const Move &move) {
+        QString said = Spoken::redone(what(move));
+        if (const QString result = Spoken::result(endingOf(move.after.plies, !move.after.position.status.isEmpty()));
+            !result.isEmpty())
+            said += Spoken::separator() + result;
+        say(said);
     });
 }
 
 void Announcer::repeatLast()
 {
     say(last.isEmpty() ? Spoken::nothingSaidYet() : last);
-}
-
-void Announcer::statusChanged(const QString &status)
-{
-    gameDecided = !status.isEmpty();
-    announcement->request();
 }
 
 void Announcer::say(const QString &text)
@@ -59,6 +69,7 @@ void Announcer::say(const QString &text)
 void Announcer::announce()
 {
     QStringList said;
+    const Account &account = session.account();
     const QList<Ply> &plies = account.plies();
     // A new game starts the account afresh, with the computer's opening mark, if any.
     const QList<Ply> made = newGame ? plies : plies.mid(std::min(heard, plies.size()));
@@ -66,18 +77,16 @@ void Announcer::announce()
         said << Spoken::newGame();
     if (!made.isEmpty())
         said << Spoken::marks(made);
-    const bool twoPeople = game.PlayMode == Texts::humanVsHuman();
-    if (gameDecided) {
-        if (const QString result = Spoken::result(endingOf(account.plies(), !game.lblStatus.caption().isEmpty()));
-            !result.isEmpty())
+    if (account.decided() && !wasDecided) {
+        if (const QString result = Spoken::result(account.ending()); !result.isEmpty())
             said << result;
-    } else if (twoPeople && !made.isEmpty()) {
-        said << Spoken::toPlay(game.lblCurrent.caption());
+    } else if (!account.decided() && session.betweenPeople() && !made.isEmpty()) {
+        said << Spoken::toPlay(Solver::letterOf(account.next()));
     }
     if (!instead.isEmpty())
         said = QStringList{instead};
     newGame = false;
-    gameDecided = false;
+    wasDecided = account.decided();
     heard = plies.size();
     instead.clear();
     if (said.isEmpty())

@@ -4,12 +4,12 @@
 #include <QStringList>
 #include <QWidget>
 
-class Account;
 class Deferred;
-class Game;
+class Session;
 
 // Tells assistive technology what a handler did, in one utterance once it has returned: the
-// person's mark and its cell, the computer's reply, the result with its line, a new game. The
+// person's mark and its cell, the computer's reply, the result with its line, a new game, an undo
+// or a redo. It reads the session's account of the game, never the controls. The
 // words are those of Spoken (accessibility.h). It is an accessible object with the Notification
 // role, which screen readers speak wherever the focus is; while assistive technology listens, it
 // is hidden and shown again with each announcement.
@@ -18,7 +18,7 @@ class Announcer : public QWidget
     Q_OBJECT
 
 public:
-    Announcer(Game &game, const Account &account, QWidget *window);
+    Announcer(const Session &session, QWidget *window);
 
     // Says `text` for the handler that runs, instead of what its changes would say.
     void say(const QString &text);
@@ -26,15 +26,13 @@ public:
     void repeatLast();
 
 private:
-    void statusChanged(const QString &status);
     void announce();
 
-    Game &game;
-    const Account &account;
+    const Session &session;
     Deferred *announcement;
     qsizetype heard = 0; // the account's marks said so far
     bool newGame = false;
-    bool gameDecided = false;
+    bool wasDecided = false; // as the last announcement left the game
     QString instead;
     QString last;
 };

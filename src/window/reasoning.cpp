@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/reasoning.h"
 
-#include "board/game.h"
 #include "board/texts.h"
+#include "play/session.h"
 #include "session/account.h"
 #include "session/review.h"
 
@@ -220,8 +220,8 @@ private:
     }
 };
 
-ReasoningWindow::ReasoningWindow(const Game &game, const Account &account, QWidget *form)
-    : QWidget(form, Qt::Window), game(game), account(account)
+ReasoningWindow::ReasoningWindow(const Session &session, QWidget *form)
+    : QWidget(form, Qt::Window), session(session), account(session.account())
 {
     setObjectName(QStringLiteral("reasoningWindow"));
     setWindowTitle(tr("Computer's reasoning"));
@@ -258,8 +258,7 @@ ReasoningWindow::ReasoningWindow(const Game &game, const Account &account, QWidg
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
     connect(&account, &Account::changed, this, &ReasoningWindow::showAccount);
-    connect(&game.scMind, &ScrollBar::positionChanged, this, &ReasoningWindow::showSettings);
-    connect(&game.rdHVsH, &Option::checkedChanged, this, &ReasoningWindow::showSettings);
+    connect(&session, &Session::optionsChanged, this, &ReasoningWindow::showSettings);
     showSettings();
     showAccount();
 }
@@ -267,9 +266,8 @@ ReasoningWindow::ReasoningWindow(const Game &game, const Account &account, QWidg
 // The mode and level that the next move follows.
 void ReasoningWindow::showSettings()
 {
-    settings->setText(game.rdHVsH.isChecked()
-                          ? tr("Human VS Human: the computer does not play")
-                          : tr("Human VS CPU, the computer at level %1").arg(game.scMind.position()));
+    settings->setText(session.betweenPeople() ? tr("Human VS Human: the computer does not play")
+                                              : tr("Human VS CPU, the computer at level %1").arg(session.level()));
 }
 
 void ReasoningWindow::showEvent(QShowEvent *event)

@@ -9,8 +9,7 @@
 
 #include <unordered_map>
 
-class Account;
-class Game;
+class Session;
 class MoveDelegate;
 class QLabel;
 class QListWidget;
@@ -42,7 +41,7 @@ class ReasoningWindow : public QWidget
     Q_OBJECT
 
 public:
-    ReasoningWindow(const Game &game, const Account &account, QWidget *form);
+    ReasoningWindow(const Session &session, QWidget *form);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -53,7 +52,7 @@ private:
     Verdict rated(const Ply &ply);
     QListWidgetItem *itemFor(qsizetype i, bool firstMistake) const;
 
-    const Game &game;
+    const Session &session;
     const Account &account;
     QLabel *settings = nullptr;
     QLabel *summary = nullptr;

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: MIT
+#include "play/session.h"
+
+#include "board/texts.h"
+#include "boards.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The session beneath the window, driven without one: its steps, the history, the reply pause,
+// the score and the kept options.
+class TestPlay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    // Who won, the score and the account follow the marks, through changes of mode and undo.
+    void aScriptEndsAsItsMarksSay_data();
+    void aScriptEndsAsItsMarksSay();
+    void thePauseHoldsTheReplyBackUntilItIsDue();
+    void theHistoryKeepsTheLastHundredSteps();
+    void keptOptionsComeBackAndGoWithRemember();
+
+private:
+    QTemporaryDir config; // the kept options of this test alone
+};
+
+namespace {
+
+// Runs `script` on `session`, word by word: a cell "11".."33" is a person's click; "people" and
+// "computer" choose the mode as its radio buttons' handlers do; "cpu" ticks or unticks
+// "CPU starts"; "level N", "new", "undo", "redo". Anything else ends the test.
+void run(Session &session, const QString &script)
+{
+    Game &game = session.game;
+    const QStringList words = script.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString &word = words[i];
+        if (word.size() == 2 && word[0] >= u'1' && word[0] <= u'3' && word[1] >= u'1' && word[1] <= u'3') {
+            session.move({word[0].digitValue(), word[1].digitValue()});
+        } else if (word == u"people" || word == u"computer") {
+            const bool people = word == u"people";
+            game.rdHVsH.setChecked(people);
+            game.rdHVSC.setChecked(!people);
+            game.PlayMode = people ? Texts::humanVsHuman() : Texts::humanVsCpu();
+        } else if (word == u"cpu") {
+            game.chckHumanStarts.setChecked(!game.chckHumanStarts.isChecked());
+            session.computerStartsChanged();
+        } else if (word == u"level" && i + 1 < words.size()) {
+            game.scMind.setPosition(words[++i].toInt());
+        } else if (word == u"new") {
+            session.newGameStep();
+        } else if (word == u"undo") {
+            session.undo();
+        } else if (word == u"redo") {
+            session.redo();
+        } else {
+            qFatal("no step \"%s\"", qPrintable(word));
+        }
+    }
+}
+
+QString tallies(const Score &score)
+{
+    QStringList rows;
+    for (int row = 0; row < Score::rows; ++row)
+        rows
+            << QStringLiteral("%1/%2/%3").arg(score.row(row).wins).arg(score.row(row).draws).arg(score.row(row).losses);
+    return rows.join(u' ');
+}
+
+} // namespace
+
+void TestPlay::initTestCase()
+{
+    QVERIFY(config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+}
+
+void TestPlay::aScriptEndsAsItsMarksSay_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<int>("winner");      // Ending::Winner, -1 while the game is open
+    QTest::addColumn<QString>("tallies"); // wins/draws/losses at levels 0..3, then between people
+    QTest::addColumn<int>("messages");
+
+    const int open = -1;
+    QTest::newRow("a person's line holding a computer mark is the person's")
+        << "cpu 11 people 12 computer 31"
+        << "OOx.x.X.." << int(Ending::Winner::You) << "0/0/0 0/0/0 0/0/0 1/0/0 0/0/0" << 1;
+    QTest::newRow("a win between people redone against the computer stays between people")
+        << "people 11 21 12 22 13 undo computer redo"
+        << "XXXOO...." << int(Ending::Winner::X) << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0" << 0;
+    QTest::newRow("the computer's win at level 1 counts a loss there")
+        << "level 1 12 21 32 23"
+        << "oXoXoXoX." << int(Ending::Winner::Computer) << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0" << 0;
+    QTest::newRow("an undone end is taken back from the score")
+        << "people 11 21 12 22 13 undo"
+        << "XX.OO...." << open << "0/0/0 0/0/0 0/0/0 0/0/0 0/0/0" << 0;
+    QTest::newRow("an occupied cell and a click after the end change nothing")
+        << "people 11 21 12 22 13 11 33"
+        << "XXXOO...." << int(Ending::Winner::X) << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0" << 2;
+    QTest::newRow("a new game brings back nothing but can be undone whole")
+        << "11 new undo"
+        << "X...o...." << open << "0/0/0 0/0/0 0/0/0 0/0/0 0/0/0" << 0;
+}
+
+void TestPlay::aScriptEndsAsItsMarksSay()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, board);
+    QFETCH(int, winner);
+    QFETCH(QString, tallies);
+    QFETCH(int, messages);
+
+    Session session;
+    QSignalSpy said(&session, &Session::message);
+    session.start();
+    run(session, script);
+    QCOMPARE(boardOf(session.game), board);
+    const std::optional<Ending> ending = session.account().ending();
+    QCOMPARE(ending ? int(ending->winner) : -1, winner);
+    QCOMPARE(session.account().decided(), !session.game.lblStatus.caption().isEmpty());
+    QCOMPARE(session.account().board(), marksOf(session.game));
+    QCOMPARE(::tallies(session.score()), tallies);
+    QCOMPARE(said.size(), messages);
+}
+
+// The person's mark is a step of its own at once; the reply comes when the pause is over, or at
+// once when a person acts or turns the pause off; undo during the pause takes the whole step back.
+void TestPlay::thePauseHoldsTheReplyBackUntilItIsDue()
+{
+    using namespace std::chrono_literals;
+    Session session;
+    session.start();
+    session.setPauseBeforeReply(true);
+    session.setReplyPause(20ms);
+    session.move({1, 1});
+    const auto *pause = session.findChild<QTimer *>(QStringLiteral("replyPause"));
+    QVERIFY(pause && pause->isActive());
+    QCOMPARE(boardOf(session.game), QStringLiteral("X........"));
+    QCOMPARE(session.account().plies().size(), 1);
+    QVERIFY(session.canUndo());
+    QTRY_COMPARE(boardOf(session.game), QStringLiteral("X...o...."));
+    QCOMPARE(session.account().plies().size(), 2);
+
+    session.move({3, 3});
+    session.undo(); // the reply is made, and the step goes with it
+    QCOMPARE(boardOf(session.game), QStringLiteral("X...o...."));
+    QVERIFY(!pause->isActive());
+    session.redo();
+    QCOMPARE(session.account().plies().size(), 4);
+
+    session.move({1, 2}); // where the computer has not replied
+    QVERIFY(pause->isActive() || session.account().decided());
+    session.setPauseBeforeReply(false);
+    QVERIFY(!pause->isActive());
+    QCOMPARE(session.account().plies().size() % 2, 0); // every mark of the person answered
+}
+
+void TestPlay::theHistoryKeepsTheLastHundredSteps()
+{
+    Session session;
+    session.start();
+    run(session, QStringLiteral("people"));
+    QSignalSpy changes(&session, &Session::historyChanged);
+    for (int game = 0; game < 60; ++game)
+        run(session, QStringLiteral("11 new"));
+    QCOMPARE(changes.size(), 120);
+    int undone = 0;
+    while (session.canUndo()) {
+        session.undo();
+        ++undone;
+    }
+    QCOMPARE(undone, 100);
+    QCOMPARE(boardOf(session.game), QStringLiteral("........."));
+    QVERIFY(session.canRedo());
+    run(session, QStringLiteral("22")); // a new step ends what could be redone
+    QVERIFY(!session.canRedo());
+}
+
+// The kept options are on the controls before the first game; while "Remember my settings" is on,
+// each change is written at once; turned off, the file goes and stays gone.
+void TestPlay::keptOptionsComeBackAndGoWithRemember()
+{
+    Remembered kept;
+    kept.twoPeople = true;
+    kept.level = 1;
+    kept.computerStarts = true;
+    kept.pauseReply = true;
+    kept.score.at(2) = {3, 2, 1};
+    QVERIFY(saveRemembered(kept));
+
+    Session session;
+    QCOMPARE(session.kept(), std::optional(kept));
+    QVERIFY(session.game.rdHVsH.isChecked() && !session.game.rdHVSC.isChecked());
+    QCOMPARE(session.level(), 1);
+    QVERIFY(session.game.chckHumanStarts.isChecked());
+    QVERIFY(session.pausesBeforeReply() && !session.showsLastMove() && session.remembers());
+    QCOMPARE(session.score().row(2), (Tally{3, 2, 1}));
+    session.start();
+    QVERIFY(session.betweenPeople());
+    QCOMPARE(session.account().plies().size(), 1); // the computer opened, between people too
+
+    session.setShowLastMove(true);
+    session.game.scMind.setPosition(2);
+    std::optional<Remembered> written = loadRemembered();
+    QVERIFY(written && written->showLastMove && written->level == 2);
+
+    session.setRemember(false);
+    QVERIFY(!QFile::exists(rememberedPath()));
+    session.setShowLastMove(false);
+    run(session, QStringLiteral("people 22"));
+    QVERIFY(!QFile::exists(rememberedPath()));
+}
+
+QTEST_GUILESS_MAIN(TestPlay)
+#include "tst_play.moc"
