@@ -2,7 +2,7 @@
 // The game's start-up, as its main() does it, up to the first painted frame.
 #include "Unit1.h"
 #include "firstframe.h"
-#include "window/translations.h"
+#include "translations.h"
 
 #include <QApplication>
 

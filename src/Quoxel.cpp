@@ -3,7 +3,7 @@
 #include "board/texts.h"
 #include "commandline.h"
 #include "config.h"
-#include "window/translations.h"
+#include "translations.h"
 
 #include <QApplication>
 

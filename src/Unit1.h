@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "menu/actions.h"
 #include "play/session.h"
-#include "window/actions.h"
 #include "window/layout.h"
 
 #include <QWidget>

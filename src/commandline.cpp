@@ -2,7 +2,7 @@
 #include "commandline.h"
 
 #include "config.h"
-#include "window/translations.h"
+#include "translations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

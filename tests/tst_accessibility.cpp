@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "access/accessibility.h"
 #include "board/position.h"
 #include "boards.h"
 #include "config.h"
 #include "window.h"
-#include "window/accessibility.h"
 
 #include <QAccessible>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window in one language, chosen by LANGUAGE as a desktop would: every text fits the place the
 // layout gives it. The suite runs it in English and in each language the game is translated into.
+#include "translations.h"
 #include "window.h"
-#include "window/translations.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -3,9 +3,9 @@
 // rated by a perfect player, and the window that shows them as the game goes.
 #include "boards.h"
 #include "computer/computer.h"
+#include "menu/reasoning.h"
 #include "session/review.h"
 #include "window.h"
-#include "window/reasoning.h"
 
 #include <QAccessible>
 #include <QCheckBox>

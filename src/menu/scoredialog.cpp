@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/scoredialog.h"
+#include "menu/scoredialog.h"
 
 #include "session/levels.h"
 #include "session/score.h"

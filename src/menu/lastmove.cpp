@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/lastmove.h"
+#include "menu/lastmove.h"
 
 #include "session/account.h"
 #include "window/cellbutton.h"

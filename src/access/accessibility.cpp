@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/accessibility.h"
+#include "access/accessibility.h"
 
 #include "board/game.h"
 #include "board/position.h"

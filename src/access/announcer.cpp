@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "window/announcer.h"
+#include "access/announcer.h"
 
+#include "access/accessibility.h"
 #include "play/session.h"
-#include "window/accessibility.h"
 
 #include "window/deferred.h"
 

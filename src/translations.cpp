@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/translations.h"
+#include "translations.h"
 
 #include "window/ondemand.h"
 

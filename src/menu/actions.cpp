@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "window/actions.h"
+#include "menu/actions.h"
 
 #include "config.h"
+#include "menu/help.h"
 #include "play/session.h"
-#include "window/help.h"
 
 #include <QAbstractButton>
 #include <QAction>

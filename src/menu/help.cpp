@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "window/help.h"
+#include "menu/help.h"
 
 #include "session/levels.h"
 
-#include "window/actions.h"
+#include "menu/actions.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/reasoning.h"
+#include "menu/reasoning.h"
 
 #include "board/texts.h"
 #include "play/session.h"
