@@ -178,6 +178,7 @@ void TestSettings::onTheSettingsAndTheScoreComeBack()
 
 void TestSettings::turnedOffTheFileGoes()
 {
+    const QString folder = QFileInfo(rememberedPath()).absolutePath();
     {
         const std::unique_ptr<TForm1> window = openWindow();
         TForm1 &form = *window;
@@ -187,8 +188,18 @@ void TestSettings::turnedOffTheFileGoes()
         QVERIFY(QFile::exists(rememberedPath()));
         remember->trigger();
         QVERIFY(!QFile::exists(rememberedPath()));
+        QVERIFY(!QFileInfo::exists(folder)); // made for the file, it goes with it
         setLevel(form, 2);
         QVERIFY(!QFile::exists(rememberedPath()));
+
+        // A folder that holds something else of the player's stays, with it.
+        remember->trigger();
+        writeFile(folder + QStringLiteral("/notes.txt"), "mine");
+        remember->trigger();
+        QVERIFY(!QFile::exists(rememberedPath()));
+        QCOMPARE(filesUnder(folder), QStringList{QStringLiteral("notes.txt")});
+        QVERIFY(QFile::remove(folder + QStringLiteral("/notes.txt")));
+        QVERIFY(QDir().rmdir(folder));
     }
     QCOMPARE(unlikeTheDesignedStart(*openWindow()), QString());
 }

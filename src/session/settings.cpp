@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -126,5 +127,8 @@ bool saveRemembered(const Remembered &remembered)
 
 void forgetRemembered()
 {
-    QFile::remove(rememberedPath());
+    const QString path = rememberedPath();
+    QFile::remove(path);
+    // The folder was made for the file; anything else a person keeps there keeps it.
+    QDir().rmdir(QFileInfo(path).absolutePath());
 }

@@ -30,5 +30,5 @@ QString rememberedPath();
 std::optional<Remembered> loadRemembered();
 // Writes `remembered` to the file, making its folder; false, with a warning, when it cannot.
 bool saveRemembered(const Remembered &remembered);
-// Removes the file: the next run starts as new.
+// Removes the file, and its folder where nothing else is in it: the next run starts as new.
 void forgetRemembered();
