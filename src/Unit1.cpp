@@ -5,6 +5,7 @@
 #include "access/announcer.h"
 #include "board/texts.h"
 #include "menu/lastmove.h"
+#include "menu/placement.h"
 #include "menu/reasoning.h"
 #include "menu/scoredialog.h"
 #include "session/hint.h"
@@ -176,8 +177,7 @@ void TForm1::showReasoning()
 {
     if (!reasoning) {
         reasoning = new ReasoningWindow(*play, this);
-        // Beside the game, where the whole of it fits on the screen.
-        reasoning->move(frameGeometry().topRight() + QPoint(8, 0));
+        placeBesideTheGame(reasoning, this, Panel1);
         keepOnScreen(reasoning);
         // Undo and redo step through the game from there too.
         reasoning->addActions({windowActions.undo, windowActions.redo});
