@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QToolTip>
 
 #include <algorithm>
 
@@ -101,34 +100,45 @@ void TForm1::connectMenu()
 
     const Account &account = play->account();
     connect(windowActions.readBoard, &QAction::triggered, this,
-            [this, &account] { announcer->say(Spoken::board(account.board(), account.next(), account.ending())); });
+            [this, &account] { sayOverTheBoard(Spoken::board(account.board(), account.next(), account.ending())); });
     connect(windowActions.hint, &QAction::triggered, this, &TForm1::showHint);
-    connect(windowActions.sayAgain, &QAction::triggered, announcer, &Announcer::repeatLast);
+    connect(&account, &Account::changed, this, [this] {
+        for (CellButton *cell : cellWidgets.cells)
+            cell->setHinted(false); // a hint holds until the next step
+    });
+    connect(windowActions.sayAgain, &QAction::triggered, this, [this] { sayOverTheBoard(announcer->lastSaid()); });
     connect(&play->game.scMind, &ScrollBar::positionChanged, announcer,
             [this](int level) { announcer->say(Spoken::level(level)); });
     connect(windowActions.reasoning, &QAction::triggered, this, &TForm1::showReasoning);
     connect(windowActions.score, &QAction::triggered, this, [this] { showScore(this, play->score()); });
 }
 
-// The focus goes to the hinted cell, which is outlined for a moment, and the hint is spoken; a
-// hint there is none of is said and shown over the board.
+// The focus goes to the hinted cell, which is ringed until the next step, and the hint is said and
+// shown at the cell; a hint there is none of is said and shown over the board.
 void TForm1::showHint()
 {
     play->replyNow(); // during a pause the hint is for the person's next mark, after the reply
-    using namespace std::chrono_literals;
     const Account &account = play->account();
     const Solver::Board board = account.board();
     if (const std::optional<Cell> cell = hintCell(board, account.next(), account.decided())) {
         CellButton *button = cellWidgets(*cell);
-        button->setFocus(Qt::OtherFocusReason);
-        button->showHintFor(2s);
-        announcer->say(Spoken::hint(*cell));
+        // As a key moves it, so that the focus frame shows.
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->setHinted(true);
+        const QString said = Spoken::hint(*cell, Solver::rate(board, account.next()).outcome);
+        announcer->say(said);
+        showTip(button, said);
         return;
     }
     const bool full = std::ranges::none_of(board.cells, [](Solver::Mark mark) { return mark == Solver::Mark::None; });
-    const QString none = full ? Spoken::noHintBoardFull() : Spoken::noHintGameOver();
-    QToolTip::showText(Panel1->mapToGlobal(Panel1->rect().center()), none, Panel1);
-    announcer->say(none);
+    sayOverTheBoard(full ? Spoken::noHintBoardFull() : Spoken::noHintGameOver());
+}
+
+// Said, and shown over the board for a sighted person beside the one who hears it.
+void TForm1::sayOverTheBoard(const QString &text)
+{
+    announcer->say(text);
+    showTip(Panel1, text);
 }
 
 // A right-click anywhere but in the log box (which has its menu of its own), or the Menu key.

@@ -37,6 +37,7 @@ private:
     void connectHandlers();
     void connectMenu();
     void showHint();
+    void sayOverTheBoard(const QString &text);
     void showReasoning();
     void showMessage(const QString &text);
 

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QToolTip>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -452,6 +453,9 @@ void TestAccessibility::boardIsReadOnRequest()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(spoken, QStringList{read});
+        // Shown over the board too, a sentence a line, for a sighted person beside.
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString(read).replace(QStringLiteral(". "), QStringLiteral(".\n")));
     }
     QCOMPARE(boardShown(*form), board); // reading changes nothing
 }
@@ -466,6 +470,7 @@ void TestAccessibility::lastAnnouncementIsSaidAgain()
     cellAt(*form, 1, 2)->setFocus();
     pressR();
     QCOMPARE(spoken, QStringList{"Nothing has been said yet"});
+    QCOMPARE(QToolTip::text(), QStringLiteral("Nothing has been said yet"));
     clickCells(*form, {{2, 2}});
     spoken.clear();
     pressR();
@@ -473,6 +478,7 @@ void TestAccessibility::lastAnnouncementIsSaidAgain()
     QCOMPARE(spoken,
              (QStringList{"X, row 2 column 2. Computer: O, row 1 column 1",
                           "X, row 2 column 2. Computer: O, row 1 column 1"}));
+    QCOMPARE(QToolTip::text(), QStringLiteral("X, row 2 column 2.\nComputer: O, row 1 column 1"));
     setLevel(*form, 2);
     spoken.clear();
     pressR();

@@ -9,8 +9,8 @@
 #include <QSet>
 #include <QToolTip>
 
-// A hint names the best cell for the side to move, moves the focus there and outlines it, and
-// says it; it changes nothing of the game.
+// A hint names the best cell for the side to move, moves the focus there and rings it until the
+// next step, and says it and shows it at the cell; it changes nothing of the game.
 class TestHint : public QObject
 {
     Q_OBJECT
@@ -22,7 +22,7 @@ private slots:
 
     void hintNamesAGoodCell_data();
     void hintNamesAGoodCell();
-    void theOutlineLastsAMoment();
+    void theRingStaysUntilTheNextStep();
     void noPositionGetsAWorseCell();
     void noHintOnceTheGameIsOver_data();
     void noHintOnceTheGameIsOver();
@@ -112,26 +112,35 @@ void TestHint::hintNamesAGoodCell_data()
 {
     QTest::addColumn<QList<Cell>>("cells"); // played between two people, X first
     QTest::addColumn<QList<Cell>>("good");  // every cell that keeps the best the position holds
+    QTest::addColumn<QString>("holds");     // what the hint says best play holds, beyond a draw
+    const QString wins = QStringLiteral(". Played well from here, this wins");
+    const QString lost = QStringLiteral(". The game is lost against best play; this holds out longest");
 
-    QTest::newRow("the win at once") << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}} << QList<Cell>{{1, 3}};
-    QTest::newRow("a block, or the game is lost") << QList<Cell>{{1, 1}, {2, 2}, {1, 2}} << QList<Cell>{{1, 3}};
+    QTest::newRow("the win at once") << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}} << QList<Cell>{{1, 3}} << wins;
+    QTest::newRow("a block, or the game is lost") << QList<Cell>{{1, 1}, {2, 2}, {1, 2}} << QList<Cell>{{1, 3}} << "";
     QTest::newRow("one's own win before a block")
-        << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 3}} << QList<Cell>{{2, 3}};
-    QTest::newRow("after a corner only the centre draws") << QList<Cell>{{1, 1}} << QList<Cell>{{2, 2}};
+        << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 3}} << QList<Cell>{{2, 3}} << wins;
+    QTest::newRow("after a corner only the centre draws") << QList<Cell>{{1, 1}} << QList<Cell>{{2, 2}} << "";
     QTest::newRow("after the centre only a corner draws")
-        << QList<Cell>{{2, 2}} << QList<Cell>{{1, 1}, {1, 3}, {3, 1}, {3, 3}};
+        << QList<Cell>{{2, 2}} << QList<Cell>{{1, 1}, {1, 3}, {3, 1}, {3, 3}} << "";
     // X on a corner, O beside it: X forces a win (centre, the corner's column or row, the far
     // corners of that row or column), and a drawing cell would throw it away.
-    QTest::newRow("a forced win, not a draw") << QList<Cell>{{1, 1}, {1, 2}} << QList<Cell>{{2, 1}, {2, 2}, {3, 1}};
+    QTest::newRow("a forced win, not a draw")
+        << QList<Cell>{{1, 1}, {1, 2}} << QList<Cell>{{2, 1}, {2, 2}, {3, 1}} << wins;
+    // X on 11 and 22 against O on 21: O must block 33, and X's 13 then makes two lines at once.
+    QTest::newRow("a lost position: the longest resistance")
+        << QList<Cell>{{1, 1}, {2, 1}, {2, 2}} << QList<Cell>{{3, 3}} << lost;
     QTest::newRow("the empty board: every cell draws")
-        << QList<Cell>{} << QList<Cell>{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}};
+        << QList<Cell>{} << QList<Cell>{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}} << "";
 }
 
-// Pressed as a person would: the focus goes to the hinted cell, which is outlined and spoken.
+// Pressed as a person would: the focus goes to the hinted cell, with its focus frame, which is
+// ringed, and the hint is spoken and shown at the cell.
 void TestHint::hintNamesAGoodCell()
 {
     QFETCH(QList<Cell>, cells);
     QFETCH(QList<Cell>, good);
+    QFETCH(QString, holds);
     click(control(*form, "rdHVsH"));
     for (Cell cell : std::as_const(cells))
         clickCells(*form, {cell});
@@ -146,33 +155,44 @@ void TestHint::hintNamesAGoodCell()
                                      [this, focus](Cell cell) { return cellAt(*form, cell) == focus; });
     QVERIFY(hinted != allCells.end());
     QVERIFY2(good.contains(*hinted), qPrintable(focus->objectName()));
-    QVERIFY(focus->showsHint());
-    QCOMPARE(said(), QStringLiteral("Hint: row %1 column %2").arg(hinted->r).arg(hinted->c));
+    QVERIFY(focus->isHinted());
+    QVERIFY(form->testAttribute(Qt::WA_KeyboardFocusChange)); // the styles draw the focus frame
+    const QString sentence = QStringLiteral("Hint: row %1 column %2").arg(hinted->r).arg(hinted->c) + holds;
+    QCOMPARE(said(), sentence);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString(sentence).replace(QStringLiteral(". "), QStringLiteral(".\n")));
     QCOMPARE(boardShown(*form), board);
     QCOMPARE(logShown(*form), log);
 }
 
-// The outline goes of itself after a moment, two seconds, and a hint asked for again starts it
-// again: the outline goes two seconds after the second hint, not 1.7 seconds after it as it would
-// from the first.
-void TestHint::theOutlineLastsAMoment()
+// The ring stays while the position does, and goes with the next step, whatever it is: a move,
+// an undo, a new game.
+void TestHint::theRingStaysUntilTheNextStep()
 {
-    pressH();
-    auto *focus = qobject_cast<CellButton *>(QApplication::focusWidget());
-    QVERIFY(focus && focus->showsHint());
-    QTest::qWait(300);
-    QVERIFY(focus->showsHint());
-    pressH();
-    QElapsedTimer sinceAgain;
-    sinceAgain.start();
-    QCOMPARE(QApplication::focusWidget(), focus);
-    QVERIFY(focus->showsHint());
-    QTRY_VERIFY_WITH_TIMEOUT(!focus->showsHint(), 5000);
-    QVERIFY2(sinceAgain.elapsed() >= 1900, qPrintable(QString::number(sinceAgain.elapsed())));
+    click(control(*form, "rdHVsH"));
+    const auto hinted = [this] {
+        int rings = 0;
+        for (Cell cell : allCells)
+            rings += cellAt(*form, cell)->isHinted() ? 1 : 0;
+        return rings;
+    };
+    const QList<std::function<void()>> steps{
+        [this] {
+            clickCells(*form, {{3, 2}});
+        },
+        [this] { press(form.get(), QKeySequence::Undo); },
+        [this] { press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_N)); },
+    };
+    for (const auto &step : steps) {
+        pressH();
+        QCOMPARE(hinted(), 1);
+        QTest::qWait(50);
+        QCOMPARE(hinted(), 1);
+        step();
+        QCOMPARE(hinted(), 0);
+    }
 }
 
-// Every position the game can reach, with either mark to move: the hinted cell holds as much as
-// the best cell, worked out independently of the solver.
 void TestHint::noPositionGetsAWorseCell()
 {
     Game game;
@@ -233,7 +253,7 @@ void TestHint::noHintOnceTheGameIsOver()
     QCOMPARE(QToolTip::text(), said); // shown over the board, too
     for (int r = 1; r <= 3; ++r) {
         for (int c = 1; c <= 3; ++c)
-            QVERIFY(!cellAt(*form, r, c)->showsHint());
+            QVERIFY(!cellAt(*form, r, c)->isHinted());
     }
 }
 

@@ -194,20 +194,12 @@
         <translation>Hilfe beim Spielen</translation>
     </message>
     <message>
-        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
-        <translation>%1 gibt einen Tipp: Der Fokus geht auf das beste Feld für die Seite am Zug, das kurz umrahmt wird.</translation>
-    </message>
-    <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
         <translation>%1 macht rückgängig: gegen den Computer Ihren Zug und seine Antwort, zwischen zwei Personen ein Zeichen; nach einem neuen Spiel holt es das letzte Spiel ganz zurück. %2 stellt wieder her.</translation>
     </message>
     <message>
         <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>„Punktestand“ zeigt die Siege, Unentschieden und Niederlagen dieser Sitzung gegen den Computer auf jeder Stufe und die Spiele zwischen zwei Personen.</translation>
-    </message>
-    <message>
-        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
-        <translation>Mit einem Bildschirmleser liest %1 das ganze Spielfeld Zeile für Zeile vor, und %2 sagt die letzte Ansage noch einmal.</translation>
     </message>
     <message>
         <source>The menu</source>
@@ -229,6 +221,14 @@
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
         <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
+        <translation>%1 gibt einen Tipp: Der Fokus geht auf das beste Feld für die Seite am Zug, das bis zum nächsten Zug umrahmt bleibt, und ein Hinweis am Feld nennt es, dazu, ob bestes Spiel von dort gewinnt oder verliert.</translation>
+    </message>
+    <message>
+        <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
+        <translation>%1 liest das ganze Spielfeld Zeile für Zeile vor, und %2 sagt die letzte Ansage noch einmal – dem Bildschirmleser und als Hinweis über dem Spielfeld.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +918,16 @@
     <message>
         <source>No hint: the board is full</source>
         <translation>Kein Tipp: Das Spielfeld ist voll</translation>
+    </message>
+    <message>
+        <source>Hint: %1. Played well from here, this wins</source>
+        <extracomment>A hint where the side to move can force a win; %1 is the cell.</extracomment>
+        <translation>Tipp: %1. Gut weitergespielt führt dieser Zug zum Sieg</translation>
+    </message>
+    <message>
+        <source>Hint: %1. The game is lost against best play; this holds out longest</source>
+        <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
+        <translation>Tipp: %1. Gegen bestes Spiel ist das Spiel verloren; dieser Zug hält am längsten stand</translation>
     </message>
 </context>
 <context>

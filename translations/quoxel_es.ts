@@ -194,20 +194,12 @@
         <translation>Ayuda mientras juegas</translation>
     </message>
     <message>
-        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
-        <translation>%1 da una pista: el foco pasa a la mejor casilla para el bando al que le toca, que se enmarca un momento.</translation>
-    </message>
-    <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
         <translation>%1 deshace: contra el ordenador, tu movimiento y su respuesta; entre personas, una marca; tras una partida nueva, recupera entera la última partida. %2 rehace.</translation>
     </message>
     <message>
         <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>«Puntuación» muestra las victorias, empates y derrotas de esta sesión contra el ordenador en cada nivel, y las partidas entre dos personas.</translation>
-    </message>
-    <message>
-        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
-        <translation>Con un lector de pantalla, %1 lee todo el tablero fila a fila y %2 repite el último aviso.</translation>
     </message>
     <message>
         <source>The menu</source>
@@ -229,6 +221,14 @@
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
         <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
+        <translation>%1 da una pista: el foco pasa a la mejor casilla para el bando al que le toca, que queda enmarcada hasta la siguiente jugada, y una nota junto a la casilla la nombra y dice si desde ahí el mejor juego gana o pierde.</translation>
+    </message>
+    <message>
+        <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
+        <translation>%1 lee todo el tablero fila a fila y %2 repite el último aviso, al lector de pantalla y en una nota sobre el tablero.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +918,16 @@
     <message>
         <source>No hint: the board is full</source>
         <translation>No hay pista: el tablero está lleno</translation>
+    </message>
+    <message>
+        <source>Hint: %1. Played well from here, this wins</source>
+        <extracomment>A hint where the side to move can force a win; %1 is the cell.</extracomment>
+        <translation>Pista: %1. Jugando bien a partir de aquí, esta jugada gana</translation>
+    </message>
+    <message>
+        <source>Hint: %1. The game is lost against best play; this holds out longest</source>
+        <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
+        <translation>Pista: %1. Contra el mejor juego la partida está perdida; esta jugada resiste más tiempo</translation>
     </message>
 </context>
 <context>

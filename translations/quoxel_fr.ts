@@ -194,20 +194,12 @@
         <translation>De l&apos;aide en jouant</translation>
     </message>
     <message>
-        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
-        <translation>%1 donne un indice&#xa0;: le focus va sur la meilleure case pour le camp qui doit jouer, encadrée un instant.</translation>
-    </message>
-    <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
         <translation>%1 annule&#xa0;: contre l&apos;ordinateur, votre coup et sa réponse, entre deux personnes un symbole&#xa0;; après une nouvelle partie, il ramène la dernière partie en entier. %2 rétablit.</translation>
     </message>
     <message>
         <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>«&#xa0;Score&#xa0;» montre les victoires, matchs nuls et défaites de cette session contre l&apos;ordinateur à chaque niveau, et les parties entre deux personnes.</translation>
-    </message>
-    <message>
-        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
-        <translation>Avec un lecteur d&apos;écran, %1 lit toute la grille ligne par ligne, et %2 répète la dernière annonce.</translation>
     </message>
     <message>
         <source>The menu</source>
@@ -229,6 +221,14 @@
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
         <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
+        <translation>%1 donne un indice&#xa0;: le focus va sur la meilleure case pour le camp qui doit jouer, encadrée jusqu&apos;au coup suivant, et une bulle près de la case la nomme et dit si, de là, le meilleur jeu gagne ou perd.</translation>
+    </message>
+    <message>
+        <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
+        <translation>%1 lit toute la grille ligne par ligne, et %2 répète la dernière annonce, au lecteur d&apos;écran et dans une bulle au-dessus de la grille.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +918,16 @@
     <message>
         <source>No hint: the board is full</source>
         <translation>Pas d&apos;indice&#xa0;: la grille est pleine</translation>
+    </message>
+    <message>
+        <source>Hint: %1. Played well from here, this wins</source>
+        <extracomment>A hint where the side to move can force a win; %1 is the cell.</extracomment>
+        <translation>Indice&#xa0;: %1. En jouant bien ensuite, ce coup gagne</translation>
+    </message>
+    <message>
+        <source>Hint: %1. The game is lost against best play; this holds out longest</source>
+        <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
+        <translation>Indice&#xa0;: %1. Contre un jeu parfait, la partie est perdue&#xa0;; ce coup résiste le plus longtemps</translation>
     </message>
 </context>
 <context>

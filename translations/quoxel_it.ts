@@ -194,20 +194,12 @@
         <translation>Aiuto durante il gioco</translation>
     </message>
     <message>
-        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
-        <translation>%1 dà un suggerimento: il focus passa alla casella migliore per chi deve muovere, che viene riquadrata per un momento.</translation>
-    </message>
-    <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
         <translation>%1 annulla: contro il computer la tua mossa e la sua risposta, tra persone un segno; dopo una nuova partita riporta indietro per intero l&apos;ultima partita. %2 ripete.</translation>
     </message>
     <message>
         <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>«Punteggio» mostra le vittorie, i pareggi e le sconfitte di questa sessione contro il computer a ogni livello, e le partite tra due persone.</translation>
-    </message>
-    <message>
-        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
-        <translation>Con un lettore di schermo, %1 legge l&apos;intera griglia riga per riga, e %2 ripete l&apos;ultimo annuncio.</translation>
     </message>
     <message>
         <source>The menu</source>
@@ -229,6 +221,14 @@
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
         <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
+        <translation>%1 dà un suggerimento: il focus passa alla casella migliore per chi deve muovere, che resta riquadrata fino alla mossa successiva, e una nota accanto alla casella la nomina e dice se da lì il gioco migliore vince o perde.</translation>
+    </message>
+    <message>
+        <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
+        <translation>%1 legge l&apos;intera griglia riga per riga, e %2 ripete l&apos;ultimo annuncio, al lettore di schermo e in una nota sopra la griglia.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +918,16 @@
     <message>
         <source>No hint: the board is full</source>
         <translation>Nessun suggerimento: la griglia è piena</translation>
+    </message>
+    <message>
+        <source>Hint: %1. Played well from here, this wins</source>
+        <extracomment>A hint where the side to move can force a win; %1 is the cell.</extracomment>
+        <translation>Suggerimento: %1. Giocando bene da qui, questa mossa vince</translation>
+    </message>
+    <message>
+        <source>Hint: %1. The game is lost against best play; this holds out longest</source>
+        <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
+        <translation>Suggerimento: %1. Contro il gioco migliore la partita è persa; questa mossa resiste più a lungo</translation>
     </message>
 </context>
 <context>

@@ -194,20 +194,12 @@
         <translation>Hulp tijdens het spelen</translation>
     </message>
     <message>
-        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
-        <translation>%1 geeft een hint: de focus gaat naar het beste vak voor de partij die aan zet is, dat even wordt omkaderd.</translation>
-    </message>
-    <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
         <translation>%1 maakt ongedaan: tegen de computer je zet en zijn antwoord, tussen mensen één teken; na een nieuw spel haalt het het vorige spel helemaal terug. %2 doet opnieuw.</translation>
     </message>
     <message>
         <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>“Score” toont de overwinningen, gelijke spellen en nederlagen van deze sessie tegen de computer op elk niveau, en de spellen tussen twee mensen.</translation>
-    </message>
-    <message>
-        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
-        <translation>Met een schermlezer leest %1 het hele bord rij voor rij voor, en zegt %2 de laatste melding nogmaals.</translation>
     </message>
     <message>
         <source>The menu</source>
@@ -229,6 +221,14 @@
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
         <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
+        <translation>%1 geeft een hint: de focus gaat naar het beste vak voor de partij die aan zet is, dat omkaderd blijft tot de volgende zet, en een notitie bij het vak noemt het en zegt of het beste spel vanaf daar wint of verliest.</translation>
+    </message>
+    <message>
+        <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
+        <translation>%1 leest het hele bord rij voor rij voor, en %2 zegt de laatste melding nogmaals, aan de schermlezer en in een notitie boven het bord.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +918,16 @@
     <message>
         <source>No hint: the board is full</source>
         <translation>Geen hint: het bord is vol</translation>
+    </message>
+    <message>
+        <source>Hint: %1. Played well from here, this wins</source>
+        <extracomment>A hint where the side to move can force a win; %1 is the cell.</extracomment>
+        <translation>Hint: %1. Als je hierna goed speelt, wint deze zet</translation>
+    </message>
+    <message>
+        <source>Hint: %1. The game is lost against best play; this holds out longest</source>
+        <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
+        <translation>Hint: %1. Tegen de beste tegenzetten is het spel verloren; deze zet houdt het langst stand</translation>
     </message>
 </context>
 <context>

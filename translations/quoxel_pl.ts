@@ -194,20 +194,12 @@
         <translation>Pomoc w trakcie gry</translation>
     </message>
     <message>
-        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
-        <translation>%1 daje podpowiedź: fokus przechodzi na najlepsze pole dla strony, która ma ruch, a pole zostaje na chwilę obramowane.</translation>
-    </message>
-    <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
         <translation>%1 cofa: w grze z komputerem twój ruch i jego odpowiedź, między dwiema osobami jeden znak; po nowej grze przywraca całą ostatnią grę. %2 ponawia.</translation>
     </message>
     <message>
         <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>„Wyniki” pokazują wygrane, remisy i przegrane tej sesji z komputerem na każdym poziomie oraz gry między dwiema osobami.</translation>
-    </message>
-    <message>
-        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
-        <translation>Z czytnikiem ekranu %1 odczytuje całą planszę wiersz po wierszu, a %2 powtarza ostatni komunikat.</translation>
     </message>
     <message>
         <source>The menu</source>
@@ -229,6 +221,14 @@
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
         <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
+        <translation>%1 daje podpowiedź: fokus przechodzi na najlepsze pole dla strony, która ma ruch; pole pozostaje obramowane do następnego ruchu, a dymek przy polu podaje je i mówi, czy najlepsza gra stamtąd wygrywa, czy przegrywa.</translation>
+    </message>
+    <message>
+        <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
+        <translation>%1 odczytuje całą planszę wiersz po wierszu, a %2 powtarza ostatni komunikat – czytnikowi ekranu i w dymku nad planszą.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +918,16 @@
     <message>
         <source>No hint: the board is full</source>
         <translation>Brak podpowiedzi: plansza jest pełna</translation>
+    </message>
+    <message>
+        <source>Hint: %1. Played well from here, this wins</source>
+        <extracomment>A hint where the side to move can force a win; %1 is the cell.</extracomment>
+        <translation>Podpowiedź: %1. Przy dobrej grze od tego miejsca ten ruch wygrywa</translation>
+    </message>
+    <message>
+        <source>Hint: %1. The game is lost against best play; this holds out longest</source>
+        <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
+        <translation>Podpowiedź: %1. Przy najlepszej grze przeciwnika gra jest przegrana; ten ruch broni się najdłużej</translation>
     </message>
 </context>
 <context>

@@ -194,20 +194,12 @@
         <translation>Ajuda durante o jogo</translation>
     </message>
     <message>
-        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
-        <translation>%1 dá uma dica: o foco vai para a melhor casa para o lado da vez, que fica destacada por um instante.</translation>
-    </message>
-    <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
         <translation>%1 desfaz: contra o computador, sua jogada e a resposta dele; entre pessoas, uma marca; depois de uma nova partida, traz a última partida de volta inteira. %2 refaz.</translation>
     </message>
     <message>
         <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>“Placar” mostra as vitórias, empates e derrotas desta sessão contra o computador em cada nível, e as partidas entre duas pessoas.</translation>
-    </message>
-    <message>
-        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
-        <translation>Com um leitor de tela, %1 lê o tabuleiro inteiro linha por linha, e %2 repete o último anúncio.</translation>
     </message>
     <message>
         <source>The menu</source>
@@ -229,6 +221,14 @@
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
         <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
+        <translation>%1 dá uma dica: o foco vai para a melhor casa para o lado da vez, que fica destacada até a próxima jogada, e uma nota junto à casa a indica e diz se, dali, o melhor jogo vence ou perde.</translation>
+    </message>
+    <message>
+        <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
+        <translation>%1 lê o tabuleiro inteiro linha por linha, e %2 repete o último anúncio, para o leitor de tela e numa nota sobre o tabuleiro.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +918,16 @@
     <message>
         <source>No hint: the board is full</source>
         <translation>Sem dica: o tabuleiro está cheio</translation>
+    </message>
+    <message>
+        <source>Hint: %1. Played well from here, this wins</source>
+        <extracomment>A hint where the side to move can force a win; %1 is the cell.</extracomment>
+        <translation>Dica: %1. Jogando bem a partir daqui, esta jogada vence</translation>
+    </message>
+    <message>
+        <source>Hint: %1. The game is lost against best play; this holds out longest</source>
+        <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
+        <translation>Dica: %1. Contra o melhor jogo a partida está perdida; esta jogada resiste por mais tempo</translation>
     </message>
 </context>
 <context>

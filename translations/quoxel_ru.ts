@@ -194,20 +194,12 @@
         <translation>Помощь во время игры</translation>
     </message>
     <message>
-        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is outlined for a moment.</source>
-        <translation>%1 даёт подсказку: фокус переходит на лучшую клетку для той стороны, чей ход, и клетка ненадолго обводится рамкой.</translation>
-    </message>
-    <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
         <translation>%1 отменяет: в игре с компьютером ваш ход и его ответ, между людьми — один знак; после новой игры возвращает прошлую игру целиком. %2 повторяет.</translation>
     </message>
     <message>
         <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>«Счёт» показывает победы, ничьи и поражения этого сеанса против компьютера на каждом уровне и партии между двумя людьми.</translation>
-    </message>
-    <message>
-        <source>With a screen reader, %1 reads the whole board row by row, and %2 says the last announcement again.</source>
-        <translation>С программой чтения с экрана %1 читает всё поле строка за строкой, а %2 повторяет последнее объявление.</translation>
     </message>
     <message>
         <source>The menu</source>
@@ -229,6 +221,14 @@
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
         <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
+        <translation>%1 даёт подсказку: фокус переходит на лучшую клетку для той стороны, чей ход; клетка остаётся обведённой до следующего хода, а подпись у клетки называет её и говорит, выигрывает или проигрывает отсюда точная игра.</translation>
+    </message>
+    <message>
+        <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
+        <translation>%1 читает всё поле строка за строкой, а %2 повторяет последнее объявление — программе чтения с экрана и в подсказке над полем.</translation>
     </message>
 </context>
 <context>
@@ -918,6 +918,16 @@
     <message>
         <source>No hint: the board is full</source>
         <translation>Подсказки нет: поле заполнено</translation>
+    </message>
+    <message>
+        <source>Hint: %1. Played well from here, this wins</source>
+        <extracomment>A hint where the side to move can force a win; %1 is the cell.</extracomment>
+        <translation>Подсказка: %1. При точной игре дальше этот ход выигрывает</translation>
+    </message>
+    <message>
+        <source>Hint: %1. The game is lost against best play; this holds out longest</source>
+        <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
+        <translation>Подсказка: %1. При точной игре соперника игра проиграна; этот ход продержится дольше всего</translation>
     </message>
 </context>
 <context>

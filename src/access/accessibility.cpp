@@ -168,8 +168,18 @@ QString level(int level)
     return Levels::described(level);
 }
 
-QString hint(Cell at)
+QString hint(Cell at, Solver::Outcome holds)
 {
+    switch (holds) {
+    case Solver::Outcome::Win:
+        //: A hint where the side to move can force a win; %1 is the cell.
+        return Said::tr("Hint: %1. Played well from here, this wins").arg(cell(at));
+    case Solver::Outcome::Loss:
+        //: A hint where best play by the other side wins whatever is played; %1 is the cell.
+        return Said::tr("Hint: %1. The game is lost against best play; this holds out longest").arg(cell(at));
+    case Solver::Outcome::Draw:
+        break;
+    }
     return Said::tr("Hint: %1").arg(cell(at));
 }
 

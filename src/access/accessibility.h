@@ -40,7 +40,9 @@ QString toPlay(const QString &mark); // "O to play"
 QString board(const Solver::Board &marks, Solver::Mark next, const std::optional<Ending> &ending);
 // "Level 2 of 3: blocks your lines", "Level 3 of 3, Hard: completes its own lines and blocks yours"
 QString level(int level);
-QString hint(Cell cell); // "Hint: row 1 column 3"
+// "Hint: row 1 column 3", and what best play from there holds when it is not a draw: a win or a
+// loss for the side to move.
+QString hint(Cell at, Solver::Outcome holds);
 QString noHintGameOver();
 QString noHintBoardFull();
 QString nothingSaidYet();

@@ -55,9 +55,9 @@ Announcer::Announcer(const Session &session, QWidget *window)
     });
 }
 
-void Announcer::repeatLast()
+QString Announcer::lastSaid() const
 {
-    say(last.isEmpty() ? Spoken::nothingSaidYet() : last);
+    return last.isEmpty() ? Spoken::nothingSaidYet() : last;
 }
 
 void Announcer::say(const QString &text)

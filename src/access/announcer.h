@@ -22,8 +22,8 @@ public:
 
     // Says `text` for the handler that runs, instead of what its changes would say.
     void say(const QString &text);
-    // Says the last announcement again.
-    void repeatLast();
+    // What the last announcement said, or that nothing has been said yet.
+    QString lastSaid() const;
 
 private:
     void announce();

@@ -85,15 +85,16 @@ QString howToPlay(const Form1Actions &actions)
              .arg(keyOf(actions.reasoning))});
     html += section(HowToPlay::tr("Help while you play"),
                     {HowToPlay::tr("%1 gives a hint: the focus moves to the best cell for the side to move, which is "
-                                   "outlined for a moment.")
+                                   "ringed until the next move, and a note at the cell names it, with what best play "
+                                   "holds from there when it is a win or a loss.")
                          .arg(keyOf(actions.hint)),
                      HowToPlay::tr("%1 undoes: against the computer your move and its reply, between people one mark; "
                                    "after a new game it brings the last game back whole. %2 redoes.")
                          .arg(keyOf(actions.undo), keyOf(actions.redo)),
                      HowToPlay::tr("\"Score\" shows this session's wins, draws and losses against the computer at "
                                    "each level, and the games between two people."),
-                     HowToPlay::tr("With a screen reader, %1 reads the whole board row by row, and %2 says the last "
-                                   "announcement again.")
+                     HowToPlay::tr("%1 reads the whole board row by row, and %2 says the last announcement again, to "
+                                   "a screen reader and as a note over the board.")
                          .arg(keyOf(actions.readBoard), keyOf(actions.sayAgain))});
     html += section(HowToPlay::tr("The menu"),
                     {HowToPlay::tr("Right-click anywhere in the window but the log, or press the Menu key or %1, for "

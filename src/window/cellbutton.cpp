@@ -3,7 +3,6 @@
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTimer>
 
 void CellButton::setMarkColour(const QColor &markColour)
 {
@@ -22,20 +21,12 @@ void CellButton::setOutlined(bool outlined)
     emit outlinedChanged();
 }
 
-void CellButton::showHintFor(std::chrono::milliseconds duration)
+void CellButton::setHinted(bool hinted)
 {
-    if (!hint) {
-        hint = new QTimer(this);
-        hint->setSingleShot(true);
-        connect(hint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    }
-    hint->start(duration);
+    if (hinted == this->hinted)
+        return;
+    this->hinted = hinted;
     update();
-}
-
-bool CellButton::showsHint() const
-{
-    return hint && hint->isActive();
 }
 
 // What the style paints for a push button, frame, label and focus frame, with the label in the
@@ -61,7 +52,7 @@ void CellButton::paintEvent(QPaintEvent * /*event*/)
         painter.drawRect(QRectF(option.rect).adjusted(3, 3, -3, -3));
         painter.restore();
     }
-    if (showsHint()) {
+    if (hinted) {
         // Green on the white cell, at its edge, outside the focus ring, whatever the theme.
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);

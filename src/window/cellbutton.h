@@ -4,10 +4,6 @@
 #include <QColor>
 #include <QPushButton>
 
-#include <chrono>
-
-class QTimer;
-
 // A cell of the board: a push button whose mark is painted in a colour of its own.
 //
 // The colour is not put into the button's palette: every new palette gets a new cache key, and
@@ -28,9 +24,9 @@ public:
     bool isOutlined() const { return outlined; }
     void setOutlined(bool outlined);
 
-    // A green ring around the cell for `duration`, as a hint shows it; a second call starts it again.
-    void showHintFor(std::chrono::milliseconds duration);
-    bool showsHint() const;
+    // A green ring around the cell, as a hint shows it; the mark and its colour stay.
+    bool isHinted() const { return hinted; }
+    void setHinted(bool hinted);
 
 signals:
     void outlinedChanged();
@@ -41,5 +37,5 @@ protected:
 private:
     QColor colour = Qt::black;
     bool outlined = false;
-    QTimer *hint = nullptr; // made the first time the cell is hinted; runs while it is
+    bool hinted = false;
 };

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 
 QColor toQColor(Colour colour)
 {
@@ -73,6 +74,14 @@ void keepOnScreen(QWidget *window)
         }
         return event->type() != QEvent::WindowActivate;
     });
+}
+
+void showTip(QWidget *widget, const QString &text)
+{
+    const int reading = int(std::min<qsizetype>(2500 + 66 * text.size(), 10000));
+    QString lines = text;
+    lines.replace(QStringLiteral(". "), QStringLiteral(".\n"));
+    QToolTip::showText(widget->mapToGlobal(widget->rect().center()), lines, widget, widget->rect(), reading);
 }
 
 void keepDesignedLook(QWidget *window)

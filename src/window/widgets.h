@@ -34,6 +34,10 @@ void keepOnScreen(QWidget *window);
 // which draws with the palette. Any other style is left as it is.
 void keepDesignedLook(QWidget *window);
 
+// `text` as a tooltip at the centre of `widget`, one line per sentence, shown long enough to
+// read it: two seconds and a half, and a fifteenth of a second a character, ten seconds at most.
+void showTip(QWidget *widget, const QString &text);
+
 // The window's fonts by pixel height.
 QFont gameFont(int pixels, bool bold);
 
