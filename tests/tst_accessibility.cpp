@@ -160,7 +160,7 @@ void TestAccessibility::everyControlHasAName_data()
     QTest::newRow("two people") << "rdHVsH" << "Human VS Human";
     QTest::newRow("against the computer") << "rdHVSC" << "Human VS CPU";
     QTest::newRow("computer first") << "chckHumanStarts" << "CPU starts";
-    QTest::newRow("level") << "scMind" << "Level 3, Hard: completes its own lines, then blocks yours";
+    QTest::newRow("level") << "scMind" << "Level 3, Hard: completes its own lines, then blocks yours; the strongest level";
     QTest::newRow("reset") << "btnReset" << "Reset";
     QTest::newRow("result") << "lblStatus" << "No result yet";
     QTest::newRow("next mark") << "lblCurrent" << "Next mark: X";
@@ -383,16 +383,15 @@ void TestAccessibility::levelIsReadWithItsMeaning_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("tip");
     // The speech and the tooltip say the same: one table of what each level does.
-    QTest::newRow("easy") << 0 << "Level 0, Easy: takes the centre, then plays along rows and columns"
-                          << "Level 0, Easy: takes the centre, then plays along rows and columns";
-    QTest::newRow("1") << 1 << "Level 1: takes the first free cell, reading from the top left"
-                       << "Level 1: takes the first free cell, reading from the top left";
-    QTest::newRow("2") << 2 << "Level 2: blocks your lines, and takes a corner when it holds the centre"
-                       << "Level 2: blocks your lines, and takes a corner when it holds the centre";
-    QTest::newRow("hard") << 3 << "Level 3, Hard: completes its own lines, then blocks yours"
-                          << "Level 3, Hard: completes its own lines, then blocks yours";
+    QTest::newRow("easy") << 0
+                          << "Level 0, Easy: takes the centre, then plays along rows and columns; stronger than "
+                             "level 1, weaker than levels 2 and 3";
+    QTest::newRow("1") << 1 << "Level 1: takes the first free cell, reading from the top left; the weakest level";
+    QTest::newRow("2") << 2
+                       << "Level 2: blocks your lines, and takes a corner when it holds the centre; stronger than "
+                          "levels 0 and 1";
+    QTest::newRow("hard") << 3 << "Level 3, Hard: completes its own lines, then blocks yours; the strongest level";
 }
 
 // The level is read by its name, as its name and its value, spoken wherever the focus is, and
@@ -401,7 +400,6 @@ void TestAccessibility::levelIsReadWithItsMeaning()
 {
     QFETCH(int, level);
     QFETCH(QString, name);
-    QFETCH(QString, tip);
     setLevel(*form, 0 == level ? 1 : 0); // a change on the way, so that the name is set again
     spoken.clear();
     setLevel(*form, level);
@@ -411,7 +409,7 @@ void TestAccessibility::levelIsReadWithItsMeaning()
     QVERIFY(face->valueInterface());
     QCOMPARE(face->valueInterface()->currentValue().toInt(), level);
     QCOMPARE(spoken, QStringList{name});
-    QCOMPARE(control(*form, "scMind")->toolTip(), tip);
+    QCOMPARE(control(*form, "scMind")->toolTip(), name);
     face->valueInterface()->setCurrentValue(level == 3 ? 2 : 3); // as a screen reader sets a value
     QCOMPARE(form->state().scMind.position(), level == 3 ? 2 : 3);
 }
@@ -482,7 +480,10 @@ void TestAccessibility::lastAnnouncementIsSaidAgain()
     setLevel(*form, 2);
     spoken.clear();
     pressR();
-    QCOMPARE(spoken, QStringList{"Level 2: blocks your lines, and takes a corner when it holds the centre"});
+    QCOMPARE(
+        spoken,
+        QStringList{
+            "Level 2: blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1"});
 }
 
 namespace {

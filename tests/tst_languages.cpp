@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window in one language, chosen by LANGUAGE as a desktop would: every text fits the place the
 // layout gives it. The suite runs it in English and in each language the game is translated into.
+#include "session/levels.h"
 #include "translations.h"
 #include "window.h"
 
@@ -20,6 +21,9 @@ private slots:
 
     void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
+    // The slider's ends name the levels at its ends wherever levels are named: the tooltip, the
+    // speech, How to play, the score.
+    void theLevelsHaveOneSetOfNames();
 
 private:
     std::unique_ptr<Translations> translations;
@@ -124,6 +128,25 @@ void TestLanguages::everyCaptionFitsItsControl()
         QVERIFY2(stretchWithinBound(widget), qPrintable(describe(widget, text, needed)));
     }
     QVERIFY(captions >= 10);
+}
+
+void TestLanguages::theLevelsHaveOneSetOfNames()
+{
+    const std::unique_ptr<TForm1> form = openWindow();
+    const QString low = control<QLabel>(*form, "Label1")->text();
+    const QString high = control<QLabel>(*form, "Label2")->text();
+    QVERIFY(!low.isEmpty() && !high.isEmpty() && low != high);
+    auto *slider = control<QScrollBar>(*form, "scMind");
+    for (const auto &[level, end] : {std::pair{0, low}, std::pair{3, high}}) {
+        slider->setValue(level);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(slider->toolTip().contains(end), qPrintable(slider->toolTip()));
+        QVERIFY2(slider->accessibleName().contains(end), qPrintable(slider->accessibleName()));
+        QVERIFY2(Levels::name(level).contains(end), qPrintable(Levels::name(level)));
+    }
+    for (int level : {1, 2}) {
+        QVERIFY(!Levels::name(level).contains(low) && !Levels::name(level).contains(high));
+    }
 }
 
 QTEST_MAIN(TestLanguages)

@@ -460,7 +460,7 @@ void TestWidgets::controlsExplainThemselvesInTooltips_data()
     QTest::newRow("title") << "imgTitle"
                            << "Right-click or press the Menu key for the menu";
     QTest::newRow("level") << "scMind"
-                           << "Level 3, Hard: completes its own lines, then blocks yours";
+                           << "Level 3, Hard: completes its own lines, then blocks yours; the strongest level";
     QTest::newRow("Reset") << "btnReset"
                            << "Start a new game; Undo brings this one back";
     QTest::newRow("CPU starts") << "chckHumanStarts"

@@ -277,41 +277,44 @@
 <context>
     <name>Levels</name>
     <message>
-        <source>Level 0, Easy</source>
-        <translation>Nivel 0, fácil</translation>
-    </message>
-    <message>
-        <source>Level 1</source>
-        <translation>Nivel 1</translation>
-    </message>
-    <message>
-        <source>Level 2</source>
-        <translation>Nivel 2</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard</source>
-        <translation>Nivel 3, difícil</translation>
-    </message>
-    <message>
-        <source>takes the centre, then plays along rows and columns</source>
-        <translation>toma el centro y luego juega a lo largo de filas y columnas</translation>
-    </message>
-    <message>
-        <source>takes the first free cell, reading from the top left</source>
-        <translation>toma la primera casilla libre, leyendo desde arriba a la izquierda</translation>
-    </message>
-    <message>
-        <source>blocks your lines, and takes a corner when it holds the centre</source>
-        <translation>bloquea tus líneas y toma una esquina cuando tiene el centro</translation>
-    </message>
-    <message>
-        <source>completes its own lines, then blocks yours</source>
-        <translation>completa sus propias líneas y luego bloquea las tuyas</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Level %1, %2</source>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
+        <translation>Nivel %1, %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>takes the centre, then plays along rows and columns; stronger than level 1, weaker than levels 2 and 3</source>
+        <translation>toma el centro y luego juega a lo largo de filas y columnas; más fuerte que el nivel 1, más débil que los niveles 2 y 3</translation>
+    </message>
+    <message>
+        <source>takes the first free cell, reading from the top left; the weakest level</source>
+        <translation>toma la primera casilla libre, leyendo desde arriba a la izquierda; el nivel más débil</translation>
+    </message>
+    <message>
+        <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
+        <translation>bloquea tus líneas y toma una esquina cuando tiene el centro; más fuerte que los niveles 0 y 1</translation>
+    </message>
+    <message>
+        <source>completes its own lines, then blocks yours; the strongest level</source>
+        <translation>completa sus propias líneas y luego bloquea las tuyas; el nivel más fuerte</translation>
     </message>
 </context>
 <context>
@@ -987,16 +990,6 @@
         <source>Level:</source>
         <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
         <translation>Nivel:</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters.</extracomment>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters.</extracomment>
-        <translation>Difícil</translation>
     </message>
     <message>
         <source>Reset</source>

@@ -277,41 +277,44 @@
 <context>
     <name>Levels</name>
     <message>
-        <source>Level 0, Easy</source>
-        <translation>Niveau 0, facile</translation>
-    </message>
-    <message>
-        <source>Level 1</source>
-        <translation>Niveau 1</translation>
-    </message>
-    <message>
-        <source>Level 2</source>
-        <translation>Niveau 2</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard</source>
-        <translation>Niveau 3, difficile</translation>
-    </message>
-    <message>
-        <source>takes the centre, then plays along rows and columns</source>
-        <translation>prend le centre, puis joue le long des lignes et des colonnes</translation>
-    </message>
-    <message>
-        <source>takes the first free cell, reading from the top left</source>
-        <translation>prend la première case libre, en lisant depuis le coin supérieur gauche</translation>
-    </message>
-    <message>
-        <source>blocks your lines, and takes a corner when it holds the centre</source>
-        <translation>bloque vos alignements, et prend un coin quand il tient le centre</translation>
-    </message>
-    <message>
-        <source>completes its own lines, then blocks yours</source>
-        <translation>complète ses propres alignements, puis bloque les vôtres</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Level %1, %2</source>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
+        <translation>Niveau %1, %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>takes the centre, then plays along rows and columns; stronger than level 1, weaker than levels 2 and 3</source>
+        <translation>prend le centre, puis joue le long des lignes et des colonnes&#xa0;; plus fort que le niveau 1, plus faible que les niveaux 2 et 3</translation>
+    </message>
+    <message>
+        <source>takes the first free cell, reading from the top left; the weakest level</source>
+        <translation>prend la première case libre, en lisant depuis le coin supérieur gauche&#xa0;; le niveau le plus faible</translation>
+    </message>
+    <message>
+        <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
+        <translation>bloque vos alignements, et prend un coin quand il tient le centre&#xa0;; plus fort que les niveaux 0 et 1</translation>
+    </message>
+    <message>
+        <source>completes its own lines, then blocks yours; the strongest level</source>
+        <translation>complète ses propres alignements, puis bloque les vôtres&#xa0;; le niveau le plus fort</translation>
     </message>
 </context>
 <context>
@@ -987,16 +990,6 @@
         <source>Level:</source>
         <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
         <translation>Niveau&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters.</extracomment>
-        <translation>Faible</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters.</extracomment>
-        <translation>Fort</translation>
     </message>
     <message>
         <source>Reset</source>

@@ -277,41 +277,44 @@
 <context>
     <name>Levels</name>
     <message>
-        <source>Level 0, Easy</source>
-        <translation>Niveau 0, makkelijk</translation>
-    </message>
-    <message>
-        <source>Level 1</source>
-        <translation>Niveau 1</translation>
-    </message>
-    <message>
-        <source>Level 2</source>
-        <translation>Niveau 2</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard</source>
-        <translation>Niveau 3, moeilijk</translation>
-    </message>
-    <message>
-        <source>takes the centre, then plays along rows and columns</source>
-        <translation>neemt het midden en speelt dan langs rijen en kolommen</translation>
-    </message>
-    <message>
-        <source>takes the first free cell, reading from the top left</source>
-        <translation>neemt het eerste vrije vak, gelezen vanaf linksboven</translation>
-    </message>
-    <message>
-        <source>blocks your lines, and takes a corner when it holds the centre</source>
-        <translation>blokkeert je lijnen, en neemt een hoek als hij het midden heeft</translation>
-    </message>
-    <message>
-        <source>completes its own lines, then blocks yours</source>
-        <translation>maakt de eigen lijnen af en blokkeert dan de jouwe</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
+        <translation>Zwak</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
+        <translation>Sterk</translation>
+    </message>
+    <message>
+        <source>Level %1, %2</source>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
+        <translation>Niveau %1, %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>takes the centre, then plays along rows and columns; stronger than level 1, weaker than levels 2 and 3</source>
+        <translation>neemt het midden en speelt dan langs rijen en kolommen; sterker dan niveau 1, zwakker dan niveau 2 en 3</translation>
+    </message>
+    <message>
+        <source>takes the first free cell, reading from the top left; the weakest level</source>
+        <translation>neemt het eerste vrije vak, gelezen vanaf linksboven; het zwakste niveau</translation>
+    </message>
+    <message>
+        <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
+        <translation>blokkeert je lijnen, en neemt een hoek als hij het midden heeft; sterker dan niveau 0 en 1</translation>
+    </message>
+    <message>
+        <source>completes its own lines, then blocks yours; the strongest level</source>
+        <translation>maakt de eigen lijnen af en blokkeert dan de jouwe; het sterkste niveau</translation>
     </message>
 </context>
 <context>
@@ -987,16 +990,6 @@
         <source>Level:</source>
         <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
         <translation>Niveau:</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters.</extracomment>
-        <translation>Zwak</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters.</extracomment>
-        <translation>Sterk</translation>
     </message>
     <message>
         <source>Reset</source>

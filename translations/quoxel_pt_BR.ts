@@ -277,41 +277,44 @@
 <context>
     <name>Levels</name>
     <message>
-        <source>Level 0, Easy</source>
-        <translation>Nível 0, fácil</translation>
-    </message>
-    <message>
-        <source>Level 1</source>
-        <translation>Nível 1</translation>
-    </message>
-    <message>
-        <source>Level 2</source>
-        <translation>Nível 2</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard</source>
-        <translation>Nível 3, difícil</translation>
-    </message>
-    <message>
-        <source>takes the centre, then plays along rows and columns</source>
-        <translation>pega o centro, depois joga ao longo de linhas e colunas</translation>
-    </message>
-    <message>
-        <source>takes the first free cell, reading from the top left</source>
-        <translation>pega a primeira casa livre, lendo a partir do canto superior esquerdo</translation>
-    </message>
-    <message>
-        <source>blocks your lines, and takes a corner when it holds the centre</source>
-        <translation>bloqueia suas sequências e pega um canto quando tem o centro</translation>
-    </message>
-    <message>
-        <source>completes its own lines, then blocks yours</source>
-        <translation>completa as próprias sequências, depois bloqueia as suas</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Level %1, %2</source>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
+        <translation>Nível %1, %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>takes the centre, then plays along rows and columns; stronger than level 1, weaker than levels 2 and 3</source>
+        <translation>pega o centro, depois joga ao longo de linhas e colunas; mais forte que o nível 1, mais fraco que os níveis 2 e 3</translation>
+    </message>
+    <message>
+        <source>takes the first free cell, reading from the top left; the weakest level</source>
+        <translation>pega a primeira casa livre, lendo a partir do canto superior esquerdo; o nível mais fraco</translation>
+    </message>
+    <message>
+        <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
+        <translation>bloqueia suas sequências e pega um canto quando tem o centro; mais forte que os níveis 0 e 1</translation>
+    </message>
+    <message>
+        <source>completes its own lines, then blocks yours; the strongest level</source>
+        <translation>completa as próprias sequências, depois bloqueia as suas; o nível mais forte</translation>
     </message>
 </context>
 <context>
@@ -987,16 +990,6 @@
         <source>Level:</source>
         <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
         <translation>Nível:</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters.</extracomment>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters.</extracomment>
-        <translation>Difícil</translation>
     </message>
     <message>
         <source>Reset</source>

@@ -277,41 +277,44 @@
 <context>
     <name>Levels</name>
     <message>
-        <source>Level 0, Easy</source>
-        <translation>Уровень 0, лёгкий</translation>
-    </message>
-    <message>
-        <source>Level 1</source>
-        <translation>Уровень 1</translation>
-    </message>
-    <message>
-        <source>Level 2</source>
-        <translation>Уровень 2</translation>
-    </message>
-    <message>
-        <source>Level 3, Hard</source>
-        <translation>Уровень 3, сложный</translation>
-    </message>
-    <message>
-        <source>takes the centre, then plays along rows and columns</source>
-        <translation>занимает центр, затем играет вдоль строк и столбцов</translation>
-    </message>
-    <message>
-        <source>takes the first free cell, reading from the top left</source>
-        <translation>занимает первую свободную клетку, считая от левого верхнего угла</translation>
-    </message>
-    <message>
-        <source>blocks your lines, and takes a corner when it holds the centre</source>
-        <translation>перекрывает ваши линии и занимает угол, когда у него центр</translation>
-    </message>
-    <message>
-        <source>completes its own lines, then blocks yours</source>
-        <translation>завершает свои линии, затем перекрывает ваши</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
+        <translation>Макс.</translation>
+    </message>
+    <message>
+        <source>Level %1, %2</source>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
+        <translation>Уровень %1, %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Уровень %1</translation>
+    </message>
+    <message>
+        <source>takes the centre, then plays along rows and columns; stronger than level 1, weaker than levels 2 and 3</source>
+        <translation>занимает центр, затем играет вдоль строк и столбцов; сильнее уровня 1, слабее уровней 2 и 3</translation>
+    </message>
+    <message>
+        <source>takes the first free cell, reading from the top left; the weakest level</source>
+        <translation>занимает первую свободную клетку, считая от левого верхнего угла; самый слабый уровень</translation>
+    </message>
+    <message>
+        <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
+        <translation>перекрывает ваши линии и занимает угол, когда у него центр; сильнее уровней 0 и 1</translation>
+    </message>
+    <message>
+        <source>completes its own lines, then blocks yours; the strongest level</source>
+        <translation>завершает свои линии, затем перекрывает ваши; самый сильный уровень</translation>
     </message>
 </context>
 <context>
@@ -987,16 +990,6 @@
         <source>Level:</source>
         <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
         <translation>Сила:</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters.</extracomment>
-        <translation>Мин.</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters.</extracomment>
-        <translation>Макс.</translation>
     </message>
     <message>
         <source>Reset</source>

@@ -131,18 +131,6 @@ QString levelLabel()
     static const QString text = Window::tr("Level:");
     return text;
 }
-QString easy()
-{
-    //: Above the level slider's low end, 23 pixels wide: a word of at most five or six letters.
-    static const QString text = Window::tr("Easy");
-    return text;
-}
-QString hard()
-{
-    //: Above the level slider's high end, 23 pixels wide: a word of at most five or six letters.
-    static const QString text = Window::tr("Hard");
-    return text;
-}
 QString reset()
 {
     //: The button that starts a new game.

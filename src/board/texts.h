@@ -31,8 +31,6 @@ QString humanVsHumanOption();
 QString humanVsCpuOption();
 QString cpuStartsOption();
 QString levelLabel();
-QString easy();
-QString hard();
 QString reset();
 QString next();
 

@@ -3,6 +3,7 @@
 
 #include "board/texts.h"
 #include "config.h"
+#include "session/levels.h"
 #include "window/cellbutton.h"
 #include "window/deferred.h"
 #include "window/icon.h"
@@ -103,9 +104,9 @@ void Form1Layout::setupUi(QWidget *form)
     scMind->setInvertedControls(false);              // Left lowers the level, Right raises it
     scMind->setContextMenuPolicy(Qt::NoContextMenu); // the window's menu, not the scroll bar's own
     Label1 = place<QLabel>(gbPlaymode, "Label1", 48, 104, 23, 13);
-    Label1->setText(Texts::easy());
+    Label1->setText(Levels::lowEnd());
     Label2 = place<QLabel>(gbPlaymode, "Label2", 192, 104, 23, 13);
-    Label2->setText(Texts::hard());
+    Label2->setText(Levels::highEnd());
     btnReset = place<QPushButton>(gbPlaymode, "btnReset", 72, 152, 129, 33);
     btnReset->setText(Texts::reset());
 
