@@ -93,10 +93,16 @@ void TForm1::connectMenu()
     followHistory(windowActions, *play);
     windowActions.showLastMove->setChecked(play->showsLastMove());
     windowActions.pauseReply->setChecked(play->pausesBeforeReply());
+    windowActions.neverLose->setChecked(play->neverLoses());
+    setLevelApplies(scMind, !play->neverLoses());
     windowActions.remember->setChecked(play->remembers());
     connect(windowActions.showLastMove, &QAction::toggled, play, &Session::setShowLastMove);
     connect(windowActions.pauseReply, &QAction::toggled, play, &Session::setPauseBeforeReply);
     connect(windowActions.remember, &QAction::toggled, play, &Session::setRemember);
+    connect(windowActions.neverLose, &QAction::toggled, this, [this](bool on) {
+        play->setNeverLose(on);
+        setLevelApplies(scMind, !on);
+    });
 
     const Account &account = play->account();
     connect(windowActions.readBoard, &QAction::triggered, this,

@@ -304,27 +304,28 @@ void TestHistory::menuOffersWhatCanBeDone()
                          (QStringList{"New game\tCtrl+N", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "Hint\tH",
                                       "Read the board\tB", "Say that again\tR", "Computer's reasoning\tCtrl+L",
                                       "Show the computer's last move\t", "Pause before the computer replies\t",
-                                      "Score\t", "Remember my settings\t", "How to play\tF1",
+                                      "Never lose\t", "Score\t", "Remember my settings\t", "How to play\tF1",
                                       "Keyboard shortcuts\tCtrl+?", "About Quoxel\t", "Quit\tCtrl+Q"}));
                 QCOMPARE(on, enabled);
             }));
     };
     menuOn({"New game", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Score", "Remember my settings",
-            "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"});
+            "Show the computer's last move", "Pause before the computer replies", "Never lose", "Score",
+            "Remember my settings", "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"});
     clickCells(*form, {{2, 2}});
     menuOn({"New game", "Undo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Score", "Remember my settings",
-            "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"});
+            "Show the computer's last move", "Pause before the computer replies", "Never lose", "Score",
+            "Remember my settings", "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"});
     press(form.get(), QKeySequence::Undo);
     menuOn({"New game", "Redo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Score", "Remember my settings",
-            "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"});
+            "Show the computer's last move", "Pause before the computer replies", "Never lose", "Score",
+            "Remember my settings", "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"});
     clickCells(*form, {{3, 3}});
     click(control(*form, "btnReset"));
     menuOn({"New game", "Undo", "Hint", "Read the board", "Say that again", "Computer's reasoning",
-            "Show the computer's last move", "Pause before the computer replies", "Score", "Remember my settings",
-            "How to play", "Keyboard shortcuts", "About Quoxel", "Quit"}); // the game comes back
+            "Show the computer's last move", "Pause before the computer replies", "Never lose", "Score",
+            "Remember my settings", "How to play", "Keyboard shortcuts", "About Quoxel",
+            "Quit"}); // the game comes back
 }
 
 // Screen readers keep the items of a menu they have read: the menu is one and the same each time
@@ -351,7 +352,7 @@ void TestHistory::menuIsOneMenuThatSaysItsKeys()
                                          QCOMPARE(item->text(QAccessible::Name), action->text());
                                          QCOMPARE(item->text(QAccessible::Accelerator), action->shortcut().toString());
                                      }
-                                     QCOMPARE(items, 15);
+                                     QCOMPARE(items, 16);
                                  }));
     }
     QCOMPARE(menus.size(), 2);

@@ -31,6 +31,9 @@ private slots:
     void outlinedCellIsDescribed();
     // Turned off again, the window is the same picture as before it was turned on.
     void lastMoveOffLeavesThePictureAsItWas();
+    // "Never lose": the slider is disabled and says why, the computer plays a best cell and logs
+    // "Perfect play" between the design's lines; off, the level is back with its tooltip.
+    void neverLoseSetsTheLevelAside();
 
     // The person's mark shows at once; the reply about half a second later, as its own
     // announcement. A mark that ends the game is not held back: there is no reply to wait for.
@@ -257,7 +260,7 @@ QString TestOptions::outlinedInPixels()
 
 void TestOptions::optionsAreOffAtStart()
 {
-    for (const char *name : {"showLastMove", "pauseReply"}) {
+    for (const char *name : {"showLastMove", "pauseReply", "neverLose"}) {
         QVERIFY(option(name)->isCheckable());
         QVERIFY(!option(name)->isChecked());
     }
@@ -273,7 +276,7 @@ void TestOptions::offAndClosedIsTheGameAsItWas()
     unpaused = openWindow(); // the window that never had them
     unpaused->move(form->pos());
     actionOf(*form, QStringLiteral("Computer's reasoning"))->trigger();
-    for (const char *name : {"showLastMove", "pauseReply"}) {
+    for (const char *name : {"showLastMove", "pauseReply", "neverLose"}) {
         option(name)->setChecked(true);
         option(name)->setChecked(false);
     }
@@ -285,6 +288,23 @@ void TestOptions::offAndClosedIsTheGameAsItWas()
         QCOMPARE(scoreOf(*form), scoreOf(*unpaused));
         QCOMPARE(form->grab().toImage(), unpaused->grab().toImage());
     }
+}
+
+void TestOptions::neverLoseSetsTheLevelAside()
+{
+    auto *level = control<QScrollBar>(*form, "scMind");
+    const QString described = level->toolTip();
+    option("neverLose")->trigger();
+    QVERIFY(!level->isEnabled());
+    QCOMPARE(level->toolTip(),
+             QStringLiteral("The level does not apply while \"Never lose\" is on: the computer plays perfectly"));
+    clickCells(*form, {{1, 1}});
+    QCOMPARE(boardShown(*form), QStringLiteral("X...O....")); // after a corner only the centre draws
+    QCOMPARE(form->state().memAI.lines().mid(0, 2), (QStringList{"Building Field...", "Perfect play"}));
+    QVERIFY(form->state().memAI.lines().at(2).startsWith(u"Anylse: "));
+    option("neverLose")->trigger();
+    QVERIFY(level->isEnabled());
+    QCOMPARE(level->toolTip(), described);
 }
 
 void TestOptions::lastMoveIsOutlinedThereOnly()

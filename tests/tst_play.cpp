@@ -24,6 +24,10 @@ private slots:
     void thePauseHoldsTheReplyBackUntilItIsDue();
     void theHistoryKeepsTheLastHundredSteps();
     void keptOptionsComeBackAndGoWithRemember();
+    // "Never lose": over every game a person can play from both starts, whichever best cell the
+    // computer takes each time, it never loses; its games count in a row of their own.
+    void neverLoseNeverLoses();
+    void neverLoseLogsItsPlayAndCountsApart();
 
 private:
     QTemporaryDir config; // the kept options of this test alone
@@ -86,28 +90,28 @@ void TestPlay::aScriptEndsAsItsMarksSay_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("board");
     QTest::addColumn<int>("winner");      // Ending::Winner, -1 while the game is open
-    QTest::addColumn<QString>("tallies"); // wins/draws/losses at levels 0..3, then between people
+    QTest::addColumn<QString>("tallies"); // wins/draws/losses at levels 0..3, between people, never lose
     QTest::addColumn<int>("messages");
 
     const int open = -1;
     QTest::newRow("a person's line holding a computer mark is the person's")
         << "cpu 11 people 12 computer 31"
-        << "OOx.x.X.." << int(Ending::Winner::You) << "0/0/0 0/0/0 0/0/0 1/0/0 0/0/0" << 1;
+        << "OOx.x.X.." << int(Ending::Winner::You) << "0/0/0 0/0/0 0/0/0 1/0/0 0/0/0 0/0/0" << 1;
     QTest::newRow("a win between people redone against the computer stays between people")
         << "people 11 21 12 22 13 undo computer redo"
-        << "XXXOO...." << int(Ending::Winner::X) << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0" << 0;
+        << "XXXOO...." << int(Ending::Winner::X) << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0 0/0/0" << 0;
     QTest::newRow("the computer's win at level 1 counts a loss there")
         << "level 1 12 21 32 23"
-        << "oXoXoXoX." << int(Ending::Winner::Computer) << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0" << 0;
+        << "oXoXoXoX." << int(Ending::Winner::Computer) << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0 0/0/0" << 0;
     QTest::newRow("an undone end is taken back from the score")
         << "people 11 21 12 22 13 undo"
-        << "XX.OO...." << open << "0/0/0 0/0/0 0/0/0 0/0/0 0/0/0" << 0;
+        << "XX.OO...." << open << "0/0/0 0/0/0 0/0/0 0/0/0 0/0/0 0/0/0" << 0;
     QTest::newRow("an occupied cell and a click after the end change nothing")
         << "people 11 21 12 22 13 11 33"
-        << "XXXOO...." << int(Ending::Winner::X) << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0" << 2;
+        << "XXXOO...." << int(Ending::Winner::X) << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0 0/0/0" << 2;
     QTest::newRow("a new game brings back nothing but can be undone whole")
         << "11 new undo"
-        << "X...o...." << open << "0/0/0 0/0/0 0/0/0 0/0/0 0/0/0" << 0;
+        << "X...o...." << open << "0/0/0 0/0/0 0/0/0 0/0/0 0/0/0 0/0/0" << 0;
 }
 
 void TestPlay::aScriptEndsAsItsMarksSay()
@@ -217,6 +221,99 @@ void TestPlay::keptOptionsComeBackAndGoWithRemember()
     session.setShowLastMove(false);
     run(session, QStringLiteral("people 22"));
     QVERIFY(!QFile::exists(rememberedPath()));
+}
+
+namespace {
+
+struct Walk
+{
+    int games = 0;
+    int lost = 0;
+    int won = 0;
+};
+
+// Every person's move from here, each computer reply taken in turn at each of its best cells:
+// `choice` is the index the session's pick answers, and each branch is undone before the next.
+void walk(Session &session, qsizetype &choice, Walk &seen)
+{
+    if (const std::optional<Ending> ending = session.account().ending()) {
+        ++seen.games;
+        seen.lost += ending->winner == Ending::Winner::You ? 1 : 0;
+        seen.won += ending->winner == Ending::Winner::Computer ? 1 : 0;
+        return;
+    }
+    const Solver::Board board = session.account().board();
+    for (Cell cell : allCells) {
+        if (board(cell) != Solver::Mark::None)
+            continue;
+        for (qsizetype branch = 0;; ++branch) {
+            choice = branch;
+            qsizetype count = 0;
+            session.setPick([&choice, &count](qsizetype best) {
+                count = best;
+                return choice;
+            });
+            session.move(cell);
+            walk(session, choice, seen);
+            session.undo();
+            if (branch + 1 >= count) // a person's winning move leaves no reply to branch on
+                break;
+        }
+    }
+}
+
+} // namespace
+
+void TestPlay::neverLoseNeverLoses()
+{
+    Session session;
+    session.start();
+    session.setNeverLose(true);
+    qsizetype choice = 0;
+    Walk seen;
+    walk(session, choice, seen); // the person first
+    const int personFirst = seen.games;
+    for (qsizetype opening = 0; opening < 9; ++opening) {
+        session.setPick([opening](qsizetype best) { return best == 9 ? opening : 0; });
+        run(session, QStringLiteral("cpu")); // ticked: a new game the computer opens, at each cell
+        walk(session, choice, seen);
+        run(session, QStringLiteral("cpu")); // unticked again, so that the next tick opens anew
+    }
+    qInfo("%d games with the person first, %d with the computer first; the computer won %d", personFirst,
+          seen.games - personFirst, seen.won);
+    QCOMPARE(seen.lost, 0);
+    QVERIFY(personFirst > 1000 && seen.games > personFirst && seen.won > 0);
+}
+
+// The log keeps the design's first and last lines of a reply and says "Perfect play" between them;
+// the game counts in its own row, whatever the level.
+void TestPlay::neverLoseLogsItsPlayAndCountsApart()
+{
+    Session session;
+    session.start();
+    session.setNeverLose(true);
+    session.setPick([](qsizetype) { return 0; });
+    run(session, QStringLiteral("level 1 12"));
+    const QStringList log = session.game.memAI.lines();
+    QCOMPARE(log.size(), 3);
+    QCOMPARE(log.at(0), QStringLiteral("Building Field..."));
+    QCOMPARE(log.at(1), QStringLiteral("Perfect play"));
+    QVERIFY(log.at(2).startsWith(u"Anylse: "));
+    const Ply &reply = session.account().plies().last();
+    QVERIFY(reply.byComputer && reply.neverLose && reply.decision->strategy == Strategy::Perfect);
+    // The first best cell for O after X on 12, in reading order: 11.
+    QCOMPARE(reply.cell, (Cell{1, 1}));
+    while (!session.account().decided()) {
+        const Solver::Board board = session.account().board();
+        session.move(*std::ranges::find(allCells, Solver::Mark::None, [&board](Cell cell) { return board(cell); }));
+    }
+    QCOMPARE(tallies(session.score()),
+             QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0 %1")
+                 .arg(session.account().ending()->winner == Ending::Winner::Nobody ? QStringLiteral("0/1/0")
+                                                                                   : QStringLiteral("0/0/1")));
+    session.setNeverLose(false); // off, the level's chain plays again
+    run(session, QStringLiteral("new 22"));
+    QCOMPARE(session.account().plies().last().decision->strategy, Strategy::LowLevelChoice);
 }
 
 QTEST_GUILESS_MAIN(TestPlay)

@@ -85,6 +85,8 @@ QString nameOf(Strategy strategy)
         return QStringLiteral("vertical");
     case Strategy::LastResort:
         return QStringLiteral("last resort");
+    case Strategy::Perfect:
+        return QStringLiteral("perfect");
     }
     return QStringLiteral("not a strategy");
 }

@@ -65,28 +65,28 @@ void TestScore::endsAreCountedInTheirRow_data()
 
     // At level 1 the computer takes the first free cell.
     QTest::newRow("you win at level 1") << false << 1 << QList<Cell>{{2, 2}, {1, 3}, {3, 1}}
-                                        << "0/0/0 1/0/0 0/0/0 0/0/0 0/0/0";
+                                        << "0/0/0 1/0/0 0/0/0 0/0/0 0/0/0 0/0/0";
     QTest::newRow("the computer wins at level 1")
-        << false << 1 << QList<Cell>{{2, 2}, {3, 3}, {3, 1}} << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0";
+        << false << 1 << QList<Cell>{{2, 2}, {3, 3}, {3, 1}} << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0 0/0/0";
     QTest::newRow("a draw at level 1") << false << 1 << QList<Cell>{{2, 2}, {1, 2}, {2, 1}, {3, 1}, {3, 3}}
-                                       << "0/0/0 0/1/0 0/0/0 0/0/0 0/0/0";
+                                       << "0/0/0 0/1/0 0/0/0 0/0/0 0/0/0 0/0/0";
     // At level 0 the computer takes the centre, then plays along its rows and columns.
     QTest::newRow("you win at level 0") << false << 0 << QList<Cell>{{2, 2}, {3, 3}, {1, 3}, {3, 1}}
-                                        << "1/0/0 0/0/0 0/0/0 0/0/0 0/0/0";
+                                        << "1/0/0 0/0/0 0/0/0 0/0/0 0/0/0 0/0/0";
     QTest::newRow("the computer wins at level 0")
-        << false << 0 << QList<Cell>{{2, 2}, {3, 3}, {3, 1}} << "0/0/1 0/0/0 0/0/0 0/0/0 0/0/0";
+        << false << 0 << QList<Cell>{{2, 2}, {3, 3}, {3, 1}} << "0/0/1 0/0/0 0/0/0 0/0/0 0/0/0 0/0/0";
     QTest::newRow("a draw at level 0") << false << 0 << QList<Cell>{{1, 2}, {2, 1}, {3, 3}, {1, 3}, {3, 2}}
-                                       << "0/1/0 0/0/0 0/0/0 0/0/0 0/0/0";
+                                       << "0/1/0 0/0/0 0/0/0 0/0/0 0/0/0 0/0/0";
     // At level 3 the computer completes its column 1 once it holds two of it.
     QTest::newRow("the computer wins at level 3")
-        << false << 3 << QList<Cell>{{1, 2}, {3, 3}, {3, 2}} << "0/0/0 0/0/0 0/0/0 0/0/1 0/0/0";
+        << false << 3 << QList<Cell>{{1, 2}, {3, 3}, {3, 2}} << "0/0/0 0/0/0 0/0/0 0/0/1 0/0/0 0/0/0";
     QTest::newRow("X wins between people")
-        << true << 3 << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}} << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0";
-    QTest::newRow("O wins between people")
-        << true << 0 << QList<Cell>{{1, 2}, {1, 1}, {2, 2}, {2, 1}, {3, 3}, {3, 1}} << "0/0/0 0/0/0 0/0/0 0/0/0 0/0/1";
+        << true << 3 << QList<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}} << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0 0/0/0";
+    QTest::newRow("O wins between people") << true << 0 << QList<Cell>{{1, 2}, {1, 1}, {2, 2}, {2, 1}, {3, 3}, {3, 1}}
+                                           << "0/0/0 0/0/0 0/0/0 0/0/0 0/0/1 0/0/0";
     QTest::newRow("a draw between people")
         << true << 2 << QList<Cell>{{1, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 1}, {2, 3}, {3, 2}, {3, 1}, {3, 3}}
-        << "0/0/0 0/0/0 0/0/0 0/0/0 0/1/0";
+        << "0/0/0 0/0/0 0/0/0 0/0/0 0/1/0 0/0/0";
 }
 
 void TestScore::endsAreCountedInTheirRow()
@@ -110,7 +110,7 @@ void TestScore::onlyAnEndCounts()
 {
     setLevel(*form, 1);
     clickCells(*form, {{2, 2}, {1, 3}, {3, 1}}); // you win
-    const QString once = QStringLiteral("0/0/0 1/0/0 0/0/0 0/0/0 0/0/0");
+    const QString once = QStringLiteral("0/0/0 1/0/0 0/0/0 0/0/0 0/0/0 0/0/0");
     QCOMPARE(scoreShown(), once);
     QCOMPARE(answerMessageBox([this] { click(cellAt(*form, 3, 3)); }).text, QStringLiteral("The game has ended!"));
     QCOMPARE(answerMessageBox([this] { click(cellAt(*form, 2, 2)); }).text,
@@ -122,7 +122,7 @@ void TestScore::onlyAnEndCounts()
     QCOMPARE(scoreShown(), once);
     actionOf(*form, QStringLiteral("Redo"))->trigger();
     clickCells(*form, {{2, 2}, {3, 3}, {3, 1}}); // the computer wins
-    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 1/0/1 0/0/0 0/0/0 0/0/0"));
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 1/0/1 0/0/0 0/0/0 0/0/0 0/0/0"));
 }
 
 void TestScore::aLineIsWonByWhoeverPlacedItsLastMark_data()
@@ -138,27 +138,27 @@ void TestScore::aLineIsWonByWhoeverPlacedItsLastMark_data()
     // The computer opens with X in 22 and answers 11 with X in 13; a person's X completes the line.
     QTest::newRow("a person's mark last on the computer's line")
         << 3 << QStringList{"starts", "11", "people", "12", "computer", "31"} << "OOX.X.X.."
-        << "0/0/0 0/0/0 0/0/0 1/0/0 0/0/0"
+        << "0/0/0 0/0/0 0/0/0 1/0/0 0/0/0 0/0/0"
         << "You win: diagonal from top right";
     // A person's X in 11, then the computer's X in 12 and 13: its mark completes row 1.
     QTest::newRow("the computer's mark last on a person's line")
         << 1 << QStringList{"people", "11", "computer", "33", "32"} << "XXX....OO"
-        << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0"
+        << "0/0/0 0/0/1 0/0/0 0/0/0 0/0/0 0/0/0"
         << "The computer wins: row 1";
     // The computer's own column, its last mark its reply to the person's third.
     QTest::newRow("the computer's line, wholly its own") << 3 << QStringList{"22", "13", "33"} << "O.XOX.O.X"
-                                                         << "0/0/0 0/0/0 0/0/0 0/0/1 0/0/0"
+                                                         << "0/0/0 0/0/0 0/0/0 0/0/1 0/0/0 0/0/0"
                                                          << "The computer wins: column 1";
     // X's row 1 between two people, undone and redone after a change to play against the computer.
     QTest::newRow("a win between people redone against the computer")
         << 3 << QStringList{"people", "11", "21", "12", "22", "13", "undo", "computer", "redo"} << "XXXOO...."
-        << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0"
+        << "0/0/0 0/0/0 0/0/0 0/0/0 1/0/0 0/0/0"
         << "X wins: row 1";
     // A draw counts where its last mark was placed: X's 22 and the computer's 11 at level 1, then
     // two people to the end.
     QTest::newRow("a draw ended between people")
         << 1 << QStringList{"22", "people", "13", "31", "21", "23", "32", "12", "33", "computer"} << "OOXXXOOXX"
-        << "0/0/0 0/0/0 0/0/0 0/0/0 0/1/0"
+        << "0/0/0 0/0/0 0/0/0 0/0/0 0/1/0 0/0/0"
         << "Draw";
 }
 
@@ -196,13 +196,13 @@ void TestScore::undoTakesAnEndBackAndRedoCountsIt()
 {
     click(control(*form, "rdHVsH"));
     clickCells(*form, {{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}}); // X wins
-    const QString won = QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 1/0/0");
+    const QString won = QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 1/0/0 0/0/0");
     QCOMPARE(scoreShown(), won);
     QAction *undo = actionOf(*form, QStringLiteral("Undo"));
     undo->trigger();
-    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
     undo->trigger(); // a step that ended nothing
-    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
     QAction *redo = actionOf(*form, QStringLiteral("Redo"));
     redo->trigger();
     redo->trigger();
@@ -212,7 +212,7 @@ void TestScore::undoTakesAnEndBackAndRedoCountsIt()
     undo->trigger();
     clickCells(*form, {{2, 2}, {3, 3}, {2, 3}});
     QCOMPARE(statusShown(*form), QStringLiteral("O has won!"));
-    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/1"));
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/1 0/0/0"));
 }
 
 // A redone end counts in the row of the level it was played at, whatever the slider says since.
@@ -220,10 +220,10 @@ void TestScore::redoCountsAnEndAtTheLevelItWasPlayedAt()
 {
     setLevel(*form, 1);
     clickCells(*form, {{2, 2}, {1, 3}, {3, 1}}); // you win at level 1
-    const QString won = QStringLiteral("0/0/0 1/0/0 0/0/0 0/0/0 0/0/0");
+    const QString won = QStringLiteral("0/0/0 1/0/0 0/0/0 0/0/0 0/0/0 0/0/0");
     QCOMPARE(scoreShown(), won);
     actionOf(*form, QStringLiteral("Undo"))->trigger();
-    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
     setLevel(*form, 3);
     actionOf(*form, QStringLiteral("Redo"))->trigger();
     QCOMPARE(scoreShown(), won);
@@ -248,7 +248,8 @@ void TestScore::dialogShowsTheScoreAndResetsIt()
                                        = dialog->findChild<QTableWidget *>(QStringLiteral("scoreBetweenPeople"));
                                    QVERIFY(computer && people);
                                    QCOMPARE(computer->accessibleName(), QStringLiteral("Against the computer"));
-                                   QCOMPARE(computer->rowCount(), 4);
+                                   QCOMPARE(computer->rowCount(), 5);
+                                   QCOMPARE(computer->verticalHeaderItem(4)->text(), QStringLiteral("Never lose"));
                                    QCOMPARE(computer->verticalHeaderItem(1)->text(), QStringLiteral("Level 1"));
                                    // Each count under its header: at level 1 one win, two draws, no loss.
                                    const QStringList columns{"You won", "Drawn", "The computer won"};
@@ -265,11 +266,11 @@ void TestScore::dialogShowsTheScoreAndResetsIt()
                                    QCOMPARE(computer->item(1, 0)->text(), QStringLiteral("0"));
                                    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->click();
                                }));
-    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
     actionOf(*form, QStringLiteral("Undo"))->trigger();
-    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
     actionOf(*form, QStringLiteral("Redo"))->trigger();
-    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 1/0/0 0/0/0 0/0/0 0/0/0"));
+    QCOMPARE(scoreShown(), QStringLiteral("0/0/0 1/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
 }
 
 QTEST_MAIN(TestScore)

@@ -31,6 +31,8 @@ private slots:
     // While remembering, each change alone is in the file at once.
     void eachChangeIsWrittenAtOnce_data();
     void eachChangeIsWrittenAtOnce();
+    // The file the first release wrote, without "Never lose" and its row of the score, still holds.
+    void aFileOfTheFirstReleaseIsRead();
     void aDamagedFileStartsAsDesigned_data();
     void aDamagedFileStartsAsDesigned();
     void aFileOfRandomBytesStartsTheProgramAsDesigned();
@@ -235,6 +237,10 @@ void TestSettings::eachChangeIsWrittenAtOnce_data()
                                << "show last move";
     QTest::newRow("the score") << "a game lost"
                                << "score 0/0/1 at level 3";
+    QTest::newRow("never lose") << "never lose"
+                                << "never lose";
+    QTest::newRow("a game against perfect play") << "never lose, a game"
+                                                 << "never lose, score 0/1/0 at level 5";
 }
 
 void TestSettings::eachChangeIsWrittenAtOnce()
@@ -250,7 +256,13 @@ void TestSettings::eachChangeIsWrittenAtOnce()
         click(control(form, "rdHVsH"));
     else if (change == u"show last move")
         actionOf(form, QStringLiteral("Show the computer's last move"))->trigger();
-    else
+    else if (change.startsWith(u"never lose")) {
+        actionOf(form, QStringLiteral("Never lose"))->trigger();
+        if (change.endsWith(u"a game")) {
+            while (statusShown(form).isEmpty()) // best play against best play: a draw
+                clickCells(form, {Solver::bestCells(form.marks().board(), form.marks().next()).first()});
+        }
+    } else
         clickCells(form, {{1, 2}, {3, 3}, {3, 2}}); // the computer wins at level 3
     const std::optional<Remembered> kept = loadRemembered();
     QVERIFY(kept);
@@ -261,6 +273,8 @@ void TestSettings::eachChangeIsWrittenAtOnce()
         unlike << QStringLiteral("two people");
     if (kept->showLastMove)
         unlike << QStringLiteral("show last move");
+    if (kept->neverLose)
+        unlike << QStringLiteral("never lose");
     for (int row = 0; row < Score::rows; ++row) {
         const Tally tally = kept->score.at(std::size_t(row));
         if (tally != Tally{})
@@ -271,6 +285,21 @@ void TestSettings::eachChangeIsWrittenAtOnce()
                           .arg(row);
     }
     QCOMPARE(unlike.join(QStringLiteral(", ")), written);
+}
+
+void TestSettings::aFileOfTheFirstReleaseIsRead()
+{
+    QByteArray first = "version=1\n[game]\ntwoPeople=true\nlevel=1\ncomputerStarts=false\n"
+                       "[options]\nshowLastMove=true\npauseReply=false\n[score]\n";
+    for (const char *row : {"level0", "level1", "level2", "level3", "people"})
+        first += QByteArray(row) + "\\wins=1\n" + row + "\\draws=2\n" + row + "\\losses=3\n";
+    writeFile(rememberedPath(), first);
+    const std::optional<Remembered> kept = loadRemembered();
+    QVERIFY(kept);
+    QVERIFY(kept->twoPeople && kept->showLastMove && !kept->neverLose);
+    QCOMPARE(kept->level, 1);
+    for (int row = 0; row < Score::rows; ++row)
+        QCOMPARE(kept->score.at(std::size_t(row)), row == Score::neverLose ? Tally{} : (Tally{1, 2, 3}));
 }
 
 void TestSettings::aDamagedFileStartsAsDesigned_data()
@@ -291,6 +320,9 @@ void TestSettings::aDamagedFileStartsAsDesigned_data()
     QTest::newRow("a tick that is not one") << QByteArray(good).replace("twoPeople=true", "twoPeople=maybe");
     QTest::newRow("no score") << options;
     QTest::newRow("a score below none") << QByteArray(good).replace("level2\\draws=0", "level2\\draws=-3");
+    QTest::newRow("a Never lose that is not a tick")
+        << QByteArray(good).replace("pauseReply=false\n", "pauseReply=false\nneverLose=2\n");
+    QTest::newRow("a Never lose score below none") << good + "perfect\\wins=-1\n";
     QByteArray random(4096, '\0');
     QRandomGenerator generator(22);
     for (char &byte : random)

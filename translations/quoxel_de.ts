@@ -75,6 +75,10 @@
         <source>Remember my settings</source>
         <translation>Meine Einstellungen merken</translation>
     </message>
+    <message>
+        <source>Never lose</source>
+        <translation>Nie verlieren</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -229,6 +233,10 @@
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
         <translation>%1 liest das ganze Spielfeld Zeile für Zeile vor, und %2 sagt die letzte Ansage noch einmal – dem Bildschirmleser und als Hinweis über dem Spielfeld.</translation>
+    </message>
+    <message>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>„Nie verlieren“ im Menü lässt den Computer perfekt spielen, sodass er nie verliert: ein Gegner zum Lernen. Solange es eingeschaltet ist, ruht der Stufenregler, und seine Partien zählen im Punktestand in einer eigenen Zeile.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +488,11 @@
         <source>~ Strategy &quot;Vertical&quot; failed ~</source>
         <translation>~ Strategie „Senkrecht“ gescheitert ~</translation>
     </message>
+    <message>
+        <source>Perfect play</source>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
+        <translation>Perfektes Spiel</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -697,6 +710,26 @@
         <source>Took the corner %1</source>
         <translation>Ecke %1 genommen</translation>
     </message>
+    <message>
+        <source>Perfect play: won at %1</source>
+        <translation>Perfektes Spiel: bei %1 gewonnen</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the win</source>
+        <translation>Perfektes Spiel: Sieg gewahrt</translation>
+    </message>
+    <message>
+        <source>Perfect play: held out as long as it could</source>
+        <translation>Perfektes Spiel: so lange wie möglich standgehalten</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the draw</source>
+        <translation>Perfektes Spiel: Unentschieden gewahrt</translation>
+    </message>
+    <message>
+        <source>perfect play</source>
+        <translation>perfektes Spiel</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>
@@ -819,6 +852,11 @@
     <message>
         <source>Reset scores</source>
         <translation>Punktestand zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Never lose</source>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
+        <translation>Nie verlieren</translation>
     </message>
 </context>
 <context>
@@ -962,6 +1000,10 @@
     <message>
         <source>The mark the next move writes</source>
         <translation>Das Zeichen, das der nächste Zug setzt</translation>
+    </message>
+    <message>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
+        <translation>Die Stufe gilt nicht, solange „Nie verlieren“ eingeschaltet ist: Der Computer spielt perfekt</translation>
     </message>
 </context>
 <context>

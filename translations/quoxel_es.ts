@@ -75,6 +75,10 @@
         <source>Remember my settings</source>
         <translation>Recordar mis ajustes</translation>
     </message>
+    <message>
+        <source>Never lose</source>
+        <translation>Nunca perder</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -229,6 +233,10 @@
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
         <translation>%1 lee todo el tablero fila a fila y %2 repite el último aviso, al lector de pantalla y en una nota sobre el tablero.</translation>
+    </message>
+    <message>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>«Nunca perder», en el menú, hace que el ordenador juegue a la perfección, de modo que nunca pierde: un rival con el que aprender. Mientras está activado, el control de nivel queda a un lado, y sus partidas cuentan en una fila propia de la puntuación.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +488,11 @@
         <source>~ Strategy &quot;Vertical&quot; failed ~</source>
         <translation>~ La estrategia «Vertical» ha fallado ~</translation>
     </message>
+    <message>
+        <source>Perfect play</source>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
+        <translation>Juego perfecto</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -697,6 +710,26 @@
         <source>Took the corner %1</source>
         <translation>Ha tomado la esquina %1</translation>
     </message>
+    <message>
+        <source>Perfect play: won at %1</source>
+        <translation>Juego perfecto: ha ganado en %1</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the win</source>
+        <translation>Juego perfecto: mantuvo la victoria</translation>
+    </message>
+    <message>
+        <source>Perfect play: held out as long as it could</source>
+        <translation>Juego perfecto: resistió todo lo que pudo</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the draw</source>
+        <translation>Juego perfecto: mantuvo el empate</translation>
+    </message>
+    <message>
+        <source>perfect play</source>
+        <translation>juego perfecto</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>
@@ -819,6 +852,11 @@
     <message>
         <source>Reset scores</source>
         <translation>Reiniciar la puntuación</translation>
+    </message>
+    <message>
+        <source>Never lose</source>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
+        <translation>Nunca perder</translation>
     </message>
 </context>
 <context>
@@ -962,6 +1000,10 @@
     <message>
         <source>The mark the next move writes</source>
         <translation>La marca que escribirá el siguiente movimiento</translation>
+    </message>
+    <message>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
+        <translation>El nivel no se aplica mientras «Nunca perder» esté activado: el ordenador juega a la perfección</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,10 @@
         <source>Remember my settings</source>
         <translation>Mémoriser mes réglages</translation>
     </message>
+    <message>
+        <source>Never lose</source>
+        <translation>Ne jamais perdre</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -229,6 +233,10 @@
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
         <translation>%1 lit toute la grille ligne par ligne, et %2 répète la dernière annonce, au lecteur d&apos;écran et dans une bulle au-dessus de la grille.</translation>
+    </message>
+    <message>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>«&#xa0;Ne jamais perdre&#xa0;», dans le menu, fait jouer l&apos;ordinateur parfaitement, si bien qu&apos;il ne perd jamais&#xa0;: un partenaire pour apprendre. Tant qu&apos;il est activé, le curseur de niveau est mis de côté, et ses parties comptent sur une ligne à part dans le score.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +488,11 @@
         <source>~ Strategy &quot;Vertical&quot; failed ~</source>
         <translation>~ Échec de la stratégie «&#xa0;Verticale&#xa0;» ~</translation>
     </message>
+    <message>
+        <source>Perfect play</source>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
+        <translation>Jeu parfait</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -697,6 +710,26 @@
         <source>Took the corner %1</source>
         <translation>A pris le coin %1</translation>
     </message>
+    <message>
+        <source>Perfect play: won at %1</source>
+        <translation>Jeu parfait&#xa0;: a gagné en %1</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the win</source>
+        <translation>Jeu parfait&#xa0;: victoire préservée</translation>
+    </message>
+    <message>
+        <source>Perfect play: held out as long as it could</source>
+        <translation>Jeu parfait&#xa0;: a résisté aussi longtemps que possible</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the draw</source>
+        <translation>Jeu parfait&#xa0;: match nul préservé</translation>
+    </message>
+    <message>
+        <source>perfect play</source>
+        <translation>jeu parfait</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>
@@ -819,6 +852,11 @@
     <message>
         <source>Reset scores</source>
         <translation>Remettre les scores à zéro</translation>
+    </message>
+    <message>
+        <source>Never lose</source>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
+        <translation>Ne jamais perdre</translation>
     </message>
 </context>
 <context>
@@ -962,6 +1000,10 @@
     <message>
         <source>The mark the next move writes</source>
         <translation>Le symbole qu&apos;écrira le prochain coup</translation>
+    </message>
+    <message>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
+        <translation>Le niveau ne s&apos;applique pas tant que «&#xa0;Ne jamais perdre&#xa0;» est activé&#xa0;: l&apos;ordinateur joue parfaitement</translation>
     </message>
 </context>
 <context>

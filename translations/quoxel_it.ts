@@ -75,6 +75,10 @@
         <source>Remember my settings</source>
         <translation>Ricorda le mie impostazioni</translation>
     </message>
+    <message>
+        <source>Never lose</source>
+        <translation>Non perdere mai</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -229,6 +233,10 @@
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
         <translation>%1 legge l&apos;intera griglia riga per riga, e %2 ripete l&apos;ultimo annuncio, al lettore di schermo e in una nota sopra la griglia.</translation>
+    </message>
+    <message>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>«Non perdere mai», nel menu, fa giocare il computer alla perfezione, così che non perde mai: un avversario da cui imparare. Finché è attivo, il cursore del livello resta da parte, e le sue partite contano in una riga a sé nel punteggio.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +488,11 @@
         <source>~ Strategy &quot;Vertical&quot; failed ~</source>
         <translation>~ Strategia «Verticale» fallita ~</translation>
     </message>
+    <message>
+        <source>Perfect play</source>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
+        <translation>Gioco perfetto</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -697,6 +710,26 @@
         <source>Took the corner %1</source>
         <translation>Ha preso l&apos;angolo %1</translation>
     </message>
+    <message>
+        <source>Perfect play: won at %1</source>
+        <translation>Gioco perfetto: ha vinto in %1</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the win</source>
+        <translation>Gioco perfetto: ha mantenuto la vittoria</translation>
+    </message>
+    <message>
+        <source>Perfect play: held out as long as it could</source>
+        <translation>Gioco perfetto: ha resistito il più a lungo possibile</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the draw</source>
+        <translation>Gioco perfetto: ha mantenuto il pareggio</translation>
+    </message>
+    <message>
+        <source>perfect play</source>
+        <translation>gioco perfetto</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>
@@ -819,6 +852,11 @@
     <message>
         <source>Reset scores</source>
         <translation>Azzera il punteggio</translation>
+    </message>
+    <message>
+        <source>Never lose</source>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
+        <translation>Non perdere mai</translation>
     </message>
 </context>
 <context>
@@ -962,6 +1000,10 @@
     <message>
         <source>The mark the next move writes</source>
         <translation>Il segno che scriverà la prossima mossa</translation>
+    </message>
+    <message>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
+        <translation>Il livello non vale finché «Non perdere mai» è attivo: il computer gioca alla perfezione</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,10 @@
         <source>Remember my settings</source>
         <translation>Mijn instellingen onthouden</translation>
     </message>
+    <message>
+        <source>Never lose</source>
+        <translation>Nooit verliezen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -229,6 +233,10 @@
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
         <translation>%1 leest het hele bord rij voor rij voor, en %2 zegt de laatste melding nogmaals, aan de schermlezer en in een notitie boven het bord.</translation>
+    </message>
+    <message>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>‘Nooit verliezen’ in het menu laat de computer perfect spelen, zodat hij nooit verliest: een tegenstander om van te leren. Zolang het aan staat, doet de niveauschuif niet mee, en de spellen tellen in een eigen rij van de score.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +488,11 @@
         <source>~ Strategy &quot;Vertical&quot; failed ~</source>
         <translation>~ Strategie “Verticaal” mislukt ~</translation>
     </message>
+    <message>
+        <source>Perfect play</source>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
+        <translation>Perfect spel</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -697,6 +710,26 @@
         <source>Took the corner %1</source>
         <translation>Hoek %1 genomen</translation>
     </message>
+    <message>
+        <source>Perfect play: won at %1</source>
+        <translation>Perfect spel: gewonnen op %1</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the win</source>
+        <translation>Perfect spel: winst behouden</translation>
+    </message>
+    <message>
+        <source>Perfect play: held out as long as it could</source>
+        <translation>Perfect spel: zo lang mogelijk standgehouden</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the draw</source>
+        <translation>Perfect spel: gelijkspel behouden</translation>
+    </message>
+    <message>
+        <source>perfect play</source>
+        <translation>perfect spel</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>
@@ -819,6 +852,11 @@
     <message>
         <source>Reset scores</source>
         <translation>Scores wissen</translation>
+    </message>
+    <message>
+        <source>Never lose</source>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
+        <translation>Nooit verliezen</translation>
     </message>
 </context>
 <context>
@@ -962,6 +1000,10 @@
     <message>
         <source>The mark the next move writes</source>
         <translation>Het teken dat de volgende zet schrijft</translation>
+    </message>
+    <message>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
+        <translation>Het niveau geldt niet zolang ‘Nooit verliezen’ aan staat: de computer speelt perfect</translation>
     </message>
 </context>
 <context>

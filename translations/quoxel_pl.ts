@@ -75,6 +75,10 @@
         <source>Remember my settings</source>
         <translation>Zapamiętaj moje ustawienia</translation>
     </message>
+    <message>
+        <source>Never lose</source>
+        <translation>Nigdy nie przegrywaj</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -229,6 +233,10 @@
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
         <translation>%1 odczytuje całą planszę wiersz po wierszu, a %2 powtarza ostatni komunikat – czytnikowi ekranu i w dymku nad planszą.</translation>
+    </message>
+    <message>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>„Nigdy nie przegrywaj” w menu sprawia, że komputer gra bezbłędnie i nigdy nie przegrywa: partner do nauki. Gdy jest włączone, suwak poziomu nie działa, a rozegrane partie liczą się w osobnym wierszu wyników.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +488,11 @@
         <source>~ Strategy &quot;Vertical&quot; failed ~</source>
         <translation>~ Strategia „Pionowo” nie powiodła się ~</translation>
     </message>
+    <message>
+        <source>Perfect play</source>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
+        <translation>Gra doskonała</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -697,6 +710,26 @@
         <source>Took the corner %1</source>
         <translation>Zajął róg %1</translation>
     </message>
+    <message>
+        <source>Perfect play: won at %1</source>
+        <translation>Gra doskonała: wygrał na polu %1</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the win</source>
+        <translation>Gra doskonała: wygrana utrzymana</translation>
+    </message>
+    <message>
+        <source>Perfect play: held out as long as it could</source>
+        <translation>Gra doskonała: bronił się tak długo, jak mógł</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the draw</source>
+        <translation>Gra doskonała: remis utrzymany</translation>
+    </message>
+    <message>
+        <source>perfect play</source>
+        <translation>gra doskonała</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>
@@ -819,6 +852,11 @@
     <message>
         <source>Reset scores</source>
         <translation>Wyzeruj wyniki</translation>
+    </message>
+    <message>
+        <source>Never lose</source>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
+        <translation>Nigdy nie przegrywaj</translation>
     </message>
 </context>
 <context>
@@ -962,6 +1000,10 @@
     <message>
         <source>The mark the next move writes</source>
         <translation>Znak, który postawi następny ruch</translation>
+    </message>
+    <message>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
+        <translation>Poziom nie obowiązuje, gdy włączone jest „Nigdy nie przegrywaj”: komputer gra bezbłędnie</translation>
     </message>
 </context>
 <context>

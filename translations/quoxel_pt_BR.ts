@@ -75,6 +75,10 @@
         <source>Remember my settings</source>
         <translation>Lembrar minhas configurações</translation>
     </message>
+    <message>
+        <source>Never lose</source>
+        <translation>Nunca perder</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -229,6 +233,10 @@
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
         <translation>%1 lê o tabuleiro inteiro linha por linha, e %2 repete o último anúncio, para o leitor de tela e numa nota sobre o tabuleiro.</translation>
+    </message>
+    <message>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>“Nunca perder”, no menu, faz o computador jogar com perfeição, de modo que ele nunca perde: um parceiro para aprender. Enquanto está ligado, o controle de nível fica de lado, e suas partidas contam numa linha própria do placar.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +488,11 @@
         <source>~ Strategy &quot;Vertical&quot; failed ~</source>
         <translation>~ A estratégia “Vertical” falhou ~</translation>
     </message>
+    <message>
+        <source>Perfect play</source>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
+        <translation>Jogo perfeito</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -697,6 +710,26 @@
         <source>Took the corner %1</source>
         <translation>Pegou o canto %1</translation>
     </message>
+    <message>
+        <source>Perfect play: won at %1</source>
+        <translation>Jogo perfeito: venceu em %1</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the win</source>
+        <translation>Jogo perfeito: manteve a vitória</translation>
+    </message>
+    <message>
+        <source>Perfect play: held out as long as it could</source>
+        <translation>Jogo perfeito: resistiu o máximo que pôde</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the draw</source>
+        <translation>Jogo perfeito: manteve o empate</translation>
+    </message>
+    <message>
+        <source>perfect play</source>
+        <translation>jogo perfeito</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>
@@ -819,6 +852,11 @@
     <message>
         <source>Reset scores</source>
         <translation>Zerar placar</translation>
+    </message>
+    <message>
+        <source>Never lose</source>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
+        <translation>Nunca perder</translation>
     </message>
 </context>
 <context>
@@ -962,6 +1000,10 @@
     <message>
         <source>The mark the next move writes</source>
         <translation>A marca que a próxima jogada escreve</translation>
+    </message>
+    <message>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
+        <translation>O nível não vale enquanto “Nunca perder” estiver ligado: o computador joga com perfeição</translation>
     </message>
 </context>
 <context>

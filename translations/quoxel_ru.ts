@@ -75,6 +75,10 @@
         <source>Remember my settings</source>
         <translation>Запомнить мои настройки</translation>
     </message>
+    <message>
+        <source>Never lose</source>
+        <translation>Никогда не проигрывать</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -229,6 +233,10 @@
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
         <translation>%1 читает всё поле строка за строкой, а %2 повторяет последнее объявление — программе чтения с экрана и в подсказке над полем.</translation>
+    </message>
+    <message>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>«Никогда не проигрывать» в меню заставляет компьютер играть безупречно, так что он никогда не проигрывает: партнёр, у которого можно учиться. Пока оно включено, ползунок уровня не действует, а партии считаются в отдельной строке счёта.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +488,11 @@
         <source>~ Strategy &quot;Vertical&quot; failed ~</source>
         <translation>~ Стратегия «По вертикали» не удалась ~</translation>
     </message>
+    <message>
+        <source>Perfect play</source>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
+        <translation>Безупречная игра</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -697,6 +710,26 @@
         <source>Took the corner %1</source>
         <translation>Занял угол %1</translation>
     </message>
+    <message>
+        <source>Perfect play: won at %1</source>
+        <translation>Безупречная игра: выиграл в клетке %1</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the win</source>
+        <translation>Безупречная игра: победа сохранена</translation>
+    </message>
+    <message>
+        <source>Perfect play: held out as long as it could</source>
+        <translation>Безупречная игра: держался так долго, как мог</translation>
+    </message>
+    <message>
+        <source>Perfect play: kept the draw</source>
+        <translation>Безупречная игра: ничья сохранена</translation>
+    </message>
+    <message>
+        <source>perfect play</source>
+        <translation>безупречная игра</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>
@@ -819,6 +852,11 @@
     <message>
         <source>Reset scores</source>
         <translation>Сбросить счёт</translation>
+    </message>
+    <message>
+        <source>Never lose</source>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
+        <translation>Никогда не проигрывать</translation>
     </message>
 </context>
 <context>
@@ -962,6 +1000,10 @@
     <message>
         <source>The mark the next move writes</source>
         <translation>Знак, который поставит следующий ход</translation>
+    </message>
+    <message>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
+        <translation>Уровень не действует, пока включено «Никогда не проигрывать»: компьютер играет безупречно</translation>
     </message>
 </context>
 <context>

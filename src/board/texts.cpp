@@ -179,6 +179,13 @@ QString buildingField()
     return text;
 }
 
+QString perfectPlay()
+{
+    //: A line of the computer's log while "Never lose" is on, in place of its strategies' lines.
+    static const QString text = Log::tr("Perfect play");
+    return text;
+}
+
 const QString &lowLevelChoice(int r, int c)
 {
     //: %1 and %2 are the row and the column of a cell.

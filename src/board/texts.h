@@ -46,6 +46,8 @@ QString fieldNumberAgainstComputer(qint32 field);
 
 // The snapshot
 QString buildingField();
+// In place of the strategies' lines while "Never lose" is on.
+QString perfectPlay();
 
 // Choices of the lowest levels
 const QString &lowLevelChoice(int r, int c);

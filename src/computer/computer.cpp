@@ -3,6 +3,9 @@
 
 #include "board/board.h"
 #include "board/texts.h"
+#include "solver/solver.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -230,6 +233,21 @@ bool NonsenseStrategy(Game &game, Decision &decision)
         return false;
     WriteResult(game, Texts::hasWon);
     return true;
+}
+
+Decision PerfectMove(Game &game, const std::function<qsizetype(qsizetype)> &pick)
+{
+    Decision decision;
+    decision.level = level(game);
+    decision.field = game.Field;
+    AddLog(game, Texts::perfectPlay());
+    const QList<Cell> best = Solver::bestCells(marksOf(game), markOf(game.lblCurrent.caption()));
+    if (best.isEmpty()) {
+        WriteResult(game, Texts::hasWon);
+        return decision;
+    }
+    mark(game, decision, Strategy::Perfect, best.at(std::clamp<qsizetype>(pick(best.size()), 0, best.size() - 1)));
+    return decision;
 }
 
 Decision ComputerMove(Game &game)

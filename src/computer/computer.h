@@ -4,11 +4,18 @@
 #include "board/game.h"
 #include "match/decision.h"
 
+#include <functional>
 #include <optional>
 
 // The computer's move: one free cell, chosen by the level on scMind and a fixed chain of
 // strategies that reason on Field as the last BuildField left it. Every step logs as it goes.
 Decision ComputerMove(Game &game);
+
+// The computer's move while "Never lose" is on: one of the cells a perfect player finds best for
+// the mark in lblCurrent, `pick` choosing among them by its index (0 up to, not including, the
+// count it is given). It logs "Perfect play"; on a full board it places nothing and writes the
+// result, as the chain does.
+Decision PerfectMove(Game &game, const std::function<qsizetype(qsizetype)> &pick);
 
 // The steps of the chain. Each one answers true when it has placed a mark, which ends the move,
 // and then records in `decision` what it placed and why.

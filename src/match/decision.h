@@ -16,6 +16,7 @@ enum class Strategy {
     Horizontal,     // a row with no person's mark and at most one of its own
     Vertical,       // a column with exactly one mark of its own
     LastResort,     // NonsenseStrategy: the first free cell once nothing else applied
+    Perfect,        // "Never lose": one of the best cells a perfect player finds
 };
 
 // What the computer decided in one move, as its strategies saw it.

@@ -109,9 +109,11 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset)
         = offer.item(new QAction(Menu::tr("Computer's reasoning"), form), {QKeySequence(Qt::CTRL | Qt::Key_L)});
     actions.showLastMove = offer.item(new QAction(Menu::tr("Show the computer's last move"), form), {});
     actions.pauseReply = offer.item(new QAction(Menu::tr("Pause before the computer replies"), form), {});
+    actions.neverLose = offer.item(new QAction(Menu::tr("Never lose"), form), {});
     actions.showLastMove->setObjectName(QStringLiteral("showLastMove"));
     actions.pauseReply->setObjectName(QStringLiteral("pauseReply"));
-    for (QAction *option : {actions.showLastMove, actions.pauseReply})
+    actions.neverLose->setObjectName(QStringLiteral("neverLose"));
+    for (QAction *option : {actions.showLastMove, actions.pauseReply, actions.neverLose})
         option->setCheckable(true);
     offer.separator();
     actions.score = offer.item(new QAction(QCoreApplication::translate("Actions", "Score"), form), {});

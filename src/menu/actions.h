@@ -25,6 +25,7 @@ struct Form1Actions
     QAction *reasoning = nullptr;    // for the window to connect
     QAction *showLastMove = nullptr; // checkable, off at start
     QAction *pauseReply = nullptr;   // checkable, off at start
+    QAction *neverLose = nullptr;    // checkable, off at start
     QAction *score = nullptr;        // for the window to connect
     QAction *remember = nullptr;     // checkable, off at start unless it was left on
     QAction *howToPlay = nullptr;

@@ -93,6 +93,9 @@ QString howToPlay(const Form1Actions &actions)
                          .arg(keyOf(actions.undo), keyOf(actions.redo)),
                      HowToPlay::tr("\"Score\" shows this session's wins, draws and losses against the computer at "
                                    "each level, and the games between two people."),
+                     HowToPlay::tr("\"Never lose\", in the menu, has the computer play perfectly, so that it never "
+                                   "loses: a partner to learn against. The level slider is set aside while it is on, "
+                                   "and its games count in a row of their own in the score."),
                      HowToPlay::tr("%1 reads the whole board row by row, and %2 says the last announcement again, to "
                                    "a screen reader and as a note over the board.")
                          .arg(keyOf(actions.readBoard), keyOf(actions.sayAgain))});

@@ -74,7 +74,9 @@ void showScore(QWidget *form, Score &score)
     QTableWidget *computer
         = table(&dialog, QStringLiteral("scoreAgainstComputer"),
                 {ScoreTexts::tr("You won"), ScoreTexts::tr("Drawn"), ScoreTexts::tr("The computer won")},
-                {Levels::name(0), Levels::name(1), Levels::name(2), Levels::name(3)});
+                {Levels::name(0), Levels::name(1), Levels::name(2), Levels::name(3),
+                 //: The score's row of the games played while "Never lose" was on.
+                 ScoreTexts::tr("Never lose")});
     computerLabel->setBuddy(computer);
     auto *peopleLabel = new QLabel(ScoreTexts::tr("Between two people"), &dialog);
     QTableWidget *people
@@ -88,6 +90,7 @@ void showScore(QWidget *form, Score &score)
     const auto show = [&score, computer, people] {
         for (int level = 0; level < 4; ++level)
             fill(computer, level, score.row(level));
+        fill(computer, 4, score.row(Score::neverLose));
         fill(people, 0, score.row(Score::betweenPeople));
     };
     show();

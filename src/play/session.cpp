@@ -6,6 +6,7 @@
 #include "computer/computer.h"
 #include "solver/solver.h"
 
+#include <QRandomGenerator>
 #include <QTimer>
 
 Session::Session(QObject *parent) : QObject(parent), keptAtStart(loadRemembered())
@@ -74,7 +75,7 @@ void Session::NewGame()
     if (game.chckHumanStarts.isChecked()) {
         const qsizetype logged = game.memAI.lines().size();
         Ply opening = plyAt({}, true);
-        opening.decision = ComputerMove(game);
+        opening.decision = computersMove();
         if (opening.decision->cell) {
             opening.cell = *opening.decision->cell;
             // The log box drops these lines below; the reasoning window keeps them.
@@ -155,7 +156,7 @@ void Session::reply(Step before, QList<Ply> plies, qsizetype logged, bool comple
     if (beforeReply.isEmpty() || beforeReply == Texts::nobody()) {
         Ply answer = plyAt({}, true);
         answer.againstComputer = true; // whatever the mode has been switched to during a pause
-        answer.decision = ComputerMove(game);
+        answer.decision = computersMove();
         if (answer.decision->cell) {
             answer.cell = *answer.decision->cell;
             plies.append(answer);
@@ -256,8 +257,19 @@ Ply Session::plyAt(Cell cell, bool byComputer) const
     ply.byComputer = byComputer;
     ply.againstComputer = game.PlayMode != Texts::humanVsHuman();
     ply.level = game.scMind.position();
+    ply.neverLose = options.neverLose;
     ply.before = marksOf(game);
     return ply;
+}
+
+Decision Session::computersMove()
+{
+    if (!options.neverLose)
+        return ComputerMove(game);
+    if (pick)
+        return PerfectMove(game, pick);
+    return PerfectMove(game,
+                       [](qsizetype count) { return qsizetype(QRandomGenerator::global()->bounded(int(count))); });
 }
 
 void Session::toggleCurrent()
@@ -270,6 +282,13 @@ void Session::setPauseBeforeReply(bool on)
     options.pauseReply = on;
     if (!on)
         replyNow();
+    keep();
+}
+
+void Session::setNeverLose(bool on)
+{
+    options.neverLose = on;
+    emit optionsChanged();
     keep();
 }
 

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <optional>
 
 class QTimer;
@@ -80,6 +81,13 @@ public:
     // The reply held back by the pause, at once; nothing when there is none.
     void replyNow();
 
+    // "Never lose": the computer plays perfectly, choosing among the best cells at random, or by
+    // `pick` where one is set (given the count, it answers an index); its games count in a row of
+    // their own. Kept with the other options.
+    bool neverLoses() const { return options.neverLose; }
+    void setNeverLose(bool on);
+    void setPick(std::function<qsizetype(qsizetype)> pick) { this->pick = std::move(pick); }
+
     // "Show the computer's last move": kept with the other options.
     bool showsLastMove() const { return options.showLastMove; }
     void setShowLastMove(bool on);
@@ -111,6 +119,7 @@ private:
     Step stepNow() const;
     Ply plyAt(Cell cell, bool byComputer) const;
     void toggleCurrent();
+    Decision computersMove();
     void keep();
     Remembered remembered() const;
 
@@ -134,4 +143,5 @@ private:
     std::optional<PendingReply> pending;
     QTimer *pause = nullptr; // made with the first pause
     std::chrono::milliseconds replyPause{500};
+    std::function<qsizetype(qsizetype)> pick;
 };

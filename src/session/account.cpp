@@ -42,6 +42,7 @@ std::optional<Ending> endingOf(const QList<Ply> &plies, bool decided)
     });
     ending.againstComputer = decider->againstComputer || decider->byComputer;
     ending.level = decider->level;
+    ending.neverLose = decider->neverLose;
     if (ending.line) {
         if (decider->byComputer)
             ending.winner = Ending::Winner::Computer;

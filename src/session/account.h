@@ -18,6 +18,7 @@ struct Ply
     bool byComputer = false;
     bool againstComputer = false;     // made in "Human VS CPU" play
     int level = 0;                    // the level on the slider as it was made, 0..3
+    bool neverLose = false;           // made while "Never lose" was on
     Solver::Board before;             // the marks on the board before this one
     std::optional<Decision> decision; // for the computer's marks: what it decided and why
     QStringList log;                  // the lines the log gained with this mark, as it shows them
@@ -35,6 +36,7 @@ struct Ending
     std::optional<Line> line;       // the winning line; none for a draw
     bool againstComputer = false;   // where the deciding mark was placed
     int level = 0;                  // the level it was placed at
+    bool neverLose = false;         // placed while "Never lose" was on
     friend bool operator==(const Ending &, const Ending &) = default;
 };
 

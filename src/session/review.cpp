@@ -100,6 +100,24 @@ QString builtAlong(const Decision &decision, const Line &line, Cell cell, const 
     return Reasoning::tr("Built on its own mark in row %1: %2").arg(line[0].r).arg(cellName(cell));
 }
 
+// "Never lose": what the best cell kept, from the computer's side.
+QString perfectPlay(Cell cell, const Solver::Board &before, Solver::Mark mark)
+{
+    Solver::Board after = before;
+    after(cell) = mark;
+    if (Solver::winnerOf(after) == mark)
+        return Reasoning::tr("Perfect play: won at %1").arg(cellName(cell));
+    switch (Solver::rate(after, Solver::opponent(mark)).outcome) {
+    case Solver::Outcome::Loss:
+        return Reasoning::tr("Perfect play: kept the win");
+    case Solver::Outcome::Win: // after a change of mode a lost position can come its way
+        return Reasoning::tr("Perfect play: held out as long as it could");
+    case Solver::Outcome::Draw:
+        break;
+    }
+    return Reasoning::tr("Perfect play: kept the draw");
+}
+
 // What the step that placed the mark says of it, where that is true of the board.
 QString stepSentence(const Decision &decision, const Solver::Board &before, Solver::Mark mark)
 {
@@ -123,6 +141,8 @@ QString stepSentence(const Decision &decision, const Solver::Board &before, Solv
         return builtAlong(decision, line, cell, before, mark);
     case Strategy::LastResort:
         return Reasoning::tr("Took the first free cell, %1: nothing else applied").arg(cellName(cell));
+    case Strategy::Perfect:
+        return perfectPlay(cell, before, mark);
     case Strategy::None:
         break;
     }
@@ -164,6 +184,8 @@ QString strategyName(Strategy strategy)
         return Reasoning::tr("vertical");
     case Strategy::LastResort:
         return Reasoning::tr("last resort");
+    case Strategy::Perfect:
+        return Reasoning::tr("perfect play");
     case Strategy::None:
         break;
     }

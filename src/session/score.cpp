@@ -5,7 +5,9 @@
 
 GameEnd gameEndOf(const Ending &ending)
 {
-    const int row = ending.againstComputer ? std::clamp(ending.level, 0, 3) : Score::betweenPeople;
+    const int row = !ending.againstComputer ? Score::betweenPeople
+        : ending.neverLose                  ? Score::neverLose
+                                            : std::clamp(ending.level, 0, 3);
     switch (ending.winner) {
     case Ending::Winner::You:
     case Ending::Winner::X:

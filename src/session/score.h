@@ -24,15 +24,16 @@ struct GameEnd
 {
     enum Result : quint8 { Win, Draw, Loss };
 
-    int row; // 0..3 the level against the computer, `Score::betweenPeople` two people
+    int row; // 0..3 the level against the computer, `Score::betweenPeople` two people,
+             // `Score::neverLose` against the computer playing perfectly
     Result result;
 };
 
 // The count of one kind of end in `tally`.
 int &countOf(Tally &tally, GameEnd::Result result);
 
-// How the score counts an ending: at the level its deciding mark was placed at, or between two
-// people, where it was placed.
+// How the score counts an ending: at the level its deciding mark was placed at, in a row of its
+// own where "Never lose" was on, or between two people, where it was placed.
 GameEnd gameEndOf(const Ending &ending);
 
 // The score: wins, draws and losses against the computer at each level, and the games between two
@@ -43,7 +44,8 @@ class Score : public QObject
 
 public:
     static constexpr int betweenPeople = 4;
-    static constexpr int rows = 5;
+    static constexpr int neverLose = 5;
+    static constexpr int rows = 6;
 
     Tally row(int row) const { return tallies.at(std::size_t(row)); }
     void setRow(int row, const Tally &tally);

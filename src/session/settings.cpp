@@ -16,7 +16,9 @@ const char *const resultKeys[] = {"wins", "draws", "losses"};
 
 QString rowKey(int row, int result)
 {
-    const QString name = row == Score::betweenPeople ? QStringLiteral("people") : QStringLiteral("level%1").arg(row);
+    const QString name = row == Score::betweenPeople ? QStringLiteral("people")
+        : row == Score::neverLose                    ? QStringLiteral("perfect")
+                                                     : QStringLiteral("level%1").arg(row);
     return QStringLiteral("score/%1/%2").arg(name, QLatin1StringView(resultKeys[result]));
 }
 
@@ -79,16 +81,22 @@ std::optional<Remembered> loadRemembered()
     const std::optional<bool> computerStarts = flag(file, QStringLiteral("game/computerStarts"));
     const std::optional<bool> showLastMove = flag(file, QStringLiteral("options/showLastMove"));
     const std::optional<bool> pauseReply = flag(file, QStringLiteral("options/pauseReply"));
-    if (!twoPeople || !level || !computerStarts || !showLastMove || !pauseReply)
+    // Kept since the first release, when the file had neither: off, and no games.
+    const QString neverLoseKey = QStringLiteral("options/neverLose");
+    const std::optional<bool> neverLose = file.contains(neverLoseKey) ? flag(file, neverLoseKey) : false;
+    if (!twoPeople || !level || !computerStarts || !showLastMove || !pauseReply || !neverLose)
         return damaged();
     remembered.twoPeople = *twoPeople;
     remembered.level = *level;
     remembered.computerStarts = *computerStarts;
     remembered.showLastMove = *showLastMove;
     remembered.pauseReply = *pauseReply;
+    remembered.neverLose = *neverLose;
     for (int row = 0; row < Score::rows; ++row) {
         for (int result = 0; result < 3; ++result) {
-            const std::optional<int> games = number(file, rowKey(row, result), 0, 1'000'000'000);
+            const QString key = rowKey(row, result);
+            const std::optional<int> games
+                = row == Score::neverLose && !file.contains(key) ? 0 : number(file, key, 0, 1'000'000'000);
             if (!games)
                 return damaged();
             countOf(remembered.score.at(std::size_t(row)), GameEnd::Result(result)) = *games;
@@ -112,6 +120,7 @@ bool saveRemembered(const Remembered &remembered)
     file.setValue(QStringLiteral("game/computerStarts"), remembered.computerStarts);
     file.setValue(QStringLiteral("options/showLastMove"), remembered.showLastMove);
     file.setValue(QStringLiteral("options/pauseReply"), remembered.pauseReply);
+    file.setValue(QStringLiteral("options/neverLose"), remembered.neverLose);
     for (int row = 0; row < Score::rows; ++row) {
         Tally tally = remembered.score.at(std::size_t(row));
         for (int result = 0; result < 3; ++result)

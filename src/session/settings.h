@@ -16,6 +16,7 @@ struct Remembered
     bool computerStarts = false;
     bool showLastMove = false;
     bool pauseReply = false;
+    bool neverLose = false;
     std::array<Tally, Score::rows> score{};
 
     friend bool operator==(const Remembered &, const Remembered &) = default;

@@ -36,6 +36,16 @@ void setTips(const Form1Layout &form)
 
     QScrollBar *level = form.scMind;
     level->setToolTip(Levels::described(level->value()));
-    QObject::connect(level, &QScrollBar::valueChanged, level,
-                     [level](int value) { level->setToolTip(Levels::described(value)); });
+    QObject::connect(level, &QScrollBar::valueChanged, level, [level](int value) {
+        if (level->isEnabled())
+            level->setToolTip(Levels::described(value));
+    });
+}
+
+void setLevelApplies(QScrollBar *level, bool applies)
+{
+    level->setEnabled(applies);
+    level->setToolTip(applies ? Levels::described(level->value())
+                              : Tips::tr("The level does not apply while \"Never lose\" is on: the computer plays "
+                                         "perfectly"));
 }
