@@ -72,6 +72,7 @@ bench: deps
 	@$(PIN) $(BENCH_BUILD)/bench/bench_startup $(BENCH_BUILD)/bench/startup_game $(BENCH_BUILD)/bench/startup_floor $(BENCH_BUILD)/bench/startup_oneline 21
 	@$(PIN) $(BENCH_BUILD)/bench/bench_session
 	@$(PIN) $(BENCH_BUILD)/bench/bench_session --boxes
+	@$(PIN) $(BENCH_BUILD)/bench/bench_session --reasoning
 
 # The README's picture of the window, taken under a virtual X server.
 screenshot: build

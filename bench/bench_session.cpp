@@ -4,11 +4,15 @@
 // the end; a window that kept something per move or per game would show it here.
 // In the box mode every click is refused (a taken cell, or any cell after the end of a game) and
 // answered by its message box, opened, painted and closed with its OK button.
-// Usage: bench_session [MOVES]         (100000 by default)
-//        bench_session --boxes [CLICKS] (20000 by default)
+// In the reasoning mode the computer's reasoning is open beside the window from the start, so
+// every move is also an item of its list, made and painted, and every new game empties it.
+// Usage: bench_session [MOVES]             (100000 by default)
+//        bench_session --reasoning [MOVES] (100000 by default)
+//        bench_session --boxes [CLICKS]     (20000 by default)
 #include "Unit1.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -22,6 +26,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -101,6 +106,20 @@ void refuse(TForm1 &form, int clicks, QRandomGenerator &random)
     }
 }
 
+// Opens the computer's reasoning as its menu item does, and lets it paint.
+void openReasoning(TForm1 &form)
+{
+    const QList<QAction *> actions = form.actions();
+    const auto reasoning = std::ranges::find(actions, QStringLiteral("Computer's reasoning"), &QAction::text);
+    if (reasoning == actions.end())
+        qFatal("no action \"Computer's reasoning\"");
+    (*reasoning)->trigger();
+    auto *window = form.findChild<QWidget *>(QStringLiteral("reasoningWindow"));
+    if (!window || !window->isVisible())
+        qFatal("the reasoning window was not shown");
+    QApplication::processEvents();
+}
+
 // Plays moves until the game on the board has a result.
 void finishGame(TForm1 &form, QRandomGenerator &random)
 {
@@ -116,7 +135,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const bool boxes = argc > 1 && std::strcmp(argv[1], "--boxes") == 0;
-    const char *count = argc > (boxes ? 2 : 1) ? argv[boxes ? 2 : 1] : nullptr;
+    const bool reasoning = argc > 1 && std::strcmp(argv[1], "--reasoning") == 0;
+    const int countAt = boxes || reasoning ? 2 : 1;
+    const char *count = argc > countAt ? argv[countAt] : nullptr;
     const int steps = qMax(2000, count ? std::atoi(count) : boxes ? 20000 : 100000);
     const int warmUp = 2000;
     // One step: a move on a free cell, or in the box mode a refused click and its message box.
@@ -128,6 +149,9 @@ int main(int argc, char **argv)
     if (boxes)
         std::printf("%d refused clicks, each answered by a message box, after %d of warm-up (offscreen)\n", steps,
                     warmUp);
+    else if (reasoning)
+        std::printf("%d moves after %d of warm-up, every move painted, the computer's reasoning open (offscreen)\n",
+                    steps, warmUp);
     else
         std::printf("%d moves after %d of warm-up, every move painted (offscreen)\n", steps, warmUp);
     std::printf("%-10s %14s %10s %12s %10s %18s\n", "style", "resident MiB", "growth", "heap MiB", "growth",
@@ -138,6 +162,8 @@ int main(int argc, char **argv)
         QRandomGenerator random(7919);
         auto form = std::make_unique<TForm1>();
         form->show();
+        if (reasoning)
+            openReasoning(*form);
         if (boxes) {
             play(*form, warmUp, random);
             finishGame(*form, random);

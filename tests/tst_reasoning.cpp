@@ -8,7 +8,9 @@
 #include "window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QListWidget>
 #include <QTest>
 
@@ -35,6 +37,9 @@ private slots:
     // Open, the window changes only the items that changed: what it shows is always what a window
     // made afresh on the same game shows, through moves, undo, redo, new games and mode changes.
     void anUpdatedListIsTheListMadeAfresh();
+    // What it paints is what a window made afresh paints: a text or a small board kept from an
+    // earlier move is never shown for another.
+    void anUpdatedListPaintsAsTheListMadeAfresh();
     void followsMovesUndoRedoAndNewGames_data();
     void followsMovesUndoRedoAndNewGames();
     void openedLateShowsWhatFollowedLive();
@@ -307,6 +312,54 @@ void TestReasoning::anUpdatedListIsTheListMadeAfresh()
         fresh.show();
         QCOMPARE(itemsOf(window), itemsOf(&fresh));
     }
+}
+
+namespace {
+
+// The list as it is painted, scrolled where it is, without the focus frame, which only the active
+// window shows.
+QImage paintedList(QWidget *window)
+{
+    auto *moves = window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
+    moves->clearFocus();
+    return moves->viewport()->grab().toImage();
+}
+
+} // namespace
+
+void TestReasoning::anUpdatedListPaintsAsTheListMadeAfresh()
+{
+    QWidget *window = openReasoning();
+    // The same moves come back as other items and rows: the opening after undo and a new game, a
+    // first mistake undone and made again, the same cells between people.
+    const QStringList script{"12", "32",  "31", "undo",   "undo", "33", "undo", "redo", "new",  "12",       "32", "31",
+                             "11", "new", "12", "people", "32",   "31", "undo", "undo", "undo", "computer", "32", "31"};
+    int changes = 0;
+    QImage before = paintedList(window);
+    for (const QString &step : script) {
+        if (step == u"undo")
+            press(window, QKeySequence::Undo);
+        else if (step == u"redo")
+            press(window, QKeySequence(Qt::CTRL | Qt::Key_Y));
+        else if (step == u"new")
+            click(control(*form, "btnReset"));
+        else if (step == u"people")
+            click(control(*form, "rdHVsH"));
+        else if (step == u"computer")
+            click(control(*form, "rdHVSC"));
+        else
+            (void)answerMessageBox([&] { click(cellAt(*form, step.at(0).digitValue(), step.at(1).digitValue())); });
+        ReasoningWindow fresh(form->session(), nullptr);
+        fresh.resize(window->size());
+        fresh.show();
+        QApplication::processEvents();
+        const QImage live = paintedList(window);
+        QCOMPARE(live, paintedList(&fresh));
+        changes += int(live != before);
+        before = live;
+    }
+    // Every step but the two changes of mode shows another list.
+    QCOMPARE(changes, int(script.size()) - 2);
 }
 
 void TestReasoning::followsMovesUndoRedoAndNewGames_data()

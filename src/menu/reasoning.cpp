@@ -8,17 +8,18 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCache>
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmap>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include <memory>
 #include <unordered_map>
 
 namespace {
@@ -88,7 +89,7 @@ public:
         const QRect area = option.rect.adjusted(margin, margin, -margin, -margin);
         paintBoard(painter, option, index, QRect(area.topLeft(), QSize(boardSide(option), boardSide(option))));
 
-        const QTextDocument &document = laidOut(option, index, area.width() - boardSide(option) - margin);
+        const QTextDocument &document = laidOut(option, index);
         painter->save();
         painter->translate(area.left() + boardSide(option) + margin, area.top());
         QAbstractTextDocumentLayout::PaintContext context;
@@ -102,52 +103,78 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const int width = option.widget ? option.widget->width() - 2 * margin - 24 : 400;
-        const QTextDocument &document = laidOut(option, index, width - boardSide(option) - margin);
+        const QTextDocument &document = laidOut(option, index);
         const int height = std::max(boardSide(option), int(std::ceil(document.size().height())));
-        return {width, height + 2 * margin};
-    }
-
-    // Every item from `row` on is about to go: what was laid out for them goes.
-    void forgetFrom(int row)
-    {
-        std::erase_if(documents, [row](const auto &entry) { return rowOf(entry.first) >= row; });
+        return {itemWidth(option), height + 2 * margin};
     }
 
 private:
     static constexpr int margin = 6;
-    static constexpr int rowShift = 33;
-    static int rowOf(quint64 key) { return int(key >> rowShift); }
 
-    // A view asks for an item's size many times as it lays out and paints: each item's text is laid
-    // out once for each width and look, while the view keeps its width. A view made wider or
-    // narrower lays every item out anew, so what was laid out for another width goes.
-    const QTextDocument &laidOut(const QStyleOptionViewItem &option, const QModelIndex &index, int width) const
+    // The view's width less room for its scroll bar: an item is as wide whether it is measured or
+    // painted, so its text wraps where its height was measured.
+    static int itemWidth(const QStyleOptionViewItem &option)
+    {
+        return option.widget ? option.widget->width() - 2 * margin - 24 : 400;
+    }
+    static int textWidth(const QStyleOptionViewItem &option)
+    {
+        return std::max(itemWidth(option) - boardSide(option) - margin, 80);
+    }
+
+    // A view asks for an item's size many times as it lays out and paints, and a game brings the
+    // same moves back (undo, redo, a new game opened alike): a text is laid out once for what it
+    // says and how it looks, whichever item shows it, and kept while it is among the last ones
+    // used. A view made wider or narrower lays every item out anew, so what was laid out for
+    // another width goes.
+    const QTextDocument &laidOut(const QStyleOptionViewItem &option, const QModelIndex &index) const
     {
         const int viewWidth = option.widget ? option.widget->width() : 0;
         if (viewWidth != laidOutFor) {
             documents.clear();
             laidOutFor = viewWidth;
         }
-        const bool selected = option.state & QStyle::State_Selected;
-        const quint64 key = quint64(index.row()) << rowShift | quint64(std::max(width, 0)) << 1 | quint64(selected);
-        std::unique_ptr<QTextDocument> &document = documents[key];
-        if (!document) {
-            document = std::make_unique<QTextDocument>();
-            fill(*document, option, index, width);
-        }
-        return *document;
+        const QString key = textKey(option, index);
+        if (QTextDocument *known = documents.object(key))
+            return *known;
+        auto *document = new QTextDocument;
+        document->setDefaultFont(option.font);
+        document->setDocumentMargin(0);
+        document->setHtml(richText(option, index));
+        document->setTextWidth(textWidth(option));
+        documents.insert(key, document);
+        return *documents.object(key);
     }
 
-    mutable std::unordered_map<quint64, std::unique_ptr<QTextDocument>> documents;
+    // All that richText() makes its text of, for a fraction of the cost of making it: the view
+    // asks for it more often than anything else. Unit and record separators, which no text holds,
+    // keep the parts apart.
+    static QString textKey(const QStyleOptionViewItem &option, const QModelIndex &index)
+    {
+        return QStringList{index.data(TitleRole).toString(), index.data(ParagraphsRole).toStringList().join(u'\x1f'),
+                           index.data(LogRole).toStringList().join(u'\x1f'), index.data(MistakeRole).toString(),
+                           mutedColour(option).name(QColor::HexArgb)}
+            .join(u'\x1e');
+    }
+
+    // The log's lines are quieter than the reasoning, and stay readable on the selection.
+    static QColor mutedColour(const QStyleOptionViewItem &option)
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        return option.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText);
+    }
+
+    // A game's moves, plain and selected, and those of the games before it: a long session
+    // keeps no more.
+    mutable QCache<QString, QTextDocument> documents{32};
+    mutable QCache<QString, QPixmap> boards{32};
     mutable int laidOutFor = -1; // the view's width the documents were laid out for
 
     static int boardSide(const QStyleOptionViewItem &option) { return 3 * (option.fontMetrics.height() + 6); }
 
-    static void fill(QTextDocument &document, const QStyleOptionViewItem &option, const QModelIndex &index, int width)
+    static QString richText(const QStyleOptionViewItem &option, const QModelIndex &index)
     {
-        const bool selected = option.state & QStyle::State_Selected;
-        const QColor muted = option.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText);
+        const QColor muted = mutedColour(option);
         QString html = QStringLiteral("<p style=\"margin:0\"><b>%1</b></p>")
                            .arg(index.data(TitleRole).toString().toHtmlEscaped());
         const QStringList paragraphs = index.data(ParagraphsRole).toStringList();
@@ -169,14 +196,49 @@ private:
                         .arg(muted.name(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family(),
                              log.join(u'\n').toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
         }
-        document.setDefaultFont(option.font);
-        document.setDocumentMargin(0);
-        document.setHtml(html);
-        document.setTextWidth(std::max(width, 80));
+        return html;
     }
 
-    static void paintBoard(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
-                           const QRect &area)
+    // A small board is drawn once for what it shows and how it looks, then copied: a game has few
+    // positions, and undo, redo and new games show the same ones again. The picture reaches one
+    // pixel past the board, where its grid's outer half-pixels fall, and is clear there.
+    void paintBoard(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                    const QRect &area) const
+    {
+        QStringList weighed;
+        for (const QVariant &cell : index.data(WeighedRole).toList())
+            weighed << cell.toString();
+        const QPalette &palette = option.palette;
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const QString key = QStringLiteral("quoxel/board/%1/%2/%3/%4/%5/%6/%7/%8/%9")
+                                .arg(index.data(BoardRole).toString(), index.data(MarkRole).toString())
+                                .arg(index.data(PlayedRole).toInt())
+                                .arg(index.data(BetterRole).toInt())
+                                .arg(weighed.join(u','))
+                                .arg(area.width())
+                                .arg(ratio)
+                                .arg(QStringList{palette.color(QPalette::Base).name(QColor::HexArgb),
+                                                 palette.color(QPalette::Text).name(QColor::HexArgb),
+                                                 palette.color(QPalette::Highlight).name(QColor::HexArgb)}
+                                         .join(u','),
+                                     option.font.key());
+        QPixmap picture;
+        if (const QPixmap *known = boards.object(key)) {
+            picture = *known;
+        } else {
+            picture = QPixmap((area.size() + QSize(2, 2)) * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            QPainter onPicture(&picture);
+            drawBoard(&onPicture, option, index, QRect(QPoint(1, 1), area.size()));
+            onPicture.end();
+            boards.insert(key, new QPixmap(picture));
+        }
+        painter->drawPixmap(area.topLeft() - QPoint(1, 1), picture);
+    }
+
+    static void drawBoard(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                          const QRect &area)
     {
         const QString board = index.data(BoardRole).toString();
         const int played = index.data(PlayedRole).toInt();
@@ -286,6 +348,10 @@ Verdict ReasoningWindow::rated(const Ply &ply)
     const auto known = ratings.find(key);
     if (known != ratings.end())
         return known->second;
+    // A long session meets most of the game's positions: past a few thousand ratings they all go
+    // and the window rates afresh, so that it keeps no more for a day's play than for an hour's.
+    if (ratings.size() >= 4096)
+        ratings.clear();
     return ratings.emplace(key, verdictOf(ply)).first->second;
 }
 
@@ -339,7 +405,6 @@ void ReasoningWindow::showAccount()
     const qsizetype same = sameMarks(shown, plies);
     for (qsizetype row = shown.size() - 1; row >= same; --row)
         delete moves->takeItem(int(row));
-    delegate->forgetFrom(int(same));
     shown.resize(same);
     verdicts.resize(same);
     for (qsizetype i = same; i < plies.size(); ++i) {
