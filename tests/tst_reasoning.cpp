@@ -330,6 +330,9 @@ QImage paintedList(QWidget *window)
 void TestReasoning::anUpdatedListPaintsAsTheListMadeAfresh()
 {
     QWidget *window = openReasoning();
+    // Tall enough for every item to be in view: the pictures compare what is painted, not where
+    // each list is scrolled to.
+    window->resize(520, 1400);
     // The same moves come back as other items and rows: the opening after undo and a new game, a
     // first mistake undone and made again, the same cells between people.
     const QStringList script{"12", "32",  "31", "undo",   "undo", "33", "undo", "redo", "new",  "12",       "32", "31",
