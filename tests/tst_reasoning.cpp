@@ -575,6 +575,15 @@ void TestReasoning::showsTheModeAndLevel()
     QCOMPARE(settings->text(), QStringLiteral("Human VS Human: the computer does not play"));
     click(control(*form, "rdHVSC"));
     QCOMPARE(settings->text(), QStringLiteral("Human VS CPU, the computer at level 1"));
+    actionOf(*form, QStringLiteral("Never lose"))->trigger();
+    QCOMPARE(settings->text(), QStringLiteral("Human VS CPU, the computer playing perfectly: Never lose"));
+    clickCells(*form, {{1, 1}});
+    auto *moves = window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
+    QCOMPARE(moves->item(1)->text().split(u'\n').mid(0, 3),
+             (QStringList{"Move 2: the computer played O in 22 at level 1, strategy: perfect play",
+                          "Perfect play: kept the draw", "Kept the draw"}));
+    actionOf(*form, QStringLiteral("Never lose"))->trigger();
+    QCOMPARE(settings->text(), QStringLiteral("Human VS CPU, the computer at level 1"));
 }
 
 QTEST_MAIN(TestReasoning)

@@ -789,6 +789,10 @@
         <source>The first mistake: move %1, %2 in %3.</source>
         <translation>Der erste Fehler: Zug %1, %2 auf %3.</translation>
     </message>
+    <message>
+        <source>Human VS CPU, the computer playing perfectly: Never lose</source>
+        <translation>Gegen Computer, der Computer spielt perfekt: Nie verlieren</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

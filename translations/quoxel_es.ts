@@ -789,6 +789,10 @@
         <source>The first mistake: move %1, %2 in %3.</source>
         <translation>El primer error: jugada %1, %2 en %3.</translation>
     </message>
+    <message>
+        <source>Human VS CPU, the computer playing perfectly: Never lose</source>
+        <translation>Contra la máquina, el ordenador juega a la perfección: Nunca perder</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

@@ -789,6 +789,10 @@
         <source>The first mistake: move %1, %2 in %3.</source>
         <translation>La première erreur&#xa0;: coup %1, %2 en %3.</translation>
     </message>
+    <message>
+        <source>Human VS CPU, the computer playing perfectly: Never lose</source>
+        <translation>Contre l&apos;ordinateur, l&apos;ordinateur joue parfaitement&#xa0;: Ne jamais perdre</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

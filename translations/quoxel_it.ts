@@ -789,6 +789,10 @@
         <source>The first mistake: move %1, %2 in %3.</source>
         <translation>Il primo errore: mossa %1, %2 in %3.</translation>
     </message>
+    <message>
+        <source>Human VS CPU, the computer playing perfectly: Never lose</source>
+        <translation>Contro il computer, il computer gioca alla perfezione: Non perdere mai</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

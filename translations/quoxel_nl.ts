@@ -789,6 +789,10 @@
         <source>The first mistake: move %1, %2 in %3.</source>
         <translation>De eerste fout: zet %1, %2 op %3.</translation>
     </message>
+    <message>
+        <source>Human VS CPU, the computer playing perfectly: Never lose</source>
+        <translation>Tegen de computer, de computer speelt perfect: Nooit verliezen</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

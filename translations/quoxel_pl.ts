@@ -789,6 +789,10 @@
         <source>The first mistake: move %1, %2 in %3.</source>
         <translation>Pierwszy błąd: ruch %1, %2 na %3.</translation>
     </message>
+    <message>
+        <source>Human VS CPU, the computer playing perfectly: Never lose</source>
+        <translation>Z komputerem, komputer gra bezbłędnie: Nigdy nie przegrywaj</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

@@ -789,6 +789,10 @@
         <source>The first mistake: move %1, %2 in %3.</source>
         <translation>O primeiro erro: jogada %1, %2 em %3.</translation>
     </message>
+    <message>
+        <source>Human VS CPU, the computer playing perfectly: Never lose</source>
+        <translation>Contra a máquina, o computador joga com perfeição: Nunca perder</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

@@ -789,6 +789,10 @@
         <source>The first mistake: move %1, %2 in %3.</source>
         <translation>Первая ошибка: ход %1, %2 в %3.</translation>
     </message>
+    <message>
+        <source>Human VS CPU, the computer playing perfectly: Never lose</source>
+        <translation>С компьютером, компьютер играет безупречно: Никогда не проигрывать</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

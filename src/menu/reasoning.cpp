@@ -329,6 +329,7 @@ ReasoningWindow::ReasoningWindow(const Session &session, QWidget *form)
 void ReasoningWindow::showSettings()
 {
     settings->setText(session.betweenPeople() ? tr("Human VS Human: the computer does not play")
+                      : session.neverLoses()  ? tr("Human VS CPU, the computer playing perfectly: Never lose")
                                               : tr("Human VS CPU, the computer at level %1").arg(session.level()));
 }
 
