@@ -132,7 +132,7 @@ void finishGame(TForm1 &form, QRandomGenerator &random)
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", QUOXEL_OFFSCREEN_SCREEN);
     QApplication application(argc, argv);
     const bool boxes = argc > 1 && std::strcmp(argv[1], "--boxes") == 0;
     const bool reasoning = argc > 1 && std::strcmp(argv[1], "--reasoning") == 0;

@@ -108,7 +108,7 @@ void toolkitFloor(benchmark::State &state)
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", QUOXEL_OFFSCREEN_SCREEN);
     QApplication application(argc, argv);
     std::vector<char *> arguments;
     initialize(argc, argv, arguments);

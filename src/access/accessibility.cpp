@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QWindow>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -55,29 +56,47 @@ void nameControls(const Form1Layout &form, const Game &game, const Account &acco
     QObject::connect(level, &QScrollBar::valueChanged, level,
                      [level](int value) { level->setAccessibleName(Spoken::level(value)); });
 
-    for (Cell cell : allCells) {
-        CellButton *widget = form.cellWidgets(cell);
-        const auto describe = [&account, widget, cell] {
-            const std::optional<Ending> ending = account.ending();
-            const QString letter = Solver::letterOf(account.board()(cell));
-            //: What a free cell holds.
-            const QString mark = letter.isEmpty() ? Names::tr("empty") : letter;
-            //: A cell of the board; %3 is its mark or "empty".
-            widget->setAccessibleName(Names::tr("Row %1, column %2: %3").arg(cell.r).arg(cell.c).arg(mark));
+    // Each cell by its mark, and whether it is on the winning line or outlined. The account changes
+    // at every step; a cell is described anew, and a screen reader hears of it, only where one of
+    // those changed.
+    struct Described
+    {
+        Solver::Mark mark = Solver::Mark::None;
+        bool winning = false;
+        bool outlined = false;
+        bool operator==(const Described &) const = default;
+    };
+    auto described = std::make_shared<Grid<std::optional<Described>>>();
+    const auto describe = [cells = form.cellWidgets, described](Cell cell, Described now) {
+        std::optional<Described> &last = (*described)(cell);
+        if (last == now)
+            return;
+        last = now;
+        //: What a free cell holds.
+        const QString mark = now.mark == Solver::Mark::None ? Names::tr("empty") : Solver::letterOf(now.mark);
+        CellButton *widget = cells(cell);
+        //: A cell of the board; %3 is its mark or "empty".
+        widget->setAccessibleName(Names::tr("Row %1, column %2: %3").arg(cell.r).arg(cell.c).arg(mark));
+        const QString lastMove = Names::tr("placed by the computer");
+        widget->setAccessibleDescription(now.winning && now.outlined ? Names::tr("Winning line, %1").arg(lastMove)
+                                             : now.winning           ? Names::tr("Winning line")
+                                             : now.outlined          ? lastMove
+                                                                     : QString());
+    };
+    const auto describeAll = [&account, cells = form.cellWidgets, describe] {
+        const Solver::Board board = account.board();
+        const std::optional<Ending> ending = account.ending();
+        for (Cell cell : allCells) {
             const bool winning
                 = ending && ending->line && std::ranges::find(*ending->line, cell) != ending->line->end();
-            const QString lastMove = Names::tr("placed by the computer");
-            widget->setAccessibleDescription(winning && widget->isOutlined()
-                                                 ? Names::tr("Winning line, %1").arg(lastMove)
-                                                 : winning              ? Names::tr("Winning line")
-                                                 : widget->isOutlined() ? lastMove
-                                                                        : QString());
-        };
-        describe();
-        QObject::connect(&account, &Account::changed, widget, describe);
-        // Outlined while "Show the computer's last move" is on.
-        QObject::connect(widget, &CellButton::outlinedChanged, widget, describe);
-    }
+            describe(cell, {board(cell), winning, cells(cell)->isOutlined()});
+        }
+    };
+    describeAll();
+    QObject::connect(&account, &Account::changed, form.Panel1, describeAll);
+    // Outlined while "Show the computer's last move" is on.
+    for (CellButton *cell : form.cellWidgets.cells)
+        QObject::connect(cell, &CellButton::outlinedChanged, cell, describeAll);
 
     // Setting a name announces it, so the result and the next mark are read out as they change.
     QLabel *status = form.lblStatus;
