@@ -26,6 +26,7 @@ public:
     const Score &sessionScore() const { return play->score(); }
     const Account &marks() const { return play->account(); }
     const Session &session() const { return *play; }
+    Session &session() { return *play; }
     // How long "Pause before the computer replies" holds the reply back, from the next pause on.
     void setReplyPause(std::chrono::milliseconds length) { play->setReplyPause(length); }
 

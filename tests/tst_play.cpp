@@ -212,9 +212,10 @@ void TestPlay::keptOptionsComeBackAndGoWithRemember()
     QCOMPARE(session.account().plies().size(), 1); // the computer opened, between people too
 
     session.setShowLastMove(true);
+    session.setShowLogLines(true);
     session.game.scMind.setPosition(2);
     std::optional<Remembered> written = loadRemembered();
-    QVERIFY(written && written->showLastMove && written->level == 2);
+    QVERIFY(written && written->showLastMove && written->showLogLines && written->level == 2);
 
     session.setRemember(false);
     QVERIFY(!QFile::exists(rememberedPath()));

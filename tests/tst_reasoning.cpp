@@ -52,8 +52,9 @@ private slots:
     void smallBoardsShowThePositionBeforeEachMove();
     // Each mark is a list item that a screen reader reads by what was done and why.
     void eachMoveIsAnItemNamedByItsExplanation();
-    // The account of the computer's opening move keeps the log lines the log box drops.
-    void openingMoveKeepsItsLogLines();
+    // The log's own lines fold away under each card until they are asked for, kept with the
+    // settings; the computer's opening move keeps the lines the log box drops.
+    void logLinesFoldAwayUntilAskedFor();
     // The mode and level that the next move follows, as they change.
     void showsTheModeAndLevel();
 
@@ -552,16 +553,31 @@ void TestReasoning::eachMoveIsAnItemNamedByItsExplanation()
              }));
 }
 
-void TestReasoning::openingMoveKeepsItsLogLines()
+void TestReasoning::logLinesFoldAwayUntilAskedFor()
 {
     QVERIFY(answerMessageBox([this] { click(control(*form, "chckHumanStarts")); }).shown);
     QCOMPARE(logShown(*form), QStringList());
-    auto *moves = openReasoning()->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
+    QWidget *window = openReasoning();
+    auto *moves = window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
+    auto *logLines = window->findChild<QCheckBox *>(QStringLiteral("reasoningShowLog"));
+    QVERIFY(logLines && !logLines->isChecked()); // folded away at first: what happened and why
+    const QStringList told{"Move 1: the computer played X in 22 at level 3, strategy: centre",
+                           "Took the centre: it was free", "Kept the draw"};
+    QCOMPARE(moves->count(), 1);
+    QCOMPARE(moves->item(0)->text().split(u'\n'), told);
+    QVERIFY(moves->item(0)->data(LogRole).toStringList().isEmpty());
+    const auto toggle = [logLines] { // by its key, as the checkbox takes one
+        logLines->setFocus();
+        QTest::keyClick(logLines, Qt::Key_Space);
+    };
+    toggle();
+    QVERIFY(form->session().showsLogLines()); // kept with the settings
     QCOMPARE(moves->count(), 1);
     QCOMPARE(moves->item(0)->text().split(u'\n'),
-             (QStringList{"Move 1: the computer played X in 22 at level 3, strategy: centre",
-                          "Took the centre: it was free", "Kept the draw", "~ Starting Specialstragety ~"}
-              + defenceChecksAll));
+             told + QStringList{"~ Starting Specialstragety ~"} + defenceChecksAll);
+    QCOMPARE(moves->item(0)->data(LogRole).toStringList().size(), 1 + defenceChecksAll.size());
+    toggle();
+    QCOMPARE(moves->item(0)->text().split(u'\n'), told);
 }
 
 void TestReasoning::showsTheModeAndLevel()

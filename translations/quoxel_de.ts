@@ -793,6 +793,14 @@
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
         <translation>Gegen Computer, der Computer spielt perfekt: Nie verlieren</translation>
     </message>
+    <message>
+        <source>Show the log&apos;s lines</source>
+        <translation>Protokollzeilen zeigen</translation>
+    </message>
+    <message>
+        <source>Each card with the lines the computer wrote to its log for that move</source>
+        <translation>Jede Karte mit den Zeilen, die der Computer bei diesem Zug in sein Protokoll schrieb</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

@@ -793,6 +793,14 @@
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
         <translation>Contra la máquina, el ordenador juega a la perfección: Nunca perder</translation>
     </message>
+    <message>
+        <source>Show the log&apos;s lines</source>
+        <translation>Mostrar las líneas del registro</translation>
+    </message>
+    <message>
+        <source>Each card with the lines the computer wrote to its log for that move</source>
+        <translation>Cada tarjeta con las líneas que el ordenador escribió en su registro en esa jugada</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

@@ -793,6 +793,14 @@
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
         <translation>Contre l&apos;ordinateur, l&apos;ordinateur joue parfaitement&#xa0;: Ne jamais perdre</translation>
     </message>
+    <message>
+        <source>Show the log&apos;s lines</source>
+        <translation>Afficher les lignes du journal</translation>
+    </message>
+    <message>
+        <source>Each card with the lines the computer wrote to its log for that move</source>
+        <translation>Chaque carte avec les lignes que l&apos;ordinateur a écrites dans son journal pour ce coup</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

@@ -793,6 +793,14 @@
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
         <translation>Contro il computer, il computer gioca alla perfezione: Non perdere mai</translation>
     </message>
+    <message>
+        <source>Show the log&apos;s lines</source>
+        <translation>Mostra le righe del registro</translation>
+    </message>
+    <message>
+        <source>Each card with the lines the computer wrote to its log for that move</source>
+        <translation>Ogni scheda con le righe che il computer ha scritto nel suo registro per quella mossa</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

@@ -793,6 +793,14 @@
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
         <translation>Tegen de computer, de computer speelt perfect: Nooit verliezen</translation>
     </message>
+    <message>
+        <source>Show the log&apos;s lines</source>
+        <translation>Regels van het logboek tonen</translation>
+    </message>
+    <message>
+        <source>Each card with the lines the computer wrote to its log for that move</source>
+        <translation>Elke kaart met de regels die de computer bij die zet in zijn logboek schreef</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

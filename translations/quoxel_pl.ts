@@ -793,6 +793,14 @@
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
         <translation>Z komputerem, komputer gra bezbłędnie: Nigdy nie przegrywaj</translation>
     </message>
+    <message>
+        <source>Show the log&apos;s lines</source>
+        <translation>Pokaż wiersze dziennika</translation>
+    </message>
+    <message>
+        <source>Each card with the lines the computer wrote to its log for that move</source>
+        <translation>Każda karta z wierszami, które komputer zapisał w dzienniku przy tym ruchu</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

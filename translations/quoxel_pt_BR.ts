@@ -793,6 +793,14 @@
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
         <translation>Contra a máquina, o computador joga com perfeição: Nunca perder</translation>
     </message>
+    <message>
+        <source>Show the log&apos;s lines</source>
+        <translation>Mostrar as linhas do registro</translation>
+    </message>
+    <message>
+        <source>Each card with the lines the computer wrote to its log for that move</source>
+        <translation>Cada cartão com as linhas que o computador escreveu no registro nessa jogada</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

@@ -793,6 +793,14 @@
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
         <translation>С компьютером, компьютер играет безупречно: Никогда не проигрывать</translation>
     </message>
+    <message>
+        <source>Show the log&apos;s lines</source>
+        <translation>Показывать строки журнала</translation>
+    </message>
+    <message>
+        <source>Each card with the lines the computer wrote to its log for that move</source>
+        <translation>Каждая карточка со строками, которые компьютер записал в журнал при этом ходе</translation>
+    </message>
 </context>
 <context>
     <name>Result</name>

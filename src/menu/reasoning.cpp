@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCache>
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QLabel>
@@ -282,7 +283,7 @@ private:
     }
 };
 
-ReasoningWindow::ReasoningWindow(const Session &session, QWidget *form)
+ReasoningWindow::ReasoningWindow(Session &session, QWidget *form)
     : QWidget(form, Qt::Window), session(session), account(session.account())
 {
     setObjectName(QStringLiteral("reasoningWindow"));
@@ -300,6 +301,10 @@ ReasoningWindow::ReasoningWindow(const Session &session, QWidget *form)
                                  "are shaded, and a better cell is drawn dashed."),
                               this);
     legend->setWordWrap(true);
+    logLines = new QCheckBox(tr("Show the log's lines"), this);
+    logLines->setObjectName(QStringLiteral("reasoningShowLog"));
+    logLines->setToolTip(tr("Each card with the lines the computer wrote to its log for that move"));
+    logLines->setChecked(session.showsLogLines());
     moves = new QListWidget(this);
     moves->setObjectName(QStringLiteral("reasoningMoves"));
     moves->setAccessibleName(tr("Moves of this game"));
@@ -314,12 +319,21 @@ ReasoningWindow::ReasoningWindow(const Session &session, QWidget *form)
     layout->addWidget(settings);
     layout->addWidget(summary);
     layout->addWidget(legend);
+    layout->addWidget(logLines);
     layout->addWidget(moves, 1);
 
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
     connect(&account, &Account::changed, this, &ReasoningWindow::showAccount);
+    // The cards are made again, with or without the lines, all alike.
+    connect(logLines, &QCheckBox::toggled, this, [this](bool on) {
+        this->session.setShowLogLines(on);
+        moves->clear();
+        shown.clear();
+        verdicts.clear();
+        showAccount();
+    });
     connect(&session, &Session::optionsChanged, this, &ReasoningWindow::showSettings);
     showSettings();
     showAccount();
@@ -328,9 +342,9 @@ ReasoningWindow::ReasoningWindow(const Session &session, QWidget *form)
 // The mode and level that the next move follows.
 void ReasoningWindow::showSettings()
 {
-    settings->setText(session.betweenPeople() ? tr("Human VS Human: the computer does not play")
-                      : session.neverLoses()  ? tr("Human VS CPU, the computer playing perfectly: Never lose")
-                                              : tr("Human VS CPU, the computer at level %1").arg(session.level()));
+    settings->setText(session.betweenPeople()    ? tr("Human VS Human: the computer does not play")
+                          : session.neverLoses() ? tr("Human VS CPU, the computer playing perfectly: Never lose")
+                                                 : tr("Human VS CPU, the computer at level %1").arg(session.level()));
 }
 
 void ReasoningWindow::showEvent(QShowEvent *event)
@@ -382,8 +396,12 @@ QListWidgetItem *ReasoningWindow::itemFor(qsizetype i, bool firstMistake) const
     item->setData(BetterRole, verdict.better ? indexOf(*verdict.better) : -1);
     item->setData(TitleRole, title);
     item->setData(ParagraphsRole, paragraphs);
-    item->setData(LogRole, ply.log);
-    item->setText(QStringList{title, paragraphs.join(u'\n'), ply.log.join(u'\n')}.join(u'\n'));
+    const QStringList log = logLines->isChecked() ? ply.log : QStringList();
+    item->setData(LogRole, log);
+    QStringList text{title, paragraphs.join(u'\n')};
+    if (logLines->isChecked())
+        text << log.join(u'\n');
+    item->setText(text.join(u'\n'));
     // A screen reader reads a move by what was done and why, then how good it was.
     item->setData(Qt::AccessibleTextRole, explained ? tr("%1. %2").arg(title, paragraphs.first()) : title);
     item->setData(MistakeRole, firstMistake ? 2 : verdict.isMistake() ? 1 : 0);

@@ -11,6 +11,7 @@
 
 class Session;
 class MoveDelegate;
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -41,7 +42,7 @@ class ReasoningWindow : public QWidget
     Q_OBJECT
 
 public:
-    ReasoningWindow(const Session &session, QWidget *form);
+    ReasoningWindow(Session &session, QWidget *form);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,11 +53,12 @@ private:
     Verdict rated(const Ply &ply);
     QListWidgetItem *itemFor(qsizetype i, bool firstMistake) const;
 
-    const Session &session;
+    Session &session;
     const Account &account;
     QLabel *settings = nullptr;
     QLabel *summary = nullptr;
     QListWidget *moves = nullptr;
+    QCheckBox *logLines = nullptr; // "Show the log's lines", folded away at first
     MoveDelegate *delegate = nullptr;
     bool stale = false;                           // the account changed while the window was closed
     QList<Ply> shown;                             // the moves the list shows, one item each

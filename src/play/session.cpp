@@ -292,6 +292,12 @@ void Session::setNeverLose(bool on)
     keep();
 }
 
+void Session::setShowLogLines(bool on)
+{
+    options.showLogLines = on;
+    keep();
+}
+
 void Session::setShowLastMove(bool on)
 {
     options.showLastMove = on;

@@ -88,6 +88,10 @@ public:
     void setNeverLose(bool on);
     void setPick(std::function<qsizetype(qsizetype)> pick) { this->pick = std::move(pick); }
 
+    // The reasoning window's "Show the log's lines": kept with the other options.
+    bool showsLogLines() const { return options.showLogLines; }
+    void setShowLogLines(bool on);
+
     // "Show the computer's last move": kept with the other options.
     bool showsLastMove() const { return options.showLastMove; }
     void setShowLastMove(bool on);

@@ -84,7 +84,9 @@ std::optional<Remembered> loadRemembered()
     // Kept since the first release, when the file had neither: off, and no games.
     const QString neverLoseKey = QStringLiteral("options/neverLose");
     const std::optional<bool> neverLose = file.contains(neverLoseKey) ? flag(file, neverLoseKey) : false;
-    if (!twoPeople || !level || !computerStarts || !showLastMove || !pauseReply || !neverLose)
+    const QString logLinesKey = QStringLiteral("options/showLogLines");
+    const std::optional<bool> showLogLines = file.contains(logLinesKey) ? flag(file, logLinesKey) : false;
+    if (!twoPeople || !level || !computerStarts || !showLastMove || !pauseReply || !neverLose || !showLogLines)
         return damaged();
     remembered.twoPeople = *twoPeople;
     remembered.level = *level;
@@ -92,6 +94,7 @@ std::optional<Remembered> loadRemembered()
     remembered.showLastMove = *showLastMove;
     remembered.pauseReply = *pauseReply;
     remembered.neverLose = *neverLose;
+    remembered.showLogLines = *showLogLines;
     for (int row = 0; row < Score::rows; ++row) {
         for (int result = 0; result < 3; ++result) {
             const QString key = rowKey(row, result);
@@ -121,6 +124,7 @@ bool saveRemembered(const Remembered &remembered)
     file.setValue(QStringLiteral("options/showLastMove"), remembered.showLastMove);
     file.setValue(QStringLiteral("options/pauseReply"), remembered.pauseReply);
     file.setValue(QStringLiteral("options/neverLose"), remembered.neverLose);
+    file.setValue(QStringLiteral("options/showLogLines"), remembered.showLogLines);
     for (int row = 0; row < Score::rows; ++row) {
         Tally tally = remembered.score.at(std::size_t(row));
         for (int result = 0; result < 3; ++result)

@@ -17,6 +17,7 @@ struct Remembered
     bool showLastMove = false;
     bool pauseReply = false;
     bool neverLose = false;
+    bool showLogLines = false; // the reasoning window's cards with the log's own lines
     std::array<Tally, Score::rows> score{};
 
     friend bool operator==(const Remembered &, const Remembered &) = default;
