@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "session/account.h"
 #include "session/hint.h"
+#include "session/review.h"
 #include "session/score.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
 
 #include <QTest>
 
@@ -17,6 +23,12 @@ private slots:
     void endingIsDecidedByTheLineItsLastMark();
     void hintIsTheFirstBestCellUntilTheEnd_data();
     void hintIsTheFirstBestCellUntilTheEnd();
+    // The review names the idea behind a mark, in the player's words, in English and in German.
+    void reviewNamesTheIdea_data();
+    void reviewNamesTheIdea();
+    // Over every move of every open position the game can reach, each idea the review names is
+    // true of the board, as a perfect player and a count of lines find it.
+    void everyIdeaIsTrueOfItsPosition();
 };
 
 namespace {
@@ -116,6 +128,169 @@ void TestModel::hintIsTheFirstBestCellUntilTheEnd()
     const Solver::Mark toMove = plies.size() % 2 == 0 ? Solver::Mark::X : Solver::Mark::O;
     const std::optional<Cell> cell = hintCell(board, toMove, decided);
     QCOMPARE(cell ? QString::number(cell->r * 10 + cell->c) : QString(), hint);
+}
+
+void TestModel::reviewNamesTheIdea_data()
+{
+    QTest::addColumn<QString>("moves"); // the last mark is the one judged; "result" judges the end
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+    // clang-format off
+    QTest::newRow("a win missed") << "X11y O22c X12y O31c X33y"
+        << "A mistake: you could have won at once at row 1 column 3, completing row 1"
+        << "Ein Fehler: Sie hätten sofort bei Zeile 1, Spalte 3 gewinnen können, Linie: Zeile 1";
+    QTest::newRow("a threat not blocked") << "X11y O22c X33y O12c X13y"
+        << "A mistake: the computer threatened column 2, and only row 3 column 2 stopped it"
+        << "Ein Fehler: Der Computer drohte mit der Linie Spalte 2, und nur Zeile 3, Spalte 2 hielt ihn auf";
+    QTest::newRow("two lines at once allowed") << "X11y O22c X33y O13c"
+        << "A mistake: after this you could make two lines at once at row 3 column 1, row 3 and column 1, and only one can be blocked"
+        << "Ein Fehler: Danach konnten Sie bei Zeile 3, Spalte 1 zwei Linien auf einmal bilden, Zeile 3 und Spalte 1, und nur eine lässt sich blockieren";
+    QTest::newRow("two lines at once made") << "X11y O22c X33y O13c X31y"
+        << "Made two lines at once, row 3 and column 1: only one can be blocked"
+        << "Zwei Linien auf einmal gebildet, Zeile 3 und Spalte 1: Nur eine lässt sich blockieren";
+    QTest::newRow("the only move that held the draw") << "X11y O22c"
+        << "Kept the draw: the only move that did"
+        << "Unentschieden gewahrt: der einzige Zug, der das schaffte";
+    QTest::newRow("a line completed") << "X11y O22c X33y O13c X31y O21c X32y"
+        << "Completed row 3 and won"
+        << "Linie vervollständigt und gewonnen: Zeile 3";
+    QTest::newRow("result") << "X11y O22c X33y O13c X31y O21c X32y"
+        << "Result: you won, completing row 3 at row 3 column 2, after two lines at once at row 3 column 1"
+        << "Ergebnis: Sie haben gewonnen, Linie: Zeile 3, vervollständigt bei Zeile 3, Spalte 2, nach zwei Linien auf einmal bei Zeile 3, Spalte 1";
+    // clang-format on
+}
+
+void TestModel::reviewNamesTheIdea()
+{
+    QFETCH(QString, moves);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    const QList<Ply> plies = pliesOf(moves, 3);
+    const auto said = [&] {
+        if (QTest::currentDataTag() == QLatin1StringView("result"))
+            return resultText(plies, *endingOf(plies, true));
+        return verdictText(plies.last(), verdictOf(plies.last()));
+    };
+    QCOMPARE(said(), english);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(QUOXEL_CATALOGUES "/quoxel_de.qm")));
+    QCoreApplication::installTranslator(&catalogue);
+    const QString inGerman = said();
+    QCoreApplication::removeTranslator(&catalogue);
+    QCOMPARE(inGerman, german);
+}
+
+namespace {
+
+// Lines of `board` with two of `mark` and a free cell, counted here on their own.
+int twoOf(const Solver::Board &board, Solver::Mark mark)
+{
+    int lines = 0;
+    for (const Line &line : allLines) {
+        const auto count = [&](Solver::Mark of) {
+            return std::ranges::count_if(line, [&](Cell cell) { return board(cell) == of; });
+        };
+        lines += count(mark) == 2 && count(Solver::Mark::None) == 1 ? 1 : 0;
+    }
+    return lines;
+}
+
+Solver::Board with(Solver::Board board, Cell cell, Solver::Mark mark)
+{
+    board(cell) = mark;
+    return board;
+}
+
+// Every cell a text names, in order: "row 1 column 3" is 13.
+QList<Cell> cellsIn(const QString &text)
+{
+    QList<Cell> cells;
+    static const QRegularExpression named(QStringLiteral("row (\\d) column (\\d)"));
+    for (const QRegularExpressionMatch &match : named.globalMatch(text))
+        cells.append({match.captured(1).toInt(), match.captured(2).toInt()});
+    return cells;
+}
+
+} // namespace
+
+void TestModel::everyIdeaIsTrueOfItsPosition()
+{
+    QHash<QString, int> seen;
+    QSet<quint32> visited; // boards, two bits a cell
+    const auto key = [](const Solver::Board &board) {
+        quint32 bits = 0;
+        for (std::size_t i = 0; i < board.cells.size(); ++i)
+            bits |= quint32(board.cells.at(i)) << (2 * i);
+        return bits;
+    };
+    QList<Solver::Board> open{Solver::Board{}};
+    while (!open.isEmpty()) {
+        const Solver::Board before = open.takeLast();
+        const int marks
+            = int(std::ranges::count_if(before.cells, [](Solver::Mark m) { return m != Solver::Mark::None; }));
+        const Solver::Mark mark = marks % 2 == 0 ? Solver::Mark::X : Solver::Mark::O;
+        const Solver::Mark other = Solver::opponent(mark);
+        for (Cell cell : allCells) {
+            if (before(cell) != Solver::Mark::None)
+                continue;
+            Ply ply;
+            ply.mark = mark;
+            ply.cell = cell;
+            ply.before = before;
+            ply.againstComputer = true;
+            ply.byComputer = mark == Solver::Mark::O;
+            const QString text = verdictText(ply, verdictOf(ply));
+            const Solver::Board after = with(before, cell, mark);
+            const QList<Cell> named = cellsIn(text);
+            if (text.contains(u"could have won at once")) {
+                ++seen[QStringLiteral("win missed")];
+                QVERIFY2(named.size() == 1 && before(named[0]) == Solver::Mark::None
+                             && Solver::winnerOf(with(before, named[0], mark)) == mark,
+                         qPrintable(text));
+                QVERIFY(Solver::winnerOf(after) != mark);
+            } else if (text.contains(u"threatened")) {
+                ++seen[QStringLiteral("threat not blocked")];
+                QVERIFY2(named.size() == 1 && after(named[0]) == Solver::Mark::None
+                             && Solver::winnerOf(with(after, named[0], other)) == other,
+                         qPrintable(text));
+            } else if (text.contains(u"could make two lines at once")) {
+                ++seen[QStringLiteral("two lines allowed")];
+                QVERIFY2(named.size() == 1 && after(named[0]) == Solver::Mark::None, qPrintable(text));
+                const Solver::Board fork = with(after, named[0], other);
+                QVERIFY2(twoOf(fork, other) >= 2 && Solver::rate(fork, mark).outcome == Solver::Outcome::Loss,
+                         qPrintable(text));
+                QVERIFY2(twoOf(after, mark) == 0 || twoOf(after, mark) == 1, qPrintable(text));
+            } else if (text.startsWith(u"Made two lines at once")) {
+                ++seen[QStringLiteral("two lines made")];
+                QVERIFY2(twoOf(after, mark) >= 2 && Solver::rate(after, other).outcome == Solver::Outcome::Loss,
+                         qPrintable(text));
+            } else if (text == u"Kept the draw: the only move that did") {
+                ++seen[QStringLiteral("only drawing move")];
+                int draws = 0;
+                for (const Solver::MoveRating &move : Solver::rateMoves(before, mark))
+                    draws += move.rating.outcome == Solver::Outcome::Draw ? 1 : 0;
+                QCOMPARE(draws, 1);
+                QCOMPARE(Solver::rate(after, other).outcome, Solver::Outcome::Draw);
+            } else if (text.startsWith(u"Completed")) {
+                ++seen[QStringLiteral("line completed")];
+                QCOMPARE(Solver::winnerOf(after), mark);
+            }
+            if (!Solver::isDecided(after) && !visited.contains(key(after))) {
+                visited.insert(key(after));
+                open.append(after);
+            }
+        }
+    }
+    qInfo("%lld open positions after the first; ideas named: %s", qint64(visited.size()), qPrintable([&seen] {
+              QStringList counts;
+              for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+                  counts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+              counts.sort();
+              return counts.join(QStringLiteral(", "));
+          }()));
+    for (const char *idea : {"win missed", "threat not blocked", "two lines allowed", "two lines made",
+                             "only drawing move", "line completed"})
+        QVERIFY2(seen.value(QLatin1StringView(idea)) > 0, idea);
 }
 
 QTEST_GUILESS_MAIN(TestModel)

@@ -129,46 +129,46 @@ void TestReasoning::decisionOfEachStrategy_data()
     QTest::newRow("defence of a column") << "X..X....." << 2 << "defence" << "11 21 31" << "31"
         << "Blocked your line in column 1 at row 3";
     QTest::newRow("defence of the diagonal") << "X...X...." << 3 << "defence" << "11 22 33" << "33"
-        << "Blocked your line on the diagonal 11-22-33 at 33";
+        << "Blocked your line on the diagonal from top left at row 3 column 3";
     QTest::newRow("defence of the anti-diagonal") << "..X...X.." << 2 << "defence" << "13 22 31" << "22"
-        << "Blocked your line on the diagonal 13-22-31 at 22";
+        << "Blocked your line on the diagonal from top right at row 2 column 2";
     QTest::newRow("corner 13, its opposite free") << "X...o...." << 3 << "cross" << "13 22 31" << "13"
-        << "Took the corner 13: its opposite corner was free";
+        << "Took the corner at row 1 column 3: its opposite corner was free";
     QTest::newRow("corner 31, its opposite its own") << "X.o.o...." << 3 << "cross" << "13 22 31" << "31"
-        << "Took the corner 31: it already held the opposite corner 13";
+        << "Took the corner at row 3 column 1: it already held the opposite corner, at row 1 column 3";
     QTest::newRow("corner 33 past a person's corner") << "....o.X.." << 2 << "cross" << "11 22 33" << "33"
-        << "Took the corner 33: its opposite corner was free";
+        << "Took the corner at row 3 column 3: its opposite corner was free";
     QTest::newRow("corner 11, its opposite its own") << "..X.o.X.o" << 2 << "cross" << "11 22 33" << "11"
-        << "Took the corner 11: it already held the opposite corner 33";
+        << "Took the corner at row 1 column 1: it already held the opposite corner, at row 3 column 3";
     QTest::newRow("centre") << "X........" << 3 << "centre" << "" << "22" << "Took the centre: it was free";
     QTest::newRow("horizontal, an empty row") << "....X...." << 3 << "horizontal" << "11 12 13" << "11"
-        << "Started on row 1, which was empty: 11";
+        << "Started on row 1, which was empty: row 1 column 1";
     QTest::newRow("horizontal, a row with its mark") << "o...X...X" << 3 << "horizontal" << "11 12 13" << "12"
-        << "Built on its own mark in row 1: 12";
+        << "Built on its own mark in row 1: row 1 column 2";
     QTest::newRow("vertical at level 0, which leaves a threat open") << "X.o.X.X.." << 0 << "vertical" << "13 23 33"
-        << "23" << "Built on its own mark in column 3: 23";
+        << "23" << "Built on its own mark in column 3: row 2 column 3";
     QTest::newRow("last resort") << "X...X..X." << 0 << "last resort" << "" << "12"
-        << "Took the first free cell, 12: nothing else applied";
+        << "Took the first free cell, row 1 column 2: nothing else applied";
     QTest::newRow("level 0 takes the centre") << "X........" << 0 << "centre" << "" << "22"
         << "Took the centre: it was free";
     QTest::newRow("level 1 takes the first free cell") << "XO......." << 1 << "low level choice" << "" << "13"
-        << "At level 1 it takes the first free cell: 13";
+        << "At level 1 it takes the first free cell: row 1 column 3";
     QTest::newRow("level 1 past a threat") << "XX..o...." << 1 << "low level choice" << "" << "13"
-        << "At level 1 it takes the first free cell: 13";
+        << "At level 1 it takes the first free cell: row 1 column 3";
     QTest::newRow("full board") << "XOXXOOOXX" << 3 << "none" << "" << "" << "The board was full: it placed nothing";
     // After a change of mode, Field's "yours" and "its own" are not the letters on the board: the
     // computer, playing O, says only what the marks show, or nothing.
     QTest::newRow("defence of a line of an X and an O") << "XO......." << 2 << "defence" << "11 12 13" << "13" << "";
     QTest::newRow("defence of two O placed by people") << "OO......." << 2 << "defence" << "11 12 13" << "13"
-        << "Completed a line at 13 and won";
+        << "Completed a line at row 1 column 3 and won";
     QTest::newRow("defence of two X placed by people") << "X...X...." << 2 << "defence" << "11 22 33" << "33"
-        << "Blocked your line on the diagonal 11-22-33 at 33";
+        << "Blocked your line on the diagonal from top left at row 3 column 3";
     // Row 2's X and O are nothing to block, but the O it plays there completes the diagonal.
     QTest::newRow("defence of an X and an O that wins elsewhere") << "..OO.XO.." << 2 << "defence" << "21 22 23"
-        << "22" << "Completed a line at 22 and won";
+        << "22" << "Completed a line at row 2 column 2 and won";
     QTest::newRow("completion of its X and its O") << "xo......." << 3 << "completion" << "11 12 13" << "13" << "";
     QTest::newRow("completion of two of its X") << ".x..x...." << 3 << "completion" << "12 22 32" << "32" << "";
-    QTest::newRow("corner opposite its X") << "..x.o...." << 3 << "cross" << "13 22 31" << "31" << "Took the corner 31";
+    QTest::newRow("corner opposite its X") << "..x.o...." << 3 << "cross" << "13 22 31" << "31" << "Took the corner at row 3 column 1";
     QTest::newRow("row beside its X") << "x...O...." << 3 << "horizontal" << "11 12 13" << "12" << "";
     QTest::newRow("column below its X") << "X.x.X.X.." << 0 << "vertical" << "13 23 33" << "23" << "";
     // clang-format on
@@ -461,16 +461,23 @@ void TestReasoning::reviewNamesTheMoveThatAllowedAFork()
     clickCells(*form, {{1, 2}, {3, 2}, {3, 1}, {1, 1}});
     QCOMPARE(statusShown(*form), QStringLiteral("O has won"));
     const QStringList seen = shown();
-    QCOMPARE(seen[1], QStringLiteral("The first mistake: move 3, X in 32."));
+    QCOMPARE(seen[1], QStringLiteral("The first mistake: move 3, X in row 3 column 2."));
     const auto descriptionOf = [&seen](int move) { return seen[2 + 3 * (move - 1) + 2]; };
     QCOMPARE(descriptionOf(1), QStringLiteral("Kept the draw"));
     QCOMPARE(descriptionOf(2), QStringLiteral("Kept the draw"));
     QCOMPARE(descriptionOf(3),
-             QStringLiteral("A mistake: after this the computer could force a win; 11 would have "
+             QStringLiteral("A mistake: after this the computer could force a win; row 1 column 1 would have "
                             "held the draw. The game's first mistake"));
     QCOMPARE(descriptionOf(4), QStringLiteral("Kept the win"));
     QCOMPARE(descriptionOf(5), QStringLiteral("The game was already lost"));
-    QCOMPARE(descriptionOf(8), QStringLiteral("Kept the win"));
+    // O's 33 makes two lines at once; its 23 completes one of them, and the review ends with the
+    // result and how it came.
+    QCOMPARE(descriptionOf(6),
+             QStringLiteral("Made two lines at once, column 3 and diagonal from top left: only one "
+                            "can be blocked"));
+    QCOMPARE(descriptionOf(8),
+             QStringLiteral("Completed column 3 and won. Result: the computer won, completing column "
+                            "3 at row 2 column 3, after two lines at once at row 3 column 3"));
 }
 
 void TestReasoning::firstMistakeIsMarkedWithTheMoversBetterCell_data()
@@ -483,11 +490,11 @@ void TestReasoning::firstMistakeIsMarkedWithTheMoversBetterCell_data()
 
     QTest::newRow("a fork let in")
         << false << QList<Cell>{{1, 2}, {3, 2}, {3, 1}, {1, 1}} << 3
-        << "A mistake: after this the computer could force a win; 11 would have held the draw" << 0;
+        << "A mistake: after this the computer could force a win; row 1 column 1 would have held the draw" << 0;
     // O's best cell is not X's: 12 would be X's best on the board O answered.
-    QTest::newRow("O beside X's corner") << true << QList<Cell>{{1, 1}, {1, 2}} << 2
-                                         << "A mistake: after this X could force a win; 22 would have held the draw"
-                                         << 4;
+    QTest::newRow("O beside X's corner")
+        << true << QList<Cell>{{1, 1}, {1, 2}} << 2
+        << "A mistake: after this X could force a win; row 2 column 2 would have held the draw" << 4;
 }
 
 void TestReasoning::firstMistakeIsMarkedWithTheMoversBetterCell()
@@ -545,10 +552,12 @@ void TestReasoning::eachMoveIsAnItemNamedByItsExplanation()
     }
     QCOMPARE(names,
              (QStringList{
-                 "Move 1: you played X in 11",
-                 "Move 2: the computer played O in 22 at level 3, strategy: centre. Took the centre: it was free",
-                 "Move 3: you played X in 33",
-                 "Move 4: the computer played O in 13 at level 3, strategy: cross. Took the corner 13: its "
+                 "Move 1: you played X in row 1 column 1",
+                 "Move 2: the computer played O in row 2 column 2 at level 3, strategy: centre. Took the centre: it "
+                 "was free",
+                 "Move 3: you played X in row 3 column 3",
+                 "Move 4: the computer played O in row 1 column 3 at level 3, strategy: cross. Took the corner at row "
+                 "1 column 3: its "
                  "opposite corner was free",
              }));
 }
@@ -561,7 +570,7 @@ void TestReasoning::logLinesFoldAwayUntilAskedFor()
     auto *moves = window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
     auto *logLines = window->findChild<QCheckBox *>(QStringLiteral("reasoningShowLog"));
     QVERIFY(logLines && !logLines->isChecked()); // folded away at first: what happened and why
-    const QStringList told{"Move 1: the computer played X in 22 at level 3, strategy: centre",
+    const QStringList told{"Move 1: the computer played X in row 2 column 2 at level 3, strategy: centre",
                            "Took the centre: it was free", "Kept the draw"};
     QCOMPARE(moves->count(), 1);
     QCOMPARE(moves->item(0)->text().split(u'\n'), told);
@@ -596,8 +605,8 @@ void TestReasoning::showsTheModeAndLevel()
     clickCells(*form, {{1, 1}});
     auto *moves = window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
     QCOMPARE(moves->item(1)->text().split(u'\n').mid(0, 3),
-             (QStringList{"Move 2: the computer played O in 22 at level 1, strategy: perfect play",
-                          "Perfect play: kept the draw", "Kept the draw"}));
+             (QStringList{"Move 2: the computer played O in row 2 column 2 at level 1, strategy: perfect play",
+                          "Perfect play: kept the draw", "Kept the draw: the only move that did"}));
     actionOf(*form, QStringLiteral("Never lose"))->trigger();
     QCOMPARE(settings->text(), QStringLiteral("Human VS CPU, the computer at level 1"));
 }

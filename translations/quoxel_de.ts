@@ -190,10 +190,6 @@
         <translation>Das Feld unten ist das Protokoll des Computers: Während er zieht, zählt er in eigenen Worten die Strategien auf, die er versucht, verwirft oder spielt, und zuletzt eine Zeile „Analyse:“ mit dem Spielfeld als Zahl gelesen.</translation>
     </message>
     <message>
-        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
-        <translation>„Überlegungen des Computers“ (%1) erzählt das Spiel Zug für Zug in einem eigenen Fenster: die Stufe und die Strategie jedes Zeichens des Computers, die Felder, die er erwogen hat, und ob jeder Zug, auch Ihrer, den Sieg oder das Unentschieden gewahrt hat.</translation>
-    </message>
-    <message>
         <source>Help while you play</source>
         <translation>Hilfe beim Spielen</translation>
     </message>
@@ -237,6 +233,14 @@
     <message>
         <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
         <translation>„Nie verlieren“ im Menü lässt den Computer perfekt spielen, sodass er nie verliert: ein Gegner zum Lernen. Solange es eingeschaltet ist, ruht der Stufenregler, und seine Partien zählen im Punktestand in einer eigenen Zeile.</translation>
+    </message>
+    <message>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>Das Protokoll nennt ein Feld mit zwei Ziffern, erst die Zeile, dann die Spalte: „13“ ist Zeile 1, Spalte 3. Seine Verteidigungszeilen prüfen die Zeilen als „Strategie 1“ bis „Strategie 3“ und die Spalten als „Reihe 1“ bis „Reihe 3“, daher kann „Lücke in Reihe 2 gefunden“ Zeile 2 oder Spalte 2 bedeuten; das Fenster mit den Überlegungen sagt in klaren Worten, welche.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>„Überlegungen des Computers“ (%1) erzählt das Spiel Zug für Zug in einem eigenen Fenster: die Stufe und die Strategie jedes Zeichens des Computers, die Felder, die er erwogen hat, und ob jeder Zug, auch Ihrer, den Sieg oder das Unentschieden gewahrt hat, mit dem Gedanken dahinter: ein verpasster Sieg, eine nicht blockierte Drohung, zwei Linien auf einmal, gebildet oder zugelassen, der einzige Zug, der das Unentschieden hielt. Die letzte Karte sagt, wie das Spiel endete.</translation>
     </message>
 </context>
 <context>
@@ -583,22 +587,6 @@
         <translation>Ihre Reihe in Spalte %1 bei Zeile %2 blockiert</translation>
     </message>
     <message>
-        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
-        <translation>Ihre Reihe auf der Diagonale 11-22-33 bei %1 blockiert</translation>
-    </message>
-    <message>
-        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
-        <translation>Ihre Reihe auf der Diagonale 13-22-31 bei %1 blockiert</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: its opposite corner was free</source>
-        <translation>Ecke %1 genommen: Die gegenüberliegende Ecke war frei</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: it already held the opposite corner %2</source>
-        <translation>Ecke %1 genommen: Die gegenüberliegende Ecke %2 gehörte ihm schon</translation>
-    </message>
-    <message>
         <source>Built on its own mark in column %1: %2</source>
         <translation>Am eigenen Zeichen in Spalte %1 angesetzt: %2</translation>
     </message>
@@ -707,10 +695,6 @@
         <translation>Hat bei %1 eine Linie vervollständigt und gewonnen</translation>
     </message>
     <message>
-        <source>Took the corner %1</source>
-        <translation>Ecke %1 genommen</translation>
-    </message>
-    <message>
         <source>Perfect play: won at %1</source>
         <translation>Perfektes Spiel: bei %1 gewonnen</translation>
     </message>
@@ -729,6 +713,102 @@
     <message>
         <source>perfect play</source>
         <translation>perfektes Spiel</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top left at %1</source>
+        <translation>Ihre Reihe auf der Diagonale von links oben bei %1 blockiert</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top right at %1</source>
+        <translation>Ihre Reihe auf der Diagonale von rechts oben bei %1 blockiert</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: its opposite corner was free</source>
+        <translation>Ecke bei %1 genommen: Die gegenüberliegende Ecke war frei</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1</source>
+        <translation>Ecke bei %1 genommen</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: it already held the opposite corner, at %2</source>
+        <translation>Ecke bei %1 genommen: Die gegenüberliegende Ecke bei %2 gehörte ihm schon</translation>
+    </message>
+    <message>
+        <source>A mistake: you could have won at once at %1, completing %2</source>
+        <translation>Ein Fehler: Sie hätten sofort bei %1 gewinnen können, Linie: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: it could have won at once at %1, completing %2</source>
+        <translation>Ein Fehler: Er hätte sofort bei %1 gewinnen können, Linie: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 could have won at once at %1, completing %2</source>
+        <translation>Ein Fehler: %3 hätte sofort bei %1 gewinnen können, Linie: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
+        <translation>Ein Fehler: Der Computer drohte mit der Linie %1, und nur %2 hielt ihn auf</translation>
+    </message>
+    <message>
+        <source>A mistake: you threatened %1, and only %2 stopped it</source>
+        <translation>Ein Fehler: Sie drohten mit der Linie %1, und nur %2 hielt Sie auf</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
+        <translation>Ein Fehler: %3 drohte mit der Linie %1, und nur %2 hielt %3 auf</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Ein Fehler: Danach konnte der Computer bei %1 zwei Linien auf einmal bilden, %2 und %3, und nur eine lässt sich blockieren</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Ein Fehler: Danach konnten Sie bei %1 zwei Linien auf einmal bilden, %2 und %3, und nur eine lässt sich blockieren</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Ein Fehler: Danach konnte %4 bei %1 zwei Linien auf einmal bilden, %2 und %3, und nur eine lässt sich blockieren</translation>
+    </message>
+    <message>
+        <source>Completed %1 and won</source>
+        <translation>Linie vervollständigt und gewonnen: %1</translation>
+    </message>
+    <message>
+        <source>Made two lines at once, %1 and %2: only one can be blocked</source>
+        <translation>Zwei Linien auf einmal gebildet, %1 und %2: Nur eine lässt sich blockieren</translation>
+    </message>
+    <message>
+        <source>Kept the draw: the only move that did</source>
+        <translation>Unentschieden gewahrt: der einzige Zug, der das schaffte</translation>
+    </message>
+    <message>
+        <source>Result: a draw, the board full and no line complete</source>
+        <translation>Ergebnis: Unentschieden, das Spielfeld voll und keine Linie vollständig</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Ergebnis: Sie haben gewonnen, Linie: %1, vervollständigt bei %2, nach zwei Linien auf einmal bei %3</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2</source>
+        <translation>Ergebnis: Sie haben gewonnen, Linie: %1, vervollständigt bei %2</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Ergebnis: der Computer hat gewonnen, Linie: %1, vervollständigt bei %2, nach zwei Linien auf einmal bei %3</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2</source>
+        <translation>Ergebnis: der Computer hat gewonnen, Linie: %1, vervollständigt bei %2</translation>
+    </message>
+    <message>
+        <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Ergebnis: %4 hat gewonnen, Linie: %1, vervollständigt bei %2, nach zwei Linien auf einmal bei %3</translation>
+    </message>
+    <message>
+        <source>Result: %3 won, completing %1 at %2</source>
+        <translation>Ergebnis: %3 hat gewonnen, Linie: %1, vervollständigt bei %2</translation>
     </message>
 </context>
 <context>

@@ -190,10 +190,6 @@
         <translation>El cuadro de abajo es el registro del ordenador: mientras juega, enumera con sus propias palabras las estrategias que intenta, descarta o juega, y una última línea «Análisis:» con el tablero leído como un número.</translation>
     </message>
     <message>
-        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
-        <translation>«Razonamiento del ordenador» (%1) cuenta la partida jugada a jugada en una ventana propia: el nivel y la estrategia de cada marca del ordenador, las casillas que consideró y si cada jugada, también las tuyas, mantuvo la victoria o el empate.</translation>
-    </message>
-    <message>
         <source>Help while you play</source>
         <translation>Ayuda mientras juegas</translation>
     </message>
@@ -237,6 +233,14 @@
     <message>
         <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
         <translation>«Nunca perder», en el menú, hace que el ordenador juegue a la perfección, de modo que nunca pierde: un rival con el que aprender. Mientras está activado, el control de nivel queda a un lado, y sus partidas cuentan en una fila propia de la puntuación.</translation>
+    </message>
+    <message>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>El registro nombra una casilla con dos cifras, primero la fila y luego la columna: «13» es la fila 1, columna 3. Sus líneas de defensa revisan las filas como «estrategia 1» a «estrategia 3» y las columnas como «fila 1» a «fila 3», así que «Hueco encontrado en la fila 2» puede referirse a la fila 2 o a la columna 2; la ventana del razonamiento dice cuál, con palabras claras.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>«Razonamiento del ordenador» (%1) cuenta la partida jugada a jugada en una ventana propia: el nivel y la estrategia de cada marca del ordenador, las casillas que consideró y si cada jugada, también las tuyas, mantuvo la victoria o el empate, con la idea que hay detrás: una victoria perdida, una amenaza sin bloquear, dos líneas a la vez hechas o permitidas, la única jugada que mantenía el empate. Su última tarjeta cuenta cómo terminó la partida.</translation>
     </message>
 </context>
 <context>
@@ -583,22 +587,6 @@
         <translation>Ha bloqueado tu línea en la columna %1, fila %2</translation>
     </message>
     <message>
-        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
-        <translation>Ha bloqueado tu línea en la diagonal 11-22-33, en %1</translation>
-    </message>
-    <message>
-        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
-        <translation>Ha bloqueado tu línea en la diagonal 13-22-31, en %1</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: its opposite corner was free</source>
-        <translation>Ha tomado la esquina %1: la esquina opuesta estaba libre</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: it already held the opposite corner %2</source>
-        <translation>Ha tomado la esquina %1: ya tenía la esquina opuesta %2</translation>
-    </message>
-    <message>
         <source>Built on its own mark in column %1: %2</source>
         <translation>Ha seguido su propia marca en la columna %1: %2</translation>
     </message>
@@ -707,10 +695,6 @@
         <translation>Ha completado una línea en %1 y ha ganado</translation>
     </message>
     <message>
-        <source>Took the corner %1</source>
-        <translation>Ha tomado la esquina %1</translation>
-    </message>
-    <message>
         <source>Perfect play: won at %1</source>
         <translation>Juego perfecto: ha ganado en %1</translation>
     </message>
@@ -729,6 +713,102 @@
     <message>
         <source>perfect play</source>
         <translation>juego perfecto</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top left at %1</source>
+        <translation>Ha bloqueado tu línea en la diagonal desde arriba a la izquierda, en %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top right at %1</source>
+        <translation>Ha bloqueado tu línea en la diagonal desde arriba a la derecha, en %1</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: its opposite corner was free</source>
+        <translation>Ha tomado la esquina de %1: la esquina opuesta estaba libre</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1</source>
+        <translation>Ha tomado la esquina de %1</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: it already held the opposite corner, at %2</source>
+        <translation>Ha tomado la esquina de %1: ya tenía la esquina opuesta, en %2</translation>
+    </message>
+    <message>
+        <source>A mistake: you could have won at once at %1, completing %2</source>
+        <translation>Un error: podías ganar enseguida en %1, completando la línea: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: it could have won at once at %1, completing %2</source>
+        <translation>Un error: podía ganar enseguida en %1, completando la línea: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 could have won at once at %1, completing %2</source>
+        <translation>Un error: %3 podía ganar enseguida en %1, completando la línea: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
+        <translation>Un error: el ordenador amenazaba la línea %1, y solo %2 lo detenía</translation>
+    </message>
+    <message>
+        <source>A mistake: you threatened %1, and only %2 stopped it</source>
+        <translation>Un error: tú amenazabas la línea %1, y solo %2 te detenía</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
+        <translation>Un error: %3 amenazaba la línea %1, y solo %2 lo detenía</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Un error: después de esto el ordenador podía hacer dos líneas a la vez en %1, %2 y %3, y solo se puede bloquear una</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Un error: después de esto podías hacer dos líneas a la vez en %1, %2 y %3, y solo se puede bloquear una</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Un error: después de esto %4 podía hacer dos líneas a la vez en %1, %2 y %3, y solo se puede bloquear una</translation>
+    </message>
+    <message>
+        <source>Completed %1 and won</source>
+        <translation>Completó la línea y ganó: %1</translation>
+    </message>
+    <message>
+        <source>Made two lines at once, %1 and %2: only one can be blocked</source>
+        <translation>Hizo dos líneas a la vez, %1 y %2: solo se puede bloquear una</translation>
+    </message>
+    <message>
+        <source>Kept the draw: the only move that did</source>
+        <translation>Mantuvo el empate: la única jugada que lo lograba</translation>
+    </message>
+    <message>
+        <source>Result: a draw, the board full and no line complete</source>
+        <translation>Resultado: empate, el tablero lleno y ninguna línea completa</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Resultado: ganaste, completando la línea %1 en %2, tras dos líneas a la vez en %3</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2</source>
+        <translation>Resultado: ganaste, completando la línea %1 en %2</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Resultado: ganó el ordenador, completando la línea %1 en %2, tras dos líneas a la vez en %3</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2</source>
+        <translation>Resultado: ganó el ordenador, completando la línea %1 en %2</translation>
+    </message>
+    <message>
+        <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Resultado: ganó %4, completando la línea %1 en %2, tras dos líneas a la vez en %3</translation>
+    </message>
+    <message>
+        <source>Result: %3 won, completing %1 at %2</source>
+        <translation>Resultado: ganó %3, completando la línea %1 en %2</translation>
     </message>
 </context>
 <context>

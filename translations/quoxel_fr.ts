@@ -190,10 +190,6 @@
         <translation>La zone du bas est le journal de l&apos;ordinateur&#xa0;: pendant qu&apos;il joue, il y énumère avec ses propres mots les stratégies qu&apos;il essaie, abandonne ou applique, puis une dernière ligne «&#xa0;Analyse&#xa0;:&#xa0;» avec la grille lue comme un nombre.</translation>
     </message>
     <message>
-        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
-        <translation>«&#xa0;Raisonnement de l&apos;ordinateur&#xa0;» (%1) raconte la partie coup par coup dans une fenêtre à part&#xa0;: le niveau et la stratégie de chaque symbole de l&apos;ordinateur, les cases qu&apos;il a envisagées, et si chaque coup, les vôtres aussi, a préservé la victoire ou le match nul.</translation>
-    </message>
-    <message>
         <source>Help while you play</source>
         <translation>De l&apos;aide en jouant</translation>
     </message>
@@ -237,6 +233,14 @@
     <message>
         <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
         <translation>«&#xa0;Ne jamais perdre&#xa0;», dans le menu, fait jouer l&apos;ordinateur parfaitement, si bien qu&apos;il ne perd jamais&#xa0;: un partenaire pour apprendre. Tant qu&apos;il est activé, le curseur de niveau est mis de côté, et ses parties comptent sur une ligne à part dans le score.</translation>
+    </message>
+    <message>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>Le journal désigne une case par deux chiffres, la ligne puis la colonne&#xa0;: «&#xa0;13&#xa0;» est la ligne 1, colonne 3. Ses lignes de défense examinent les lignes sous le nom de «&#xa0;stratégie 1&#xa0;» à «&#xa0;stratégie 3&#xa0;» et les colonnes sous celui de «&#xa0;rangée 1&#xa0;» à «&#xa0;rangée 3&#xa0;»&#xa0;; «&#xa0;Faille trouvée dans la rangée 2&#xa0;» peut donc viser la ligne 2 ou la colonne 2&#xa0;; la fenêtre du raisonnement dit laquelle, en clair.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>«&#xa0;Raisonnement de l&apos;ordinateur&#xa0;» (%1) raconte la partie coup par coup dans une fenêtre à part&#xa0;: le niveau et la stratégie de chaque symbole de l&apos;ordinateur, les cases qu&apos;il a envisagées, et si chaque coup, les vôtres aussi, a préservé la victoire ou le match nul, avec l&apos;idée qui le sous-tend&#xa0;: une victoire manquée, une menace non bloquée, deux alignements à la fois faits ou permis, le seul coup qui assurait le match nul. Sa dernière carte dit comment la partie s&apos;est terminée.</translation>
     </message>
 </context>
 <context>
@@ -583,22 +587,6 @@
         <translation>A bloqué votre alignement sur la colonne %1, ligne %2</translation>
     </message>
     <message>
-        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
-        <translation>A bloqué votre alignement sur la diagonale 11-22-33 en %1</translation>
-    </message>
-    <message>
-        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
-        <translation>A bloqué votre alignement sur la diagonale 13-22-31 en %1</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: its opposite corner was free</source>
-        <translation>A pris le coin %1&#xa0;: le coin opposé était libre</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: it already held the opposite corner %2</source>
-        <translation>A pris le coin %1&#xa0;: il occupait déjà le coin opposé %2</translation>
-    </message>
-    <message>
         <source>Built on its own mark in column %1: %2</source>
         <translation>A prolongé son propre symbole dans la colonne %1&#xa0;: %2</translation>
     </message>
@@ -707,10 +695,6 @@
         <translation>A complété un alignement en %1 et a gagné</translation>
     </message>
     <message>
-        <source>Took the corner %1</source>
-        <translation>A pris le coin %1</translation>
-    </message>
-    <message>
         <source>Perfect play: won at %1</source>
         <translation>Jeu parfait&#xa0;: a gagné en %1</translation>
     </message>
@@ -729,6 +713,102 @@
     <message>
         <source>perfect play</source>
         <translation>jeu parfait</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top left at %1</source>
+        <translation>A bloqué votre alignement sur la diagonale depuis le coin supérieur gauche, en %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top right at %1</source>
+        <translation>A bloqué votre alignement sur la diagonale depuis le coin supérieur droit, en %1</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: its opposite corner was free</source>
+        <translation>A pris le coin en %1&#xa0;: le coin opposé était libre</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1</source>
+        <translation>A pris le coin en %1</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: it already held the opposite corner, at %2</source>
+        <translation>A pris le coin en %1&#xa0;: il occupait déjà le coin opposé, en %2</translation>
+    </message>
+    <message>
+        <source>A mistake: you could have won at once at %1, completing %2</source>
+        <translation>Une erreur&#xa0;: vous pouviez gagner tout de suite en %1, alignement&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: it could have won at once at %1, completing %2</source>
+        <translation>Une erreur&#xa0;: il pouvait gagner tout de suite en %1, alignement&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 could have won at once at %1, completing %2</source>
+        <translation>Une erreur&#xa0;: %3 pouvait gagner tout de suite en %1, alignement&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
+        <translation>Une erreur&#xa0;: l&apos;ordinateur menaçait l&apos;alignement %1, et seul %2 l&apos;arrêtait</translation>
+    </message>
+    <message>
+        <source>A mistake: you threatened %1, and only %2 stopped it</source>
+        <translation>Une erreur&#xa0;: vous menaciez l&apos;alignement %1, et seul %2 vous arrêtait</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
+        <translation>Une erreur&#xa0;: %3 menaçait l&apos;alignement %1, et seul %2 l&apos;arrêtait</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Une erreur&#xa0;: ensuite, l&apos;ordinateur pouvait faire deux alignements à la fois en %1, %2 et %3, et on ne peut en bloquer qu&apos;un</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Une erreur&#xa0;: ensuite, vous pouviez faire deux alignements à la fois en %1, %2 et %3, et on ne peut en bloquer qu&apos;un</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Une erreur&#xa0;: ensuite, %4 pouvait faire deux alignements à la fois en %1, %2 et %3, et on ne peut en bloquer qu&apos;un</translation>
+    </message>
+    <message>
+        <source>Completed %1 and won</source>
+        <translation>A complété l&apos;alignement et gagné&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Made two lines at once, %1 and %2: only one can be blocked</source>
+        <translation>Deux alignements à la fois, %1 et %2&#xa0;: on ne peut en bloquer qu&apos;un</translation>
+    </message>
+    <message>
+        <source>Kept the draw: the only move that did</source>
+        <translation>Match nul préservé&#xa0;: le seul coup qui le permettait</translation>
+    </message>
+    <message>
+        <source>Result: a draw, the board full and no line complete</source>
+        <translation>Résultat&#xa0;: match nul, la grille pleine et aucun alignement complet</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Résultat&#xa0;: vous avez gagné, alignement %1 complété en %2, après deux alignements à la fois en %3</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2</source>
+        <translation>Résultat&#xa0;: vous avez gagné, alignement %1 complété en %2</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Résultat&#xa0;: l&apos;ordinateur a gagné, alignement %1 complété en %2, après deux alignements à la fois en %3</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2</source>
+        <translation>Résultat&#xa0;: l&apos;ordinateur a gagné, alignement %1 complété en %2</translation>
+    </message>
+    <message>
+        <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Résultat&#xa0;: %4 a gagné, alignement %1 complété en %2, après deux alignements à la fois en %3</translation>
+    </message>
+    <message>
+        <source>Result: %3 won, completing %1 at %2</source>
+        <translation>Résultat&#xa0;: %3 a gagné, alignement %1 complété en %2</translation>
     </message>
 </context>
 <context>

@@ -190,10 +190,6 @@
         <translation>Il riquadro in basso è il registro del computer: mentre gioca, elenca con parole sue le strategie che prova, scarta o gioca, e un&apos;ultima riga «Analisi:» con la griglia letta come un numero.</translation>
     </message>
     <message>
-        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
-        <translation>«Ragionamento del computer» (%1) racconta la partita mossa per mossa in una finestra a sé: il livello e la strategia di ogni segno del computer, le caselle che ha valutato, e se ogni mossa, anche le tue, ha mantenuto la vittoria o il pareggio.</translation>
-    </message>
-    <message>
         <source>Help while you play</source>
         <translation>Aiuto durante il gioco</translation>
     </message>
@@ -237,6 +233,14 @@
     <message>
         <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
         <translation>«Non perdere mai», nel menu, fa giocare il computer alla perfezione, così che non perde mai: un avversario da cui imparare. Finché è attivo, il cursore del livello resta da parte, e le sue partite contano in una riga a sé nel punteggio.</translation>
+    </message>
+    <message>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>Il registro indica una casella con due cifre, prima la riga e poi la colonna: «13» è riga 1, colonna 3. Le sue righe di difesa controllano le righe come «strategia 1»–«strategia 3» e le colonne come «riga 1»–«riga 3», perciò «Falla trovata nella riga 2» può voler dire la riga 2 o la colonna 2; la finestra del ragionamento dice quale, in parole semplici.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>«Ragionamento del computer» (%1) racconta la partita mossa per mossa in una finestra a sé: il livello e la strategia di ogni segno del computer, le caselle che ha valutato, e se ogni mossa, anche le tue, ha mantenuto la vittoria o il pareggio, con l&apos;idea che c&apos;è dietro: una vittoria mancata, una minaccia non bloccata, due linee insieme fatte o concesse, l&apos;unica mossa che teneva il pareggio. La sua ultima scheda dice come è finita la partita.</translation>
     </message>
 </context>
 <context>
@@ -583,22 +587,6 @@
         <translation>Ha bloccato la tua linea nella colonna %1, riga %2</translation>
     </message>
     <message>
-        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
-        <translation>Ha bloccato la tua linea sulla diagonale 11-22-33 in %1</translation>
-    </message>
-    <message>
-        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
-        <translation>Ha bloccato la tua linea sulla diagonale 13-22-31 in %1</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: its opposite corner was free</source>
-        <translation>Ha preso l&apos;angolo %1: l&apos;angolo opposto era libero</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: it already held the opposite corner %2</source>
-        <translation>Ha preso l&apos;angolo %1: occupava già l&apos;angolo opposto %2</translation>
-    </message>
-    <message>
         <source>Built on its own mark in column %1: %2</source>
         <translation>Ha proseguito dal proprio segno nella colonna %1: %2</translation>
     </message>
@@ -707,10 +695,6 @@
         <translation>Ha completato una linea in %1 e ha vinto</translation>
     </message>
     <message>
-        <source>Took the corner %1</source>
-        <translation>Ha preso l&apos;angolo %1</translation>
-    </message>
-    <message>
         <source>Perfect play: won at %1</source>
         <translation>Gioco perfetto: ha vinto in %1</translation>
     </message>
@@ -729,6 +713,102 @@
     <message>
         <source>perfect play</source>
         <translation>gioco perfetto</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top left at %1</source>
+        <translation>Ha bloccato la tua linea sulla diagonale dall&apos;alto a sinistra, in %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top right at %1</source>
+        <translation>Ha bloccato la tua linea sulla diagonale dall&apos;alto a destra, in %1</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: its opposite corner was free</source>
+        <translation>Ha preso l&apos;angolo in %1: l&apos;angolo opposto era libero</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1</source>
+        <translation>Ha preso l&apos;angolo in %1</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: it already held the opposite corner, at %2</source>
+        <translation>Ha preso l&apos;angolo in %1: occupava già l&apos;angolo opposto, in %2</translation>
+    </message>
+    <message>
+        <source>A mistake: you could have won at once at %1, completing %2</source>
+        <translation>Un errore: potevi vincere subito in %1, completando la linea: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: it could have won at once at %1, completing %2</source>
+        <translation>Un errore: poteva vincere subito in %1, completando la linea: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 could have won at once at %1, completing %2</source>
+        <translation>Un errore: %3 poteva vincere subito in %1, completando la linea: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
+        <translation>Un errore: il computer minacciava la linea %1, e solo %2 lo fermava</translation>
+    </message>
+    <message>
+        <source>A mistake: you threatened %1, and only %2 stopped it</source>
+        <translation>Un errore: tu minacciavi la linea %1, e solo %2 ti fermava</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
+        <translation>Un errore: %3 minacciava la linea %1, e solo %2 lo fermava</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Un errore: dopo questa il computer poteva fare due linee insieme in %1, %2 e %3, e se ne può bloccare solo una</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Un errore: dopo questa potevi fare due linee insieme in %1, %2 e %3, e se ne può bloccare solo una</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Un errore: dopo questa %4 poteva fare due linee insieme in %1, %2 e %3, e se ne può bloccare solo una</translation>
+    </message>
+    <message>
+        <source>Completed %1 and won</source>
+        <translation>Ha completato la linea e ha vinto: %1</translation>
+    </message>
+    <message>
+        <source>Made two lines at once, %1 and %2: only one can be blocked</source>
+        <translation>Ha fatto due linee insieme, %1 e %2: se ne può bloccare solo una</translation>
+    </message>
+    <message>
+        <source>Kept the draw: the only move that did</source>
+        <translation>Ha mantenuto il pareggio: l&apos;unica mossa che ci riusciva</translation>
+    </message>
+    <message>
+        <source>Result: a draw, the board full and no line complete</source>
+        <translation>Risultato: pareggio, la griglia piena e nessuna linea completa</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Risultato: hai vinto, completando la linea %1 in %2, dopo due linee insieme in %3</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2</source>
+        <translation>Risultato: hai vinto, completando la linea %1 in %2</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Risultato: ha vinto il computer, completando la linea %1 in %2, dopo due linee insieme in %3</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2</source>
+        <translation>Risultato: ha vinto il computer, completando la linea %1 in %2</translation>
+    </message>
+    <message>
+        <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Risultato: ha vinto %4, completando la linea %1 in %2, dopo due linee insieme in %3</translation>
+    </message>
+    <message>
+        <source>Result: %3 won, completing %1 at %2</source>
+        <translation>Risultato: ha vinto %3, completando la linea %1 in %2</translation>
     </message>
 </context>
 <context>

@@ -190,10 +190,6 @@
         <translation>Het vak onderaan is het logboek van de computer: terwijl hij zet, somt hij in zijn eigen woorden de strategieën op die hij probeert, laat vallen of speelt, en een laatste regel “Analyse:” met het bord gelezen als een getal.</translation>
     </message>
     <message>
-        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
-        <translation>“Redenering van de computer” (%1) vertelt het spel zet voor zet in een eigen venster: het niveau en de strategie van elk teken van de computer, de vakken die hij overwoog, en of elke zet, ook de jouwe, de winst of het gelijkspel behield.</translation>
-    </message>
-    <message>
         <source>Help while you play</source>
         <translation>Hulp tijdens het spelen</translation>
     </message>
@@ -237,6 +233,14 @@
     <message>
         <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
         <translation>‘Nooit verliezen’ in het menu laat de computer perfect spelen, zodat hij nooit verliest: een tegenstander om van te leren. Zolang het aan staat, doet de niveauschuif niet mee, en de spellen tellen in een eigen rij van de score.</translation>
+    </message>
+    <message>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>Het logboek noemt een vak met twee cijfers, eerst de rij en dan de kolom: ‘13’ is rij 1, kolom 3. De verdedigingsregels controleren de rijen als ‘strategie 1’ tot ‘strategie 3’ en de kolommen als ‘rij 1’ tot ‘rij 3’, dus ‘Lek gevonden in rij 2’ kan rij 2 of kolom 2 betekenen; het venster met de redenering zegt in gewone woorden welke.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>“Redenering van de computer” (%1) vertelt het spel zet voor zet in een eigen venster: het niveau en de strategie van elk teken van de computer, de vakken die hij overwoog, en of elke zet, ook de jouwe, de winst of het gelijkspel behield, met het idee erachter: een gemiste winst, een niet geblokkeerde dreiging, twee lijnen tegelijk gemaakt of toegestaan, de enige zet die het gelijkspel hield. De laatste kaart vertelt hoe het spel afliep.</translation>
     </message>
 </context>
 <context>
@@ -583,22 +587,6 @@
         <translation>Je lijn geblokkeerd in kolom %1 bij rij %2</translation>
     </message>
     <message>
-        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
-        <translation>Je lijn op de diagonaal 11-22-33 geblokkeerd bij %1</translation>
-    </message>
-    <message>
-        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
-        <translation>Je lijn op de diagonaal 13-22-31 geblokkeerd bij %1</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: its opposite corner was free</source>
-        <translation>Hoek %1 genomen: de tegenoverliggende hoek was vrij</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: it already held the opposite corner %2</source>
-        <translation>Hoek %1 genomen: de tegenoverliggende hoek %2 was al van hem</translation>
-    </message>
-    <message>
         <source>Built on its own mark in column %1: %2</source>
         <translation>Voortgebouwd op het eigen teken in kolom %1: %2</translation>
     </message>
@@ -707,10 +695,6 @@
         <translation>Lijn voltooid op %1 en gewonnen</translation>
     </message>
     <message>
-        <source>Took the corner %1</source>
-        <translation>Hoek %1 genomen</translation>
-    </message>
-    <message>
         <source>Perfect play: won at %1</source>
         <translation>Perfect spel: gewonnen op %1</translation>
     </message>
@@ -729,6 +713,102 @@
     <message>
         <source>perfect play</source>
         <translation>perfect spel</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top left at %1</source>
+        <translation>Je lijn op de diagonaal van linksboven geblokkeerd bij %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top right at %1</source>
+        <translation>Je lijn op de diagonaal van rechtsboven geblokkeerd bij %1</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: its opposite corner was free</source>
+        <translation>Hoek bij %1 genomen: de tegenoverliggende hoek was vrij</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1</source>
+        <translation>Hoek bij %1 genomen</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: it already held the opposite corner, at %2</source>
+        <translation>Hoek bij %1 genomen: de tegenoverliggende hoek, bij %2, was al van hem</translation>
+    </message>
+    <message>
+        <source>A mistake: you could have won at once at %1, completing %2</source>
+        <translation>Een fout: je had meteen kunnen winnen bij %1, lijn: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: it could have won at once at %1, completing %2</source>
+        <translation>Een fout: hij had meteen kunnen winnen bij %1, lijn: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 could have won at once at %1, completing %2</source>
+        <translation>Een fout: %3 had meteen kunnen winnen bij %1, lijn: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
+        <translation>Een fout: de computer dreigde met de lijn %1, en alleen %2 hield hem tegen</translation>
+    </message>
+    <message>
+        <source>A mistake: you threatened %1, and only %2 stopped it</source>
+        <translation>Een fout: jij dreigde met de lijn %1, en alleen %2 hield je tegen</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
+        <translation>Een fout: %3 dreigde met de lijn %1, en alleen %2 hield hem tegen</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Een fout: hierna kon de computer bij %1 twee lijnen tegelijk maken, %2 en %3, en er is er maar één te blokkeren</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Een fout: hierna kon jij bij %1 twee lijnen tegelijk maken, %2 en %3, en er is er maar één te blokkeren</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Een fout: hierna kon %4 bij %1 twee lijnen tegelijk maken, %2 en %3, en er is er maar één te blokkeren</translation>
+    </message>
+    <message>
+        <source>Completed %1 and won</source>
+        <translation>Lijn voltooid en gewonnen: %1</translation>
+    </message>
+    <message>
+        <source>Made two lines at once, %1 and %2: only one can be blocked</source>
+        <translation>Twee lijnen tegelijk gemaakt, %1 en %2: er is er maar één te blokkeren</translation>
+    </message>
+    <message>
+        <source>Kept the draw: the only move that did</source>
+        <translation>Gelijkspel behouden: de enige zet die dat deed</translation>
+    </message>
+    <message>
+        <source>Result: a draw, the board full and no line complete</source>
+        <translation>Uitslag: gelijkspel, het bord vol en geen lijn compleet</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Uitslag: je hebt gewonnen, lijn %1 voltooid bij %2, na twee lijnen tegelijk bij %3</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2</source>
+        <translation>Uitslag: je hebt gewonnen, lijn %1 voltooid bij %2</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Uitslag: de computer heeft gewonnen, lijn %1 voltooid bij %2, na twee lijnen tegelijk bij %3</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2</source>
+        <translation>Uitslag: de computer heeft gewonnen, lijn %1 voltooid bij %2</translation>
+    </message>
+    <message>
+        <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Uitslag: %4 heeft gewonnen, lijn %1 voltooid bij %2, na twee lijnen tegelijk bij %3</translation>
+    </message>
+    <message>
+        <source>Result: %3 won, completing %1 at %2</source>
+        <translation>Uitslag: %3 heeft gewonnen, lijn %1 voltooid bij %2</translation>
     </message>
 </context>
 <context>

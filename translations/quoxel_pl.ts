@@ -190,10 +190,6 @@
         <translation>Pole na dole to dziennik komputera: gdy wykonuje ruch, wymienia własnymi słowami strategie, które próbuje, odrzuca lub stosuje, a na końcu wiersz „Analiza:” z planszą odczytaną jako liczba.</translation>
     </message>
     <message>
-        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
-        <translation>„Rozumowanie komputera” (%1) opowiada grę ruch po ruchu w osobnym oknie: poziom i strategię każdego znaku komputera, pola, które rozważał, oraz to, czy każdy ruch, także twój, utrzymał wygraną lub remis.</translation>
-    </message>
-    <message>
         <source>Help while you play</source>
         <translation>Pomoc w trakcie gry</translation>
     </message>
@@ -237,6 +233,14 @@
     <message>
         <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
         <translation>„Nigdy nie przegrywaj” w menu sprawia, że komputer gra bezbłędnie i nigdy nie przegrywa: partner do nauki. Gdy jest włączone, suwak poziomu nie działa, a rozegrane partie liczą się w osobnym wierszu wyników.</translation>
+    </message>
+    <message>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>Dziennik oznacza pole dwiema cyframi, najpierw wiersz, potem kolumnę: „13” to wiersz 1, kolumna 3. Jego wiersze obrony sprawdzają wiersze jako „strategię 1”–„strategię 3”, a kolumny jako „rząd 1”–„rząd 3”, więc „Znaleziono lukę w rzędzie 2” może oznaczać wiersz 2 albo kolumnę 2; okno rozumowania mówi prostymi słowami, który.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>„Rozumowanie komputera” (%1) opowiada grę ruch po ruchu w osobnym oknie: poziom i strategię każdego znaku komputera, pola, które rozważał, oraz to, czy każdy ruch, także twój, utrzymał wygraną lub remis, wraz z myślą, która za nim stoi: przegapiona wygrana, niezablokowana groźba, dwie linie naraz zrobione lub dopuszczone, jedyny ruch, który utrzymał remis. Ostatnia karta mówi, jak skończyła się gra.</translation>
     </message>
 </context>
 <context>
@@ -583,22 +587,6 @@
         <translation>Zablokował twoją linię w kolumnie %1, w wierszu %2</translation>
     </message>
     <message>
-        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
-        <translation>Zablokował twoją linię na przekątnej 11-22-33 w polu %1</translation>
-    </message>
-    <message>
-        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
-        <translation>Zablokował twoją linię na przekątnej 13-22-31 w polu %1</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: its opposite corner was free</source>
-        <translation>Zajął róg %1: przeciwległy róg był wolny</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: it already held the opposite corner %2</source>
-        <translation>Zajął róg %1: miał już przeciwległy róg %2</translation>
-    </message>
-    <message>
         <source>Built on its own mark in column %1: %2</source>
         <translation>Dołożył do własnego znaku w kolumnie %1: %2</translation>
     </message>
@@ -707,10 +695,6 @@
         <translation>Uzupełnił linię na polu %1 i wygrał</translation>
     </message>
     <message>
-        <source>Took the corner %1</source>
-        <translation>Zajął róg %1</translation>
-    </message>
-    <message>
         <source>Perfect play: won at %1</source>
         <translation>Gra doskonała: wygrał na polu %1</translation>
     </message>
@@ -729,6 +713,102 @@
     <message>
         <source>perfect play</source>
         <translation>gra doskonała</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top left at %1</source>
+        <translation>Zablokował twoją linię na przekątnej od lewego górnego rogu, pole: %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top right at %1</source>
+        <translation>Zablokował twoją linię na przekątnej od prawego górnego rogu, pole: %1</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: its opposite corner was free</source>
+        <translation>Zajął róg (%1): przeciwległy róg był wolny</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1</source>
+        <translation>Zajął róg (%1)</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: it already held the opposite corner, at %2</source>
+        <translation>Zajął róg (%1): miał już przeciwległy róg (%2)</translation>
+    </message>
+    <message>
+        <source>A mistake: you could have won at once at %1, completing %2</source>
+        <translation>Błąd: mogłeś od razu wygrać w polu %1, linia: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: it could have won at once at %1, completing %2</source>
+        <translation>Błąd: mógł od razu wygrać w polu %1, linia: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 could have won at once at %1, completing %2</source>
+        <translation>Błąd: %3 mógł od razu wygrać w polu %1, linia: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
+        <translation>Błąd: komputer groził linią (%1) i tylko pole %2 go zatrzymywało</translation>
+    </message>
+    <message>
+        <source>A mistake: you threatened %1, and only %2 stopped it</source>
+        <translation>Błąd: groziłeś linią (%1) i tylko pole %2 cię zatrzymywało</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
+        <translation>Błąd: %3 groził linią (%1) i tylko pole %2 go zatrzymywało</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Błąd: potem komputer mógł w polu %1 zrobić dwie linie naraz (%2 oraz %3), a zablokować można tylko jedną</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Błąd: potem mogłeś w polu %1 zrobić dwie linie naraz (%2 oraz %3), a zablokować można tylko jedną</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Błąd: potem %4 mógł w polu %1 zrobić dwie linie naraz (%2 oraz %3), a zablokować można tylko jedną</translation>
+    </message>
+    <message>
+        <source>Completed %1 and won</source>
+        <translation>Uzupełnił linię i wygrał: %1</translation>
+    </message>
+    <message>
+        <source>Made two lines at once, %1 and %2: only one can be blocked</source>
+        <translation>Dwie linie naraz (%1 oraz %2): zablokować można tylko jedną</translation>
+    </message>
+    <message>
+        <source>Kept the draw: the only move that did</source>
+        <translation>Remis utrzymany: jedyny ruch, który to zapewniał</translation>
+    </message>
+    <message>
+        <source>Result: a draw, the board full and no line complete</source>
+        <translation>Wynik: remis, plansza pełna i żadna linia nie jest pełna</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Wynik: wygrałeś, linia: %1, uzupełniona w polu %2, po dwóch liniach naraz w polu %3</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2</source>
+        <translation>Wynik: wygrałeś, linia: %1, uzupełniona w polu %2</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Wynik: wygrał komputer, linia: %1, uzupełniona w polu %2, po dwóch liniach naraz w polu %3</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2</source>
+        <translation>Wynik: wygrał komputer, linia: %1, uzupełniona w polu %2</translation>
+    </message>
+    <message>
+        <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Wynik: wygrał %4, linia: %1, uzupełniona w polu %2, po dwóch liniach naraz w polu %3</translation>
+    </message>
+    <message>
+        <source>Result: %3 won, completing %1 at %2</source>
+        <translation>Wynik: wygrał %3, linia: %1, uzupełniona w polu %2</translation>
     </message>
 </context>
 <context>

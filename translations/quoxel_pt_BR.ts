@@ -190,10 +190,6 @@
         <translation>A caixa na parte de baixo é o registro do computador: enquanto joga, ele lista com suas próprias palavras as estratégias que tenta, descarta ou joga, e uma última linha “Análise:” com o tabuleiro lido como um número.</translation>
     </message>
     <message>
-        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
-        <translation>“Raciocínio do computador” (%1) conta a partida jogada a jogada em uma janela própria: o nível e a estratégia de cada marca do computador, as casas que ele considerou e se cada jogada, inclusive as suas, manteve a vitória ou o empate.</translation>
-    </message>
-    <message>
         <source>Help while you play</source>
         <translation>Ajuda durante o jogo</translation>
     </message>
@@ -237,6 +233,14 @@
     <message>
         <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
         <translation>“Nunca perder”, no menu, faz o computador jogar com perfeição, de modo que ele nunca perde: um parceiro para aprender. Enquanto está ligado, o controle de nível fica de lado, e suas partidas contam numa linha própria do placar.</translation>
+    </message>
+    <message>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>O registro indica uma casa com dois algarismos, primeiro a linha e depois a coluna: “13” é a linha 1, coluna 3. Suas linhas de defesa verificam as linhas como “estratégia 1” a “estratégia 3” e as colunas como “linha 1” a “linha 3”, então “Brecha encontrada na linha 2” pode ser a linha 2 ou a coluna 2; a janela do raciocínio diz qual, em palavras simples.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>“Raciocínio do computador” (%1) conta a partida jogada a jogada em uma janela própria: o nível e a estratégia de cada marca do computador, as casas que ele considerou e se cada jogada, inclusive as suas, manteve a vitória ou o empate, com a ideia por trás dela: uma vitória perdida, uma ameaça não bloqueada, duas sequências de uma vez feitas ou permitidas, a única jogada que mantinha o empate. O último cartão conta como a partida terminou.</translation>
     </message>
 </context>
 <context>
@@ -583,22 +587,6 @@
         <translation>Bloqueou sua sequência na coluna %1, linha %2</translation>
     </message>
     <message>
-        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
-        <translation>Bloqueou sua sequência na diagonal 11-22-33 em %1</translation>
-    </message>
-    <message>
-        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
-        <translation>Bloqueou sua sequência na diagonal 13-22-31 em %1</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: its opposite corner was free</source>
-        <translation>Pegou o canto %1: o canto oposto estava livre</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: it already held the opposite corner %2</source>
-        <translation>Pegou o canto %1: já tinha o canto oposto %2</translation>
-    </message>
-    <message>
         <source>Built on its own mark in column %1: %2</source>
         <translation>Continuou a partir da própria marca na coluna %1: %2</translation>
     </message>
@@ -707,10 +695,6 @@
         <translation>Completou uma sequência em %1 e venceu</translation>
     </message>
     <message>
-        <source>Took the corner %1</source>
-        <translation>Pegou o canto %1</translation>
-    </message>
-    <message>
         <source>Perfect play: won at %1</source>
         <translation>Jogo perfeito: venceu em %1</translation>
     </message>
@@ -729,6 +713,102 @@
     <message>
         <source>perfect play</source>
         <translation>jogo perfeito</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top left at %1</source>
+        <translation>Bloqueou sua sequência na diagonal a partir do canto superior esquerdo, em %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top right at %1</source>
+        <translation>Bloqueou sua sequência na diagonal a partir do canto superior direito, em %1</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: its opposite corner was free</source>
+        <translation>Pegou o canto em %1: o canto oposto estava livre</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1</source>
+        <translation>Pegou o canto em %1</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: it already held the opposite corner, at %2</source>
+        <translation>Pegou o canto em %1: já tinha o canto oposto, em %2</translation>
+    </message>
+    <message>
+        <source>A mistake: you could have won at once at %1, completing %2</source>
+        <translation>Um erro: você podia vencer na hora em %1, completando a sequência: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: it could have won at once at %1, completing %2</source>
+        <translation>Um erro: ele podia vencer na hora em %1, completando a sequência: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 could have won at once at %1, completing %2</source>
+        <translation>Um erro: %3 podia vencer na hora em %1, completando a sequência: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
+        <translation>Um erro: o computador ameaçava a sequência %1, e só %2 o detinha</translation>
+    </message>
+    <message>
+        <source>A mistake: you threatened %1, and only %2 stopped it</source>
+        <translation>Um erro: você ameaçava a sequência %1, e só %2 o detinha</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
+        <translation>Um erro: %3 ameaçava a sequência %1, e só %2 o detinha</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Um erro: depois disso o computador podia fazer duas sequências de uma vez em %1, %2 e %3, e só se pode bloquear uma</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Um erro: depois disso você podia fazer duas sequências de uma vez em %1, %2 e %3, e só se pode bloquear uma</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Um erro: depois disso %4 podia fazer duas sequências de uma vez em %1, %2 e %3, e só se pode bloquear uma</translation>
+    </message>
+    <message>
+        <source>Completed %1 and won</source>
+        <translation>Completou a sequência e venceu: %1</translation>
+    </message>
+    <message>
+        <source>Made two lines at once, %1 and %2: only one can be blocked</source>
+        <translation>Fez duas sequências de uma vez, %1 e %2: só se pode bloquear uma</translation>
+    </message>
+    <message>
+        <source>Kept the draw: the only move that did</source>
+        <translation>Manteve o empate: a única jogada que conseguia</translation>
+    </message>
+    <message>
+        <source>Result: a draw, the board full and no line complete</source>
+        <translation>Resultado: empate, o tabuleiro cheio e nenhuma sequência completa</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Resultado: você venceu, completando a sequência %1 em %2, depois de duas sequências de uma vez em %3</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2</source>
+        <translation>Resultado: você venceu, completando a sequência %1 em %2</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Resultado: o computador venceu, completando a sequência %1 em %2, depois de duas sequências de uma vez em %3</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2</source>
+        <translation>Resultado: o computador venceu, completando a sequência %1 em %2</translation>
+    </message>
+    <message>
+        <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Resultado: %4 venceu, completando a sequência %1 em %2, depois de duas sequências de uma vez em %3</translation>
+    </message>
+    <message>
+        <source>Result: %3 won, completing %1 at %2</source>
+        <translation>Resultado: %3 venceu, completando a sequência %1 em %2</translation>
     </message>
 </context>
 <context>

@@ -190,10 +190,6 @@
         <translation>Поле внизу — журнал компьютера: делая ход, компьютер своими словами перечисляет стратегии, которые пробует, отбрасывает или применяет, а в конце строку «Анализ:» с полем, прочитанным как число.</translation>
     </message>
     <message>
-        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw.</source>
-        <translation>«Рассуждения компьютера» (%1) пересказывают партию ход за ходом в отдельном окне: уровень и стратегию каждого знака компьютера, клетки, которые он рассматривал, и сохранил ли каждый ход, в том числе ваш, победу или ничью.</translation>
-    </message>
-    <message>
         <source>Help while you play</source>
         <translation>Помощь во время игры</translation>
     </message>
@@ -237,6 +233,14 @@
     <message>
         <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
         <translation>«Никогда не проигрывать» в меню заставляет компьютер играть безупречно, так что он никогда не проигрывает: партнёр, у которого можно учиться. Пока оно включено, ползунок уровня не действует, а партии считаются в отдельной строке счёта.</translation>
+    </message>
+    <message>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>Журнал называет клетку двумя цифрами: сначала строку, потом столбец, «13» — это строка 1, столбец 3. Его строки защиты проверяют строки как «стратегию 1»–«стратегию 3», а столбцы как «ряд 1»–«ряд 3», поэтому «Найдена брешь в ряду 2» может означать строку 2 или столбец 2; окно рассуждений говорит простыми словами, что именно.</translation>
+    </message>
+    <message>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>«Рассуждения компьютера» (%1) пересказывают партию ход за ходом в отдельном окне: уровень и стратегию каждого знака компьютера, клетки, которые он рассматривал, и сохранил ли каждый ход, в том числе ваш, победу или ничью, с мыслью, стоящей за ним: упущенная победа, неперекрытая угроза, две линии сразу — построенные или допущенные, единственный ход, сохранявший ничью. Последняя карточка рассказывает, чем закончилась партия.</translation>
     </message>
 </context>
 <context>
@@ -583,22 +587,6 @@
         <translation>Перекрыл вашу линию в столбце %1, строке %2</translation>
     </message>
     <message>
-        <source>Blocked your line on the diagonal 11-22-33 at %1</source>
-        <translation>Перекрыл вашу линию на диагонали 11-22-33 в клетке %1</translation>
-    </message>
-    <message>
-        <source>Blocked your line on the diagonal 13-22-31 at %1</source>
-        <translation>Перекрыл вашу линию на диагонали 13-22-31 в клетке %1</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: its opposite corner was free</source>
-        <translation>Занял угол %1: противоположный угол был свободен</translation>
-    </message>
-    <message>
-        <source>Took the corner %1: it already held the opposite corner %2</source>
-        <translation>Занял угол %1: противоположный угол %2 уже был его</translation>
-    </message>
-    <message>
         <source>Built on its own mark in column %1: %2</source>
         <translation>Продолжил от своего знака в столбце %1: %2</translation>
     </message>
@@ -707,10 +695,6 @@
         <translation>Завершил линию в клетке %1 и выиграл</translation>
     </message>
     <message>
-        <source>Took the corner %1</source>
-        <translation>Занял угол %1</translation>
-    </message>
-    <message>
         <source>Perfect play: won at %1</source>
         <translation>Безупречная игра: выиграл в клетке %1</translation>
     </message>
@@ -729,6 +713,102 @@
     <message>
         <source>perfect play</source>
         <translation>безупречная игра</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top left at %1</source>
+        <translation>Перекрыл вашу линию на диагонали от левого верхнего угла, клетка: %1</translation>
+    </message>
+    <message>
+        <source>Blocked your line on the diagonal from top right at %1</source>
+        <translation>Перекрыл вашу линию на диагонали от правого верхнего угла, клетка: %1</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: its opposite corner was free</source>
+        <translation>Занял угол (%1): противоположный угол был свободен</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1</source>
+        <translation>Занял угол (%1)</translation>
+    </message>
+    <message>
+        <source>Took the corner at %1: it already held the opposite corner, at %2</source>
+        <translation>Занял угол (%1): противоположный угол (%2) уже был его</translation>
+    </message>
+    <message>
+        <source>A mistake: you could have won at once at %1, completing %2</source>
+        <translation>Ошибка: вы могли сразу выиграть, клетка: %1, линия: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: it could have won at once at %1, completing %2</source>
+        <translation>Ошибка: он мог сразу выиграть, клетка: %1, линия: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 could have won at once at %1, completing %2</source>
+        <translation>Ошибка: %3 мог сразу выиграть, клетка: %1, линия: %2</translation>
+    </message>
+    <message>
+        <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
+        <translation>Ошибка: компьютер угрожал линией (%1), и остановить его могла только клетка %2</translation>
+    </message>
+    <message>
+        <source>A mistake: you threatened %1, and only %2 stopped it</source>
+        <translation>Ошибка: вы угрожали линией (%1), и остановить вас могла только клетка %2</translation>
+    </message>
+    <message>
+        <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
+        <translation>Ошибка: %3 угрожал линией (%1), и остановить его могла только клетка %2</translation>
+    </message>
+    <message>
+        <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Ошибка: после этого компьютер мог в клетке %1 построить две линии сразу (%2 и %3), а перекрыть можно только одну</translation>
+    </message>
+    <message>
+        <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Ошибка: после этого вы могли в клетке %1 построить две линии сразу (%2 и %3), а перекрыть можно только одну</translation>
+    </message>
+    <message>
+        <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
+        <translation>Ошибка: после этого %4 мог в клетке %1 построить две линии сразу (%2 и %3), а перекрыть можно только одну</translation>
+    </message>
+    <message>
+        <source>Completed %1 and won</source>
+        <translation>Завершил линию и выиграл: %1</translation>
+    </message>
+    <message>
+        <source>Made two lines at once, %1 and %2: only one can be blocked</source>
+        <translation>Две линии сразу (%1 и %2): перекрыть можно только одну</translation>
+    </message>
+    <message>
+        <source>Kept the draw: the only move that did</source>
+        <translation>Ничья сохранена: единственный ход, который её сохранял</translation>
+    </message>
+    <message>
+        <source>Result: a draw, the board full and no line complete</source>
+        <translation>Итог: ничья, поле заполнено, и ни одна линия не завершена</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Итог: вы выиграли, линия: %1, завершена в клетке %2 после двух линий сразу в клетке %3</translation>
+    </message>
+    <message>
+        <source>Result: you won, completing %1 at %2</source>
+        <translation>Итог: вы выиграли, линия: %1, завершена в клетке %2</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Итог: выиграл компьютер, линия: %1, завершена в клетке %2 после двух линий сразу в клетке %3</translation>
+    </message>
+    <message>
+        <source>Result: the computer won, completing %1 at %2</source>
+        <translation>Итог: выиграл компьютер, линия: %1, завершена в клетке %2</translation>
+    </message>
+    <message>
+        <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
+        <translation>Итог: выиграл %4, линия: %1, завершена в клетке %2 после двух линий сразу в клетке %3</translation>
+    </message>
+    <message>
+        <source>Result: %3 won, completing %1 at %2</source>
+        <translation>Итог: выиграл %3, линия: %1, завершена в клетке %2</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "board/position.h"
 #include "board/texts.h"
 #include "session/levels.h"
+#include "session/review.h"
 #include "window/cellbutton.h"
 #include "window/layout.h"
 #include "window/logbox.h"
@@ -116,7 +117,7 @@ namespace Spoken {
 
 QString cell(Cell cell)
 {
-    return Said::tr("row %1 column %2").arg(cell.r).arg(cell.c);
+    return cellWords(cell);
 }
 
 QString mark(const QString &mark, Cell at)
@@ -133,13 +134,7 @@ QString computerMark(const QString &mark, Cell at)
 
 QString line(const Line &line)
 {
-    if (line == diagonal)
-        return Said::tr("diagonal from top left");
-    if (line == antiDiagonal)
-        return Said::tr("diagonal from top right");
-    if (line[0].r == line[2].r)
-        return Said::tr("row %1").arg(line[0].r);
-    return Said::tr("column %1").arg(line[0].c);
+    return lineWords(line);
 }
 
 QString result(const std::optional<Ending> &ending)

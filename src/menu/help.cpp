@@ -79,9 +79,15 @@ QString howToPlay(const Form1Actions &actions)
         {HowToPlay::tr("The box at the bottom is the computer's log: as it moves, it lists the strategies it "
                        "tries, drops or plays, in its own words, and a last line \"Anylse:\" or "
                        "\"Analyse:\" with the board read as a number."),
+         HowToPlay::tr("The log names a cell by two digits, its row and then its column: \"13\" is row 1, column 3. "
+                       "Its defence lines check the rows as \"Strategy 1\" to \"Strategy 3\" and the columns as "
+                       "\"Row 1\" to \"Row 3\", so \"Leak in Row2 found\" may mean row 2 or column 2; the "
+                       "reasoning window says which, in plain words."),
          HowToPlay::tr("\"Computer's reasoning\" (%1) tells the game in a window of its own, move by move: "
                        "the level and the strategy of each of the computer's marks, the cells it weighed, "
-                       "and whether each move, yours too, kept the win or the draw.")
+                       "and whether each move, yours too, kept the win or the draw, with the idea behind it: a "
+                       "win missed, a threat not blocked, two lines at once made or allowed, the only move that "
+                       "held the draw. Its last card tells how the game ended.")
              .arg(keyOf(actions.reasoning))});
     html += section(HowToPlay::tr("Help while you play"),
                     {HowToPlay::tr("%1 gives a hint: the focus moves to the best cell for the side to move, which is "

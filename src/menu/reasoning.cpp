@@ -57,7 +57,7 @@ QString boardText(const Solver::Board &board)
 QString titleOf(const Ply &ply, int number)
 {
     const QString mark = cellText(ply.mark);
-    const QString cell = cellName(ply.cell);
+    const QString cell = cellWords(ply.cell);
     if (ply.byComputer && ply.decision) {
         return ReasoningWindow::tr("Move %1: the computer played %2 in %3 at level %4, strategy: %5")
             .arg(number)
@@ -387,6 +387,13 @@ QListWidgetItem *ReasoningWindow::itemFor(qsizetype i, bool firstMistake) const
     }
     const bool explained = !paragraphs.isEmpty();
     paragraphs << verdictText(ply, verdict);
+    const QString verdictSaid = paragraphs.last();
+    // The last move of a game that has ended tells the end too.
+    QString result;
+    if (const std::optional<Ending> ending = account.ending(); ending && i == shown.size() - 1) {
+        result = resultText(shown, *ending);
+        paragraphs << result;
+    }
 
     auto *item = new QListWidgetItem;
     item->setData(BoardRole, boardText(ply.before));
@@ -405,9 +412,11 @@ QListWidgetItem *ReasoningWindow::itemFor(qsizetype i, bool firstMistake) const
     // A screen reader reads a move by what was done and why, then how good it was.
     item->setData(Qt::AccessibleTextRole, explained ? tr("%1. %2").arg(title, paragraphs.first()) : title);
     item->setData(MistakeRole, firstMistake ? 2 : verdict.isMistake() ? 1 : 0);
-    QString description = paragraphs.last();
+    QString description = verdictSaid;
     if (firstMistake)
         description = tr("%1. The game's first mistake").arg(description);
+    if (!result.isEmpty())
+        description = tr("%1. %2").arg(description, result);
     item->setData(Qt::AccessibleDescriptionRole, description);
     return item;
 }
@@ -447,5 +456,5 @@ void ReasoningWindow::showAccount()
     else
         summary->setText(tr("The first mistake: move %1, %2 in %3.")
                              .arg(firstMistake + 1)
-                             .arg(cellText(plies[firstMistake].mark), cellName(plies[firstMistake].cell)));
+                             .arg(cellText(plies[firstMistake].mark), cellWords(plies[firstMistake].cell)));
 }
