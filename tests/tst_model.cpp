@@ -148,6 +148,9 @@ void TestModel::reviewNamesTheIdea_data()
     QTest::newRow("two lines at once made") << "X11y O22c X33y O13c X31y"
         << "Made two lines at once, row 3 and column 1: only one can be blocked"
         << "Zwei Linien auf einmal gebildet, Zeile 3 und Spalte 1: Nur eine lässt sich blockieren";
+    QTest::newRow("two lines at once set up") << "X11y O12c X22y"
+        << "Set up two lines at once: once diagonal from top left is blocked at row 3 column 3, a mark at row 2 column 1 makes two"
+        << "Zwei Linien auf einmal vorbereitet: Sobald Diagonale von links oben bei Zeile 3, Spalte 3 blockiert ist, bildet ein Zeichen bei Zeile 2, Spalte 1 zwei";
     QTest::newRow("the only move that held the draw") << "X11y O22c"
         << "Kept the draw: the only move that did"
         << "Unentschieden gewahrt: der einzige Zug, der das schaffte";
@@ -264,6 +267,15 @@ void TestModel::everyIdeaIsTrueOfItsPosition()
                 ++seen[QStringLiteral("two lines made")];
                 QVERIFY2(twoOf(after, mark) >= 2 && Solver::rate(after, other).outcome == Solver::Outcome::Loss,
                          qPrintable(text));
+            } else if (text.startsWith(u"Set up two lines at once")) {
+                ++seen[QStringLiteral("two lines set up")];
+                QVERIFY2(named.size() == 2 && twoOf(after, mark) == 1 && after(named[0]) == Solver::Mark::None,
+                         qPrintable(text));
+                const Solver::Board blocked = with(after, named[0], other);
+                QVERIFY2(twoOf(blocked, other) == 0 && blocked(named[1]) == Solver::Mark::None, qPrintable(text));
+                const Solver::Board fork = with(blocked, named[1], mark);
+                QVERIFY2(twoOf(fork, mark) >= 2 && Solver::rate(fork, other).outcome == Solver::Outcome::Loss,
+                         qPrintable(text));
             } else if (text == u"Kept the draw: the only move that did") {
                 ++seen[QStringLiteral("only drawing move")];
                 int draws = 0;
@@ -289,7 +301,7 @@ void TestModel::everyIdeaIsTrueOfItsPosition()
               return counts.join(QStringLiteral(", "));
           }()));
     for (const char *idea : {"win missed", "threat not blocked", "two lines allowed", "two lines made",
-                             "only drawing move", "line completed"})
+                             "two lines set up", "only drawing move", "line completed"})
         QVERIFY2(seen.value(QLatin1StringView(idea)) > 0, idea);
 }
 

@@ -810,6 +810,10 @@
         <source>Result: %3 won, completing %1 at %2</source>
         <translation>Ergebnis: %3 hat gewonnen, Linie: %1, vervollständigt bei %2</translation>
     </message>
+    <message>
+        <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
+        <translation>Zwei Linien auf einmal vorbereitet: Sobald %1 bei %2 blockiert ist, bildet ein Zeichen bei %3 zwei</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

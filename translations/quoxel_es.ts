@@ -810,6 +810,10 @@
         <source>Result: %3 won, completing %1 at %2</source>
         <translation>Resultado: ganó %3, completando la línea %1 en %2</translation>
     </message>
+    <message>
+        <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
+        <translation>Preparó dos líneas a la vez: en cuanto se bloquee %1 en %2, una marca en %3 hace dos</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

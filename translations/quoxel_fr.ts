@@ -810,6 +810,10 @@
         <source>Result: %3 won, completing %1 at %2</source>
         <translation>Résultat&#xa0;: %3 a gagné, alignement %1 complété en %2</translation>
     </message>
+    <message>
+        <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
+        <translation>A préparé deux alignements à la fois&#xa0;: une fois %1 bloqué en %2, un symbole en %3 en fait deux</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

@@ -810,6 +810,10 @@
         <source>Result: %3 won, completing %1 at %2</source>
         <translation>Risultato: ha vinto %3, completando la linea %1 in %2</translation>
     </message>
+    <message>
+        <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
+        <translation>Ha preparato due linee insieme: bloccata %1 in %2, un segno in %3 ne fa due</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

@@ -810,6 +810,10 @@
         <source>Result: %3 won, completing %1 at %2</source>
         <translation>Uitslag: %3 heeft gewonnen, lijn %1 voltooid bij %2</translation>
     </message>
+    <message>
+        <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
+        <translation>Twee lijnen tegelijk voorbereid: zodra %1 bij %2 is geblokkeerd, maakt een teken bij %3 er twee</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

@@ -810,6 +810,10 @@
         <source>Result: %3 won, completing %1 at %2</source>
         <translation>Wynik: wygrał %3, linia: %1, uzupełniona w polu %2</translation>
     </message>
+    <message>
+        <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
+        <translation>Przygotował dwie linie naraz: gdy linia (%1) zostanie zablokowana w polu %2, znak w polu %3 tworzy dwie</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

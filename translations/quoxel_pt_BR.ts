@@ -810,6 +810,10 @@
         <source>Result: %3 won, completing %1 at %2</source>
         <translation>Resultado: %3 venceu, completando a sequência %1 em %2</translation>
     </message>
+    <message>
+        <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
+        <translation>Preparou duas sequências de uma vez: assim que %1 for bloqueada em %2, uma marca em %3 faz duas</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

@@ -810,6 +810,10 @@
         <source>Result: %3 won, completing %1 at %2</source>
         <translation>Итог: выиграл %3, линия: %1, завершена в клетке %2</translation>
     </message>
+    <message>
+        <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
+        <translation>Подготовил две линии сразу: когда линию (%1) перекроют в клетке %2, знак в клетке %3 построит две</translation>
+    </message>
 </context>
 <context>
     <name>ReasoningWindow</name>

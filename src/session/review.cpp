@@ -388,10 +388,22 @@ QString verdictText(const Ply &ply, const Verdict &verdict)
         line && std::ranges::find(*line, ply.cell) != line->end())
         return Reasoning::tr("Completed %1 and won").arg(lineWords(*line));
     // Two lines at once, where the other side has no win of its own to answer with.
-    if (const QList<Threat> made = threatsOf(after, ply.mark);
-        made.size() >= 2 && threatsOf(after, Solver::opponent(ply.mark)).isEmpty())
+    const Solver::Mark other = Solver::opponent(ply.mark);
+    const QList<Threat> made = threatsOf(after, ply.mark);
+    if (made.size() >= 2 && threatsOf(after, other).isEmpty())
         return Reasoning::tr("Made two lines at once, %1 and %2: only one can be blocked")
             .arg(lineWords(made[0].line), lineWords(made[1].line));
+    // One line, which the other side must block where that leaves it no line of its own, and a
+    // mark after the block makes two at once.
+    if (made.size() == 1 && verdict.kept == Outcome::Win && threatsOf(after, other).isEmpty()) {
+        Solver::Board blocked = after;
+        blocked(made[0].cell) = other;
+        if (threatsOf(blocked, other).isEmpty()) {
+            if (const auto fork = forkOf(blocked, ply.mark, std::nullopt))
+                return Reasoning::tr("Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two")
+                    .arg(lineWords(made[0].line), cellWords(made[0].cell), cellWords(fork->first));
+        }
+    }
     switch (verdict.held) {
     case Outcome::Win:
         return Reasoning::tr("Kept the win");
