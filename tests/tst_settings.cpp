@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 // "Remember my settings": off at start, and then nothing is written; on, the options and the score
@@ -36,6 +38,10 @@ private slots:
     void aDamagedFileStartsAsDesigned_data();
     void aDamagedFileStartsAsDesigned();
     void aFileOfRandomBytesStartsTheProgramAsDesigned();
+    // A FIFO, a folder or an oversized file where the settings should be: read from no further
+    // than its kind and size, it starts the game as designed at once, with one true line.
+    void onlyARegularFileOfItsSizeIsRead_data();
+    void onlyARegularFileOfItsSizeIsRead();
 
 private:
     QTemporaryDir config;
@@ -359,6 +365,43 @@ void TestSettings::aFileOfRandomBytesStartsTheProgramAsDesigned()
     const QStringList ours = said.filter(QStringLiteral("quoxel:"));
     QCOMPARE(ours.size(), 1);
     QVERIFY2(ours.first().contains(u"cannot read the settings in"), qPrintable(ours.first()));
+}
+
+void TestSettings::onlyARegularFileOfItsSizeIsRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+    const QString notRegular
+        = QStringLiteral("quoxel: the settings in %1 are not a regular file; the game starts as new "
+                         "and leaves it as it is");
+    QTest::newRow("a FIFO") << "fifo" << notRegular;
+    QTest::newRow("a folder") << "folder" << notRegular;
+    QTest::newRow("a file of a megabyte") << "large"
+                                          << "quoxel: the settings in %1 are larger than the game ever writes; the "
+                                             "game starts as new and leaves them as they are";
+}
+
+void TestSettings::onlyARegularFileOfItsSizeIsRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    const QString path = rememberedPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == u"folder")
+        QVERIFY(QDir().mkpath(path));
+    else
+        writeFile(path, QByteArray("version=1\n") + QByteArray(1024 * 1024, '#'));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(said.arg(path)));
+    QCOMPARE(unlikeTheDesignedStart(*openWindow()), QString()); // a FIFO read would hang it here
+    const QFileInfo left(path);
+    QVERIFY(left.exists()); // left as it is
+    QCOMPARE(left.isFile(), kind == u"large");
+    if (kind == u"folder")
+        QVERIFY(QDir(path).removeRecursively());
+    else
+        QVERIFY(QFile::remove(path));
 }
 
 QTEST_MAIN(TestSettings)

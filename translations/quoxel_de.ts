@@ -965,6 +965,14 @@
         <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
         <translation>quoxel: Die Einstellungen lassen sich nicht in %1 speichern; die Änderung wird nicht gesichert</translation>
     </message>
+    <message>
+        <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
+        <translation>quoxel: Die Einstellungen in %1 sind keine gewöhnliche Datei; das Spiel beginnt neu und lässt sie, wie sie ist</translation>
+    </message>
+    <message>
+        <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
+        <translation>quoxel: Die Einstellungen in %1 sind größer, als das Spiel sie je schreibt; das Spiel beginnt neu und lässt sie, wie sie sind</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

@@ -965,6 +965,14 @@
         <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
         <translation>quoxel: no se pueden guardar los ajustes en %1; el cambio no se ha guardado</translation>
     </message>
+    <message>
+        <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
+        <translation>quoxel: los ajustes de %1 no son un archivo normal; el juego empieza de nuevo y lo deja como está</translation>
+    </message>
+    <message>
+        <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
+        <translation>quoxel: los ajustes de %1 ocupan más de lo que el juego escribe nunca; el juego empieza de nuevo y los deja como están</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

@@ -965,6 +965,14 @@
         <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
         <translation>quoxel: impossible d&apos;enregistrer les réglages dans %1&#xa0;; la modification n&apos;est pas enregistrée</translation>
     </message>
+    <message>
+        <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
+        <translation>quoxel: les réglages dans %1 ne sont pas un fichier ordinaire&#xa0;; le jeu démarre à neuf et le laisse tel quel</translation>
+    </message>
+    <message>
+        <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
+        <translation>quoxel: les réglages dans %1 sont plus grands que tout ce que le jeu écrit&#xa0;; le jeu démarre à neuf et les laisse tels quels</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

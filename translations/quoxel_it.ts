@@ -965,6 +965,14 @@
         <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
         <translation>quoxel: impossibile salvare le impostazioni in %1; la modifica non è stata salvata</translation>
     </message>
+    <message>
+        <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
+        <translation>quoxel: le impostazioni in %1 non sono un file normale; il gioco parte da zero e lo lascia com&apos;è</translation>
+    </message>
+    <message>
+        <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
+        <translation>quoxel: le impostazioni in %1 sono più grandi di quanto il gioco scriva mai; il gioco parte da zero e le lascia come sono</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

@@ -965,6 +965,14 @@
         <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
         <translation>quoxel: kan de instellingen niet opslaan in %1; de wijziging is niet bewaard</translation>
     </message>
+    <message>
+        <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
+        <translation>quoxel: de instellingen in %1 zijn geen gewoon bestand; het spel begint opnieuw en laat het zoals het is</translation>
+    </message>
+    <message>
+        <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
+        <translation>quoxel: de instellingen in %1 zijn groter dan het spel ooit schrijft; het spel begint opnieuw en laat ze zoals ze zijn</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

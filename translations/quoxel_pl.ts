@@ -965,6 +965,14 @@
         <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
         <translation>quoxel: nie można zapisać ustawień w %1; zmiana nie została zapisana</translation>
     </message>
+    <message>
+        <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
+        <translation>quoxel: ustawienia w %1 nie są zwykłym plikiem; gra zaczyna się od nowa i zostawia go bez zmian</translation>
+    </message>
+    <message>
+        <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
+        <translation>quoxel: ustawienia w %1 są większe, niż gra kiedykolwiek zapisuje; gra zaczyna się od nowa i zostawia je bez zmian</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

@@ -965,6 +965,14 @@
         <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
         <translation>quoxel: não é possível salvar as configurações em %1; a alteração não foi salva</translation>
     </message>
+    <message>
+        <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
+        <translation>quoxel: as configurações em %1 não são um arquivo comum; o jogo começa do zero e o deixa como está</translation>
+    </message>
+    <message>
+        <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
+        <translation>quoxel: as configurações em %1 são maiores do que o jogo jamais grava; o jogo começa do zero e as deixa como estão</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

@@ -965,6 +965,14 @@
         <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
         <translation>quoxel: не удаётся сохранить настройки в %1; изменение не сохранено</translation>
     </message>
+    <message>
+        <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
+        <translation>quoxel: настройки в %1 — не обычный файл; игра начинается заново и оставляет его как есть</translation>
+    </message>
+    <message>
+        <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
+        <translation>quoxel: настройки в %1 больше, чем игра когда-либо записывает; игра начинается заново и оставляет их как есть</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

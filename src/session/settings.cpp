@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int formatVersion = 1;
+constexpr qint64 largestRemembered = 64 * 1024; // the game writes under a kilobyte
 
 const char *const resultKeys[] = {"wins", "draws", "losses"};
 
@@ -66,8 +67,22 @@ QString rememberedPath()
 std::optional<Remembered> loadRemembered()
 {
     const QString path = rememberedPath();
-    if (!QFileInfo::exists(path))
+    const QFileInfo found(path);
+    if (!found.exists())
         return std::nullopt;
+    // The settings are read only from a regular file of the size the game writes (some hundred
+    // bytes): opening a FIFO there would hold the start until something wrote to it, and a file of
+    // millions of keys takes seconds to parse. Anything else is left as it is.
+    if (!found.isFile()) {
+        warn(SettingsTexts::tr("quoxel: the settings in %1 are not a regular file; the game starts as new and "
+                               "leaves it as it is"));
+        return std::nullopt;
+    }
+    if (found.size() > largestRemembered) {
+        warn(SettingsTexts::tr("quoxel: the settings in %1 are larger than the game ever writes; the game starts "
+                               "as new and leaves them as they are"));
+        return std::nullopt;
+    }
     const QSettings file(path, QSettings::IniFormat);
     const auto damaged = [] {
         warn(SettingsTexts::tr("quoxel: cannot read the settings in %1; the game starts as new"));
