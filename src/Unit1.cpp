@@ -153,6 +153,15 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     showMenu(this, windowActions, event->globalPos());
 }
 
+// A reply the pause holds back waits while a modal window (a message, How to play, the keys, the
+// score, About) is open over the game, and comes once it has closed.
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        play->holdReply(event->type() == QEvent::WindowBlocked);
+    return QWidget::event(event);
+}
+
 // CellButtons is filled with the game itself.
 void TForm1::FormCreate()
 {

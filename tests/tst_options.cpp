@@ -43,6 +43,10 @@ private slots:
     // at most the computer's one reply.
     // The level is read when the computer replies, as it always is.
     void levelSetDuringThePauseIsTheReplys();
+    // A modal window opened during the pause holds the reply back until it has closed: nothing
+    // moves on the board under it.
+    void noReplyUnderAModalWindow_data();
+    void noReplyUnderAModalWindow();
     void inputDuringThePauseKeepsTheRules_data();
     void inputDuringThePauseKeepsTheRules();
     void randomInputDuringThePauseKeepsTheRules();
@@ -410,6 +414,32 @@ void TestOptions::pauseShowsThePersonsMarkFirst()
     clickCells(*form, {{2, 2}});
     QCOMPARE(boardShown(*form), QStringLiteral("....%1....").arg(mark));
     QVERIFY(nextShown(*form) != mark);
+}
+
+void TestOptions::noReplyUnderAModalWindow_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("How to play") << "How to play";
+    QTest::newRow("the keys") << "Keyboard shortcuts";
+    QTest::newRow("the score") << "Score";
+    QTest::newRow("About") << "About Quoxel";
+}
+
+void TestOptions::noReplyUnderAModalWindow()
+{
+    QFETCH(QString, opened);
+    form->setReplyPause(shortPause);
+    option("pauseReply")->setChecked(true);
+    clickCells(*form, {{1, 1}});
+    QCOMPARE(boardShown(*form), QStringLiteral("X........"));
+    QString under;
+    QVERIFY(whileOpen<QDialog>([&] { actionOf(*form, opened)->trigger(); },
+                               [&](QDialog *) {
+                                   QTest::qWait(int(4 * shortPause.count())); // four pauses long
+                                   under = boardShown(*form);
+                               }));
+    QCOMPARE(under, QStringLiteral("X........"));
+    QTRY_COMPARE(boardShown(*form), QStringLiteral("X...O...."));
 }
 
 void TestOptions::levelSetDuringThePauseIsTheReplys()

@@ -132,10 +132,22 @@ void Session::move(Cell cell)
             pause->setSingleShot(true);
             connect(pause, &QTimer::timeout, this, &Session::replyNow);
         }
-        pause->start(replyPause);
+        if (!replyHeld)
+            pause->start(replyPause);
         return;
     }
     reply(std::move(before), std::move(plies), logged, false);
+}
+
+void Session::holdReply(bool held)
+{
+    replyHeld = held;
+    if (!pending)
+        return;
+    if (held)
+        pause->stop();
+    else
+        pause->start(replyPause);
 }
 
 void Session::replyNow()

@@ -80,6 +80,9 @@ public:
     void setReplyPause(std::chrono::milliseconds length) { replyPause = length; }
     // The reply held back by the pause, at once; nothing when there is none.
     void replyNow();
+    // While `held` (a modal window is open over the game), a reply the pause holds back waits; let
+    // go, it comes a pause later, so that nothing moves on the board unseen.
+    void holdReply(bool held);
 
     // "Never lose": the computer plays perfectly, choosing among the best cells at random, or by
     // `pick` where one is set (given the count, it answers an index); its games count in a row of
@@ -146,6 +149,7 @@ private:
     };
     std::optional<PendingReply> pending;
     QTimer *pause = nullptr; // made with the first pause
+    bool replyHeld = false;
     std::chrono::milliseconds replyPause{500};
     std::function<qsizetype(qsizetype)> pick;
 };
