@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int formatVersion = 1;
-constexpr qint64 largestRemembered = 64 * 1024; // the game writes under a kilobyte
+constexpr qint64 largestRemembered = qint64(64) * 1024; // the game writes under a kilobyte
 
 const char *const resultKeys[] = {"wins", "draws", "losses"};
 
