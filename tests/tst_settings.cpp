@@ -392,7 +392,7 @@ void TestSettings::onlyARegularFileOfItsSizeIsRead()
     else if (kind == u"folder")
         QVERIFY(QDir().mkpath(path));
     else
-        writeFile(path, QByteArray("version=1\n") + QByteArray(1024 * 1024, '#'));
+        writeFile(path, QByteArray("version=1\n") + QByteArray(qsizetype(1024) * 1024, '#'));
     QTest::ignoreMessage(QtWarningMsg, qPrintable(said.arg(path)));
     QCOMPARE(unlikeTheDesignedStart(*openWindow()), QString()); // a FIFO read would hang it here
     const QFileInfo left(path);
