@@ -99,6 +99,7 @@ void TForm1::connectMenu()
     connect(windowActions.showLastMove, &QAction::toggled, play, &Session::setShowLastMove);
     connect(windowActions.pauseReply, &QAction::toggled, play, &Session::setPauseBeforeReply);
     connect(windowActions.remember, &QAction::toggled, play, &Session::setRemember);
+    tellKeeping();
     connect(windowActions.neverLose, &QAction::toggled, this, [this](bool on) {
         play->setNeverLose(on);
         setLevelApplies(scMind, !on);
@@ -210,6 +211,27 @@ void TForm1::showReasoning()
     reasoning->show();
     reasoning->raise();
     reasoning->activateWindow();
+}
+
+// That the settings cannot be kept is said in a box once a run, with the system's reason, and so is
+// their being kept again; after the step that found it, not in the middle of it.
+void TForm1::tellKeeping()
+{
+    auto *told = new Deferred(this, [this] { showMessage(keepingTold); });
+    connect(play, &Session::keepingFailed, told, [this, told](const QString &reason) {
+        if (std::exchange(toldFailing, true))
+            return;
+        keepingTold = tr("Your settings and score cannot be kept: %1. The game goes on, and tries again at each "
+                         "change.")
+                          .arg(reason);
+        told->request();
+    });
+    connect(play, &Session::keepingWorksAgain, told, [this, told] {
+        if (std::exchange(toldWorking, true))
+            return;
+        keepingTold = tr("Your settings and score are kept again.");
+        told->request();
+    });
 }
 
 // A box of its own for every message. One box kept and opened again costs more in Qt 6.4: every

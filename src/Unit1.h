@@ -42,6 +42,7 @@ private:
     void sayOverTheBoard(const QString &text);
     void showReasoning();
     void showMessage(const QString &text);
+    void tellKeeping();
 
     void FormCreate();
     void btn11Click() { HumanMove(play->game.btn11); }
@@ -63,4 +64,7 @@ private:
     Form1Actions windowActions;
     Announcer *announcer = nullptr;
     ReasoningWindow *reasoning = nullptr; // made when it is first opened
+    QString keepingTold; // what is said of keeping the settings: that it fails, once, and works again, once
+    bool toldFailing = false;
+    bool toldWorking = false;
 };

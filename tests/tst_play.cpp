@@ -198,7 +198,7 @@ void TestPlay::keptOptionsComeBackAndGoWithRemember()
     kept.computerStarts = true;
     kept.pauseReply = true;
     kept.score.at(2) = {3, 2, 1};
-    QVERIFY(saveRemembered(kept));
+    QVERIFY(!saveRemembered(kept));
 
     Session session;
     QCOMPARE(session.kept(), std::optional(kept));

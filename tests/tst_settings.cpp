@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <memory>
 
 // "Remember my settings": off at start, and then nothing is written; on, the options and the score
@@ -221,14 +223,29 @@ void TestSettings::aFailedSaveSaysTheChangeIsNotSaved()
     writeFile(folder, "not a folder");
     const std::unique_ptr<TForm1> window = openWindow();
     TForm1 &form = *window;
-    const QString warning
-        = QStringLiteral("quoxel: cannot keep the settings in %1; the change is not saved").arg(rememberedPath());
+    const QString reason = qt_error_string(ENOTDIR);
+    const QString warning = QStringLiteral("quoxel: cannot keep the settings in %1 (%2); the change is not saved")
+                                .arg(rememberedPath(), reason);
     QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-    actionOf(form, QStringLiteral("Remember my settings"))->trigger();
+    MessageBoxSeen told = answerMessageBox([&form] {
+        actionOf(form, QStringLiteral("Remember my settings"))->trigger();
+        QCoreApplication::sendPostedEvents();
+    });
+    QVERIFY(told.shown);
+    QCOMPARE(told.text,
+             QStringLiteral("Your settings and score cannot be kept: %1. The game goes on, and tries again "
+                            "at each change.")
+                 .arg(reason));
     QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
-    setLevel(form, 2);
+    told = answerMessageBox([&form] { setLevel(form, 2); });
+    QVERIFY(!told.shown);                                      // said once
     QCOMPARE(control<QScrollBar>(form, "scMind")->value(), 2); // the game goes on
     QVERIFY(QFile::remove(folder));
+    told = answerMessageBox([&form] { setLevel(form, 1); });
+    QVERIFY(told.shown);
+    QCOMPARE(told.text, QStringLiteral("Your settings and score are kept again."));
+    const std::optional<Remembered> kept = loadRemembered();
+    QVERIFY(kept && kept->level == 1);
 }
 
 void TestSettings::eachChangeIsWrittenAtOnce_data()

@@ -962,16 +962,16 @@
         <translation>quoxel: Die Einstellungen in %1 lassen sich nicht lesen; das Spiel beginnt neu</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
-        <translation>quoxel: Die Einstellungen lassen sich nicht in %1 speichern; die Änderung wird nicht gesichert</translation>
-    </message>
-    <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
         <translation>quoxel: Die Einstellungen in %1 sind keine gewöhnliche Datei; das Spiel beginnt neu und lässt sie, wie sie ist</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
         <translation>quoxel: Die Einstellungen in %1 sind größer, als das Spiel sie je schreibt; das Spiel beginnt neu und lässt sie, wie sie sind</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
+        <translation>quoxel: Die Einstellungen lassen sich nicht in %1 speichern (%2); die Änderung wird nicht gesichert</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1073,17 @@
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
         <translation>Tipp: %1. Gegen bestes Spiel ist das Spiel verloren; dieser Zug hält am längsten stand</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Your settings and score cannot be kept: %1. The game goes on, and tries again at each change.</source>
+        <translation>Ihre Einstellungen und Ihr Punktestand lassen sich nicht speichern: %1. Das Spiel geht weiter und versucht es bei jeder Änderung erneut.</translation>
+    </message>
+    <message>
+        <source>Your settings and score are kept again.</source>
+        <translation>Ihre Einstellungen und Ihr Punktestand werden wieder gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -962,16 +962,16 @@
         <translation>quoxel: no se pueden leer los ajustes de %1; el juego empieza de nuevo</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
-        <translation>quoxel: no se pueden guardar los ajustes en %1; el cambio no se ha guardado</translation>
-    </message>
-    <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
         <translation>quoxel: los ajustes de %1 no son un archivo normal; el juego empieza de nuevo y lo deja como está</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
         <translation>quoxel: los ajustes de %1 ocupan más de lo que el juego escribe nunca; el juego empieza de nuevo y los deja como están</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
+        <translation>quoxel: no se pueden guardar los ajustes en %1 (%2); el cambio no se guarda</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1073,17 @@
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
         <translation>Pista: %1. Contra el mejor juego la partida está perdida; esta jugada resiste más tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Your settings and score cannot be kept: %1. The game goes on, and tries again at each change.</source>
+        <translation>No se pueden guardar tus ajustes ni tu puntuación: %1. El juego sigue y lo vuelve a intentar con cada cambio.</translation>
+    </message>
+    <message>
+        <source>Your settings and score are kept again.</source>
+        <translation>Tus ajustes y tu puntuación vuelven a guardarse.</translation>
     </message>
 </context>
 <context>

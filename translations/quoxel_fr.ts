@@ -962,16 +962,16 @@
         <translation>quoxel: impossible de lire les réglages dans %1&#xa0;; le jeu démarre à neuf</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
-        <translation>quoxel: impossible d&apos;enregistrer les réglages dans %1&#xa0;; la modification n&apos;est pas enregistrée</translation>
-    </message>
-    <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
         <translation>quoxel: les réglages dans %1 ne sont pas un fichier ordinaire&#xa0;; le jeu démarre à neuf et le laisse tel quel</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
         <translation>quoxel: les réglages dans %1 sont plus grands que tout ce que le jeu écrit&#xa0;; le jeu démarre à neuf et les laisse tels quels</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
+        <translation>quoxel: impossible d&apos;enregistrer les réglages dans %1 (%2)&#xa0;; la modification n&apos;est pas enregistrée</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1073,17 @@
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
         <translation>Indice&#xa0;: %1. Contre un jeu parfait, la partie est perdue&#xa0;; ce coup résiste le plus longtemps</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Your settings and score cannot be kept: %1. The game goes on, and tries again at each change.</source>
+        <translation>Impossible d&apos;enregistrer vos réglages et votre score&#xa0;: %1. Le jeu continue et réessaie à chaque changement.</translation>
+    </message>
+    <message>
+        <source>Your settings and score are kept again.</source>
+        <translation>Vos réglages et votre score sont de nouveau enregistrés.</translation>
     </message>
 </context>
 <context>

@@ -962,16 +962,16 @@
         <translation>quoxel: impossibile leggere le impostazioni in %1; il gioco parte da zero</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
-        <translation>quoxel: impossibile salvare le impostazioni in %1; la modifica non è stata salvata</translation>
-    </message>
-    <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
         <translation>quoxel: le impostazioni in %1 non sono un file normale; il gioco parte da zero e lo lascia com&apos;è</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
         <translation>quoxel: le impostazioni in %1 sono più grandi di quanto il gioco scriva mai; il gioco parte da zero e le lascia come sono</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
+        <translation>quoxel: impossibile salvare le impostazioni in %1 (%2); la modifica non viene salvata</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1073,17 @@
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
         <translation>Suggerimento: %1. Contro il gioco migliore la partita è persa; questa mossa resiste più a lungo</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Your settings and score cannot be kept: %1. The game goes on, and tries again at each change.</source>
+        <translation>Non è possibile salvare le tue impostazioni e il tuo punteggio: %1. Il gioco continua e riprova a ogni modifica.</translation>
+    </message>
+    <message>
+        <source>Your settings and score are kept again.</source>
+        <translation>Le tue impostazioni e il tuo punteggio vengono di nuovo salvati.</translation>
     </message>
 </context>
 <context>

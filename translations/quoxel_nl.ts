@@ -962,16 +962,16 @@
         <translation>quoxel: kan de instellingen in %1 niet lezen; het spel begint opnieuw</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
-        <translation>quoxel: kan de instellingen niet opslaan in %1; de wijziging is niet bewaard</translation>
-    </message>
-    <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
         <translation>quoxel: de instellingen in %1 zijn geen gewoon bestand; het spel begint opnieuw en laat het zoals het is</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
         <translation>quoxel: de instellingen in %1 zijn groter dan het spel ooit schrijft; het spel begint opnieuw en laat ze zoals ze zijn</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
+        <translation>quoxel: kan de instellingen niet bewaren in %1 (%2); de wijziging wordt niet opgeslagen</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1073,17 @@
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
         <translation>Hint: %1. Tegen de beste tegenzetten is het spel verloren; deze zet houdt het langst stand</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Your settings and score cannot be kept: %1. The game goes on, and tries again at each change.</source>
+        <translation>Je instellingen en score kunnen niet worden bewaard: %1. Het spel gaat door en probeert het bij elke wijziging opnieuw.</translation>
+    </message>
+    <message>
+        <source>Your settings and score are kept again.</source>
+        <translation>Je instellingen en score worden weer bewaard.</translation>
     </message>
 </context>
 <context>

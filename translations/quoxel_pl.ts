@@ -962,16 +962,16 @@
         <translation>quoxel: nie można odczytać ustawień z %1; gra zaczyna się od nowa</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
-        <translation>quoxel: nie można zapisać ustawień w %1; zmiana nie została zapisana</translation>
-    </message>
-    <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
         <translation>quoxel: ustawienia w %1 nie są zwykłym plikiem; gra zaczyna się od nowa i zostawia go bez zmian</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
         <translation>quoxel: ustawienia w %1 są większe, niż gra kiedykolwiek zapisuje; gra zaczyna się od nowa i zostawia je bez zmian</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
+        <translation>quoxel: nie można zachować ustawień w %1 (%2); zmiana nie zostanie zapisana</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1073,17 @@
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
         <translation>Podpowiedź: %1. Przy najlepszej grze przeciwnika gra jest przegrana; ten ruch broni się najdłużej</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Your settings and score cannot be kept: %1. The game goes on, and tries again at each change.</source>
+        <translation>Nie można zachować twoich ustawień i wyników: %1. Gra toczy się dalej i próbuje ponownie przy każdej zmianie.</translation>
+    </message>
+    <message>
+        <source>Your settings and score are kept again.</source>
+        <translation>Twoje ustawienia i wyniki znów są zachowywane.</translation>
     </message>
 </context>
 <context>

@@ -962,16 +962,16 @@
         <translation>quoxel: não é possível ler as configurações em %1; o jogo começa do zero</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
-        <translation>quoxel: não é possível salvar as configurações em %1; a alteração não foi salva</translation>
-    </message>
-    <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
         <translation>quoxel: as configurações em %1 não são um arquivo comum; o jogo começa do zero e o deixa como está</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
         <translation>quoxel: as configurações em %1 são maiores do que o jogo jamais grava; o jogo começa do zero e as deixa como estão</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
+        <translation>quoxel: não é possível guardar as configurações em %1 (%2); a alteração não é salva</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1073,17 @@
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
         <translation>Dica: %1. Contra o melhor jogo a partida está perdida; esta jogada resiste por mais tempo</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Your settings and score cannot be kept: %1. The game goes on, and tries again at each change.</source>
+        <translation>Não é possível guardar suas configurações e seu placar: %1. O jogo continua e tenta de novo a cada alteração.</translation>
+    </message>
+    <message>
+        <source>Your settings and score are kept again.</source>
+        <translation>Suas configurações e seu placar voltam a ser guardados.</translation>
     </message>
 </context>
 <context>

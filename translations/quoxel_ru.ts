@@ -962,16 +962,16 @@
         <translation>quoxel: не удаётся прочитать настройки из %1; игра начинается заново</translation>
     </message>
     <message>
-        <source>quoxel: cannot keep the settings in %1; the change is not saved</source>
-        <translation>quoxel: не удаётся сохранить настройки в %1; изменение не сохранено</translation>
-    </message>
-    <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
         <translation>quoxel: настройки в %1 — не обычный файл; игра начинается заново и оставляет его как есть</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
         <translation>quoxel: настройки в %1 больше, чем игра когда-либо записывает; игра начинается заново и оставляет их как есть</translation>
+    </message>
+    <message>
+        <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
+        <translation>quoxel: не удаётся сохранить настройки в %1 (%2); изменение не сохранено</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1073,17 @@
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
         <translation>Подсказка: %1. При точной игре соперника игра проиграна; этот ход продержится дольше всего</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Your settings and score cannot be kept: %1. The game goes on, and tries again at each change.</source>
+        <translation>Ваши настройки и счёт не удаётся сохранить: %1. Игра продолжается и пробует снова при каждом изменении.</translation>
+    </message>
+    <message>
+        <source>Your settings and score are kept again.</source>
+        <translation>Ваши настройки и счёт снова сохраняются.</translation>
     </message>
 </context>
 <context>

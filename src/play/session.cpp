@@ -325,10 +325,17 @@ void Session::setRemember(bool on)
         forgetRemembered();
 }
 
+// A failed save leaves the game as it is; the next change tries again.
 void Session::keep()
 {
-    if (remember)
-        saveRemembered(remembered());
+    if (!remember)
+        return;
+    const std::optional<QString> failed = saveRemembered(remembered());
+    if (failed && !keepingFails)
+        emit keepingFailed(*failed);
+    else if (!failed && keepingFails)
+        emit keepingWorksAgain();
+    keepingFails = failed.has_value();
 }
 
 Remembered Session::remembered() const

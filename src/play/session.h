@@ -110,6 +110,10 @@ signals:
     void gameStarted();
     // The mode or the level changed.
     void optionsChanged();
+    // "Remember my settings" could not write them, for `reason` (the system's words); and, after
+    // that, could again. Each said on the change from one to the other.
+    void keepingFailed(const QString &reason);
+    void keepingWorksAgain();
     // A text a person must read and close before the game goes on: an occupied cell, a click after
     // the end, a new game after "CPU starts". The handler that emitted it waits for that.
     void message(const QString &text);
@@ -135,6 +139,7 @@ private:
     std::optional<Remembered> keptAtStart;
     Remembered options; // the menu's options; the others are the controls'
     bool remember = false;
+    bool keepingFails = false; // the last save did not go through
 
     // Enough for the last few games; a long session keeps no more than that.
     static constexpr std::size_t undoLimit = 100;

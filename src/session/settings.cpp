@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 namespace {
 
@@ -51,9 +54,11 @@ class SettingsTexts
 };
 
 // `pattern` with the settings file's path as %1.
-void warn(const QString &pattern)
+// One line on stderr: `pattern` with the file's path for %1 and `reason`, if any, for %2.
+void warn(const QString &pattern, const QString &reason = {})
 {
-    qWarning("%s", qPrintable(pattern.arg(QDir::toNativeSeparators(rememberedPath()))));
+    const QString path = QDir::toNativeSeparators(rememberedPath());
+    qWarning("%s", qPrintable(reason.isEmpty() ? pattern.arg(path) : pattern.arg(path, reason)));
 }
 
 } // namespace
@@ -123,34 +128,43 @@ std::optional<Remembered> loadRemembered()
     return remembered;
 }
 
-bool saveRemembered(const Remembered &remembered)
+std::optional<QString> saveRemembered(const Remembered &remembered)
 {
     const QString path = rememberedPath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        warn(SettingsTexts::tr("quoxel: cannot keep the settings in %1; the change is not saved"));
-        return false;
-    }
-    QSettings file(path, QSettings::IniFormat);
-    file.clear();
-    file.setValue(QStringLiteral("version"), formatVersion);
-    file.setValue(QStringLiteral("game/twoPeople"), remembered.twoPeople);
-    file.setValue(QStringLiteral("game/level"), remembered.level);
-    file.setValue(QStringLiteral("game/computerStarts"), remembered.computerStarts);
-    file.setValue(QStringLiteral("options/showLastMove"), remembered.showLastMove);
-    file.setValue(QStringLiteral("options/pauseReply"), remembered.pauseReply);
-    file.setValue(QStringLiteral("options/neverLose"), remembered.neverLose);
-    file.setValue(QStringLiteral("options/showLogLines"), remembered.showLogLines);
+    const auto failed = [](const QString &reason) {
+        warn(SettingsTexts::tr("quoxel: cannot keep the settings in %1 (%2); the change is not saved"), reason);
+        return reason;
+    };
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (folder.exists() && !folder.isDir())
+        return failed(qt_error_string(ENOTDIR));
+    if (!QDir().mkpath(folder.absoluteFilePath()))
+        return failed(qt_error_string()); // what the last folder it tried to make was told
+    // Written as the toolkit writes its settings files, in one piece that replaces the old file
+    // only once all of it is on the disk: a full disk or a lost power leaves the last good file.
+    QByteArray text = QByteArrayLiteral("[General]\nversion=") + QByteArray::number(formatVersion) + "\n\n[game]\n";
+    const auto line = [&text](const char *key, const QByteArray &value) { text += key + ('=' + value) + '\n'; };
+    const auto tick = [](bool on) { return on ? QByteArrayLiteral("true") : QByteArrayLiteral("false"); };
+    line("computerStarts", tick(remembered.computerStarts));
+    line("level", QByteArray::number(remembered.level));
+    line("twoPeople", tick(remembered.twoPeople));
+    text += "\n[options]\n";
+    line("neverLose", tick(remembered.neverLose));
+    line("pauseReply", tick(remembered.pauseReply));
+    line("showLastMove", tick(remembered.showLastMove));
+    line("showLogLines", tick(remembered.showLogLines));
+    text += "\n[score]\n";
     for (int row = 0; row < Score::rows; ++row) {
         Tally tally = remembered.score.at(std::size_t(row));
-        for (int result = 0; result < 3; ++result)
-            file.setValue(rowKey(row, result), countOf(tally, GameEnd::Result(result)));
+        for (int result = 0; result < 3; ++result) {
+            const QByteArray key = rowKey(row, result).mid(QStringLiteral("score/").size()).toUtf8().replace('/', '\\');
+            line(key.constData(), QByteArray::number(countOf(tally, GameEnd::Result(result))));
+        }
     }
-    file.sync();
-    if (file.status() != QSettings::NoError) {
-        warn(SettingsTexts::tr("quoxel: cannot keep the settings in %1; the change is not saved"));
-        return false;
-    }
-    return true;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return failed(file.errorString());
+    return std::nullopt;
 }
 
 void forgetRemembered()

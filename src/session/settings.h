@@ -30,7 +30,8 @@ QString rememberedPath();
 // What the file holds; none when there is no file, or when it cannot be read, which a one-line
 // warning says (the file is left as it is).
 std::optional<Remembered> loadRemembered();
-// Writes `remembered` to the file, making its folder; false, with a warning, when it cannot.
-bool saveRemembered(const Remembered &remembered);
+// Writes `remembered` to the file, making its folder; when it cannot, the system's reason, also
+// said in a warning, and the file is as it was.
+std::optional<QString> saveRemembered(const Remembered &remembered);
 // Removes the file, and its folder where nothing else is in it: the next run starts as new.
 void forgetRemembered();
