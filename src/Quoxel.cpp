@@ -69,7 +69,7 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext &context, const
         std::_Exit(*status);
     }
     if (type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(noWindowLine(startup.arguments, *startup.words)));
+        std::fprintf(stderr, "%s\n", inLocaleEncoding(noWindowLine(startup.arguments, *startup.words)).constData());
     passOnHeldMessages();
     startup.toolkitHandler(type, context, message);
     if (type == QtFatalMsg) {

@@ -8,9 +8,38 @@
 #include <QCoreApplication>
 #include <QtCore/private/qcoreapplication_p.h>
 
+#include <QStringEncoder>
+
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <langinfo.h>
+
+QByteArray inLocaleEncoding(const QString &text)
+{
+    static const QByteArray codeset = [] {
+        std::setlocale(LC_CTYPE, ""); // as the toolkit sets it, whether or not it has yet
+        return QByteArray(nl_langinfo(CODESET));
+    }();
+    if (codeset.isEmpty() || codeset == "UTF-8")
+        return text.toUtf8();
+    QStringEncoder encoder(codeset.constData());
+    if (!encoder.isValid())
+        return text.toUtf8();
+    QString plain = text;
+    for (const auto &[fancy, simple] :
+         {std::pair{u'\u201E', u'"'}, std::pair{u'\u201C', u'"'}, std::pair{u'\u201D', u'"'},
+          std::pair{u'\u00AB', u'"'}, std::pair{u'\u00BB', u'"'}, std::pair{u'\u2018', u'\''},
+          std::pair{u'\u2019', u'\''}, std::pair{u'\u201A', u'\''}, std::pair{u'\u2013', u'-'},
+          std::pair{u'\u2014', u'-'}, std::pair{u'\u00A0', u' '}, std::pair{u'\u202F', u' '}}) {
+        const QByteArray encoded = encoder.encode(QString(QChar(fancy)));
+        if (encoder.hasError() || encoded == "?")
+            plain.replace(QChar(fancy), QChar(simple));
+        encoder.resetState();
+    }
+    return encoder.encode(plain);
+}
 
 namespace {
 
@@ -98,11 +127,11 @@ std::optional<int> answerCommandLine(const QStringList &arguments, bool x11, con
                                             .arg(parser.positionalArguments().constFirst());
         const QString line
             = said(words, QT_TRANSLATE_NOOP("CommandLine", "quoxel: %1 Try 'quoxel --help'.")).arg(error);
-        std::fprintf(stderr, "%s\n", qPrintable(line));
+        std::fprintf(stderr, "%s\n", inLocaleEncoding(line).constData());
         return 2;
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        std::fputs(inLocaleEncoding(parser.helpText()).constData(), stdout);
         return 0;
     }
     if (parser.isSet(version)) {
@@ -171,7 +200,7 @@ void setAsideUnworkableScaleSettings(const Translations &words)
     };
     const auto setAside = [&words](const char *name, const char *why) {
         const QString line = said(words, why).arg(QLatin1StringView(name), qEnvironmentVariable(name));
-        std::fprintf(stderr, "%s\n", qPrintable(line));
+        std::fprintf(stderr, "%s\n", inLocaleEncoding(line).constData());
         qunsetenv(name);
     };
 

@@ -7,6 +7,11 @@
 
 class Translations;
 
+// `text` in the encoding of the locale the program runs in, as a terminal set to it shows it: the
+// toolkit writes UTF-8 whatever the locale. Quotation marks and dashes an 8-bit encoding lacks
+// become their plain forms, anything else it lacks "?".
+QByteArray inLocaleEncoding(const QString &text);
+
 // What the program is started with, as the toolkit reads it.
 QStringList argumentsOf(int argc, char *argv[]);
 
