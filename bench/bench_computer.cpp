@@ -5,6 +5,11 @@
 #include "medians.h"
 
 #include <QCoreApplication>
+#include <QSet>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -45,6 +50,72 @@ void computerMove(benchmark::State &state, int level, const QString &board)
     state.counters["log lines"] = double(lines);
 }
 
+// Every position a game can reach with the computer to move, as a board for setBoard: the
+// computer's marks in lower case. X moves first; the computer plays either mark.
+QStringList reachablePositions()
+{
+    QStringList found;
+    QSet<QString> seen;
+    QList<QString> open{QStringLiteral(".........")};
+    while (!open.isEmpty()) {
+        const QString board = open.takeLast();
+        Solver::Board marks;
+        for (qsizetype i = 0; i < 9; ++i)
+            marks.cells.at(std::size_t(i)) = board[i] == u'X' ? Solver::Mark::X
+                : board[i] == u'O'                            ? Solver::Mark::O
+                                                              : Solver::Mark::None;
+        if (Solver::isDecided(marks))
+            continue;
+        const QChar toMove = board.count(u'.') % 2 == 1 ? u'X' : u'O';
+        QString computers = board;
+        for (QChar &c : computers) {
+            if (c == toMove)
+                c = c.toLower();
+        }
+        found << computers;
+        for (qsizetype i = 0; i < 9; ++i) {
+            if (board[i] != u'.')
+                continue;
+            QString next = board;
+            next[i] = toMove;
+            if (!seen.contains(next)) {
+                seen.insert(next);
+                open << next;
+            }
+        }
+    }
+    return found;
+}
+
+// The median of `rounds` timings of `batch` moves on `board`, each put back as computerMove does.
+double medianMove(int level, const QString &board, int rounds, int batch)
+{
+    Game game;
+    setBoard(game, board);
+    BuildField(game);
+    game.scMind.setPosition(level);
+    game.lblCurrent.setCaption(board.count(u'.') % 2 == 1 ? QStringLiteral("X") : QStringLiteral("O"));
+    game.memAI.clear();
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < batch; ++i) {
+            ComputerMove(game);
+            for (std::size_t cell = 0; cell < 9; ++cell) {
+                if (board[qsizetype(cell)] == u'.')
+                    game.CellButtons.cells[cell]->setCaption({});
+                game.CellButtons.cells[cell]->setFontColour(Colour::clBlack);
+            }
+            game.lblStatus.setCaption({});
+            game.memAI.clear();
+        }
+        times.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count()
+                        / batch);
+    }
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
 std::string nameOf(int level, const Position &position)
 {
     return "ComputerMove/level " + std::to_string(level) + "/" + position.name;
@@ -82,6 +153,26 @@ int main(int argc, char **argv)
         std::printf("\n");
     }
     std::printf("slowest median: %.2f us: %s\n", worst / 1000, verdict(worst > 0 && worst <= 2000));
+
+    // The same over every position the computer can be asked to move in.
+    const QStringList reachable = reachablePositions();
+    double slowest = 0;
+    QString slowestBoard;
+    int slowestLevel = 0;
+    for (int level = 0; level <= 3; ++level) {
+        for (const QString &board : reachable) {
+            const double ns = medianMove(level, board, 9, 20);
+            if (ns > slowest) {
+                slowest = ns;
+                slowestBoard = board;
+                slowestLevel = level;
+            }
+        }
+    }
+    std::printf("\nComputerMove over every reachable position with the computer to move (%lld positions, four "
+                "levels), median of 9 rounds of 20 moves each: slowest %.2f us, level %d on %s: %s\n",
+                qint64(reachable.size()), slowest / 1000, slowestLevel, qPrintable(slowestBoard),
+                verdict(slowest > 0 && slowest <= 2000));
     benchmark::Shutdown();
     return 0;
 }
