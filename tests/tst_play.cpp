@@ -5,6 +5,7 @@
 #include "boards.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,9 @@ private slots:
     // "Never lose": over every game a person can play from both starts, whichever best cell the
     // computer takes each time, it never loses; its games count in a row of their own.
     void neverLoseNeverLoses();
+    // Two copies playing at once from one kept score: the file ends with the kept games and every
+    // game of both, none lost and none counted twice.
+    void twoCopiesKeepOneScore();
     void neverLoseLogsItsPlayAndCountsApart();
 
 private:
@@ -315,6 +319,35 @@ void TestPlay::neverLoseLogsItsPlayAndCountsApart()
     session.setNeverLose(false); // off, the level's chain plays again
     run(session, QStringLiteral("new 22"));
     QCOMPARE(session.account().plies().last().decision->strategy, Strategy::LowLevelChoice);
+}
+
+void TestPlay::twoCopiesKeepOneScore()
+{
+    Remembered kept;
+    kept.score.at(3) = {2, 2, 2};
+    kept.level = 2;
+    QVERIFY(!saveRemembered(kept));
+    QList<QProcess *> copies;
+    for (const char *seed : {"1", "2"}) {
+        auto *copy = new QProcess(this);
+        copy->start(QStringLiteral(QUOXEL_PLAY_GAMES), {QStringLiteral("1000"), QString::fromLatin1(seed)});
+        copies << copy;
+    }
+    int played = 0;
+    for (QProcess *copy : copies) {
+        QVERIFY(copy->waitForFinished(120'000));
+        QCOMPARE(copy->exitCode(), 0);
+        played += copy->readAllStandardOutput().trimmed().toInt();
+    }
+    QCOMPARE(played, 2000);
+    const std::optional<Remembered> now = loadRemembered();
+    QVERIFY(now);
+    int games = 0;
+    for (const Tally &tally : now->score)
+        games += tally.wins + tally.draws + tally.losses;
+    QCOMPARE(games, 6 + played);
+    QCOMPARE(now->level, 2); // neither copy changed it
+    QVERIFY(QFile::remove(rememberedPath()));
 }
 
 QTEST_GUILESS_MAIN(TestPlay)

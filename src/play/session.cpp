@@ -6,6 +6,8 @@
 #include "computer/computer.h"
 #include "solver/solver.h"
 
+#include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -17,6 +19,7 @@ Session::Session(QObject *parent) : QObject(parent), keptAtStart(loadRemembered(
         game.scMind.setPosition(keptAtStart->level);
         game.chckHumanStarts.setChecked(keptAtStart->computerStarts);
         options = *keptAtStart;
+        saved = *keptAtStart;
         for (int row = 0; row < Score::rows; ++row)
             tally.setRow(row, keptAtStart->score.at(std::size_t(row)));
         remember = true;
@@ -319,23 +322,72 @@ void Session::setShowLastMove(bool on)
 void Session::setRemember(bool on)
 {
     remember = on;
-    if (on)
+    if (on) {
+        // What this copy has: all its options, and all its games as its own.
+        saved = Remembered{};
+        everythingChanged = true;
         keep();
-    else
+    } else {
         forgetRemembered();
+    }
 }
 
-// A failed save leaves the game as it is; the next change tries again.
+// The file as another copy may have left it, with this copy's changes since its last save: each
+// option this copy changed, and the games it counted or took back, added to those there.
+Remembered Session::merged(const Remembered &onDisk, const Remembered &now) const
+{
+    Remembered result = onDisk;
+    const auto take = [this](auto &into, const auto &mine, const auto &before) {
+        if (everythingChanged || mine != before)
+            into = mine;
+    };
+    take(result.twoPeople, now.twoPeople, saved.twoPeople);
+    take(result.level, now.level, saved.level);
+    take(result.computerStarts, now.computerStarts, saved.computerStarts);
+    take(result.showLastMove, now.showLastMove, saved.showLastMove);
+    take(result.pauseReply, now.pauseReply, saved.pauseReply);
+    take(result.neverLose, now.neverLose, saved.neverLose);
+    take(result.showLogLines, now.showLogLines, saved.showLogLines);
+    for (std::size_t row = 0; row < result.score.size(); ++row) {
+        for (const GameEnd::Result kind : {GameEnd::Win, GameEnd::Draw, GameEnd::Loss}) {
+            Tally mine = now.score.at(row);
+            Tally before = saved.score.at(row);
+            int &games = countOf(result.score.at(row), kind);
+            games = std::max(0, games + countOf(mine, kind) - countOf(before, kind));
+        }
+    }
+    return result;
+}
+
+// Every change is saved at once, the end of each game with it, so that a copy ended by force loses
+// at most the game in play. Two copies at once each add their own to what the file holds, under
+// a lock: no game of either is lost or counted twice, and each option is the last change of
+// whichever copy made it. A failed save leaves the game as it is; the next change tries again.
 void Session::keep()
 {
-    if (!remember)
+    if (!remember || merging)
         return;
-    const std::optional<QString> failed = saveRemembered(remembered());
+    QLockFile lock(rememberedPath() + QStringLiteral(".lock"));
+    lock.tryLock(2000); // a copy that holds it longer is stuck: the save goes on without it
+    const std::optional<Remembered> onDisk = QFileInfo::exists(rememberedPath()) ? loadRemembered() : std::nullopt;
+    const Remembered next = merged(onDisk.value_or(saved), remembered());
+    const std::optional<QString> failed = saveRemembered(next);
     if (failed && !keepingFails)
         emit keepingFailed(*failed);
     else if (!failed && keepingFails)
         emit keepingWorksAgain();
     keepingFails = failed.has_value();
+    if (failed)
+        return;
+    saved = next;
+    everythingChanged = false;
+    // This copy's score shows the games of every copy.
+    merging = true;
+    for (int row = 0; row < Score::rows; ++row) {
+        if (tally.row(row) != next.score.at(std::size_t(row)))
+            tally.setRow(row, next.score.at(std::size_t(row)));
+    }
+    merging = false;
 }
 
 Remembered Session::remembered() const

@@ -140,6 +140,12 @@ private:
     Remembered options; // the menu's options; the others are the controls'
     bool remember = false;
     bool keepingFails = false; // the last save did not go through
+    // What this copy last read from the file or wrote there: another copy of the game may have
+    // written since, and a save adds only this copy's own changes to what the file holds then.
+    Remembered saved;
+    bool everythingChanged = false; // "Remember my settings" just ticked: all of this copy's options
+    bool merging = false;           // the score being set to what the file holds with this copy's games
+    Remembered merged(const Remembered &onDisk, const Remembered &now) const;
 
     // Enough for the last few games; a long session keeps no more than that.
     static constexpr std::size_t undoLimit = 100;

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -28,9 +28,42 @@ QString rowKey(int row, int result)
 
 // A value as it must be, or none: a boolean written as the toolkit writes one, a whole number in
 // its range.
-std::optional<bool> flag(const QSettings &file, const QString &key)
+// The keys of a settings file as the toolkit names them ("game/level", "score/level0/wins") and
+// their values.
+using Values = QHash<QString, QString>;
+
+// The file read as the toolkit writes its INI files: "[section]" lines, and "key=value" lines under
+// them, "\\" between the parts of a key. Read here rather than through QSettings, whose cache of a
+// file it did not write itself can miss a change made within the same tick of the clock.
+std::optional<Values> readValues(const QString &path)
 {
-    const QString text = file.value(key).toString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    Values values;
+    QString section;
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        if (line.startsWith('[') && line.endsWith(']')) {
+            section = QString::fromUtf8(line.mid(1, line.size() - 2));
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0)
+            return std::nullopt; // not a settings file
+        QString key = QString::fromUtf8(line.left(equals).trimmed()).replace(u'\\', u'/');
+        if (!section.isEmpty() && section != u"General")
+            key = section + u'/' + key;
+        values.insert(key, QString::fromUtf8(line.mid(equals + 1).trimmed()));
+    }
+    return values;
+}
+
+std::optional<bool> flag(const Values &file, const QString &key)
+{
+    const QString text = file.value(key);
     if (text == u"true")
         return true;
     if (text == u"false")
@@ -38,10 +71,10 @@ std::optional<bool> flag(const QSettings &file, const QString &key)
     return std::nullopt;
 }
 
-std::optional<int> number(const QSettings &file, const QString &key, int least, int most)
+std::optional<int> number(const Values &file, const QString &key, int least, int most)
 {
     bool ok = false;
-    const int value = file.value(key).toString().toInt(&ok);
+    const int value = file.value(key).toInt(&ok);
     if (!ok || value < least || value > most)
         return std::nullopt;
     return value;
@@ -88,12 +121,13 @@ std::optional<Remembered> loadRemembered()
                                "as new and leaves them as they are"));
         return std::nullopt;
     }
-    const QSettings file(path, QSettings::IniFormat);
+    const std::optional<Values> read = readValues(path);
+    const Values file = read.value_or(Values{});
     const auto damaged = [] {
         warn(SettingsTexts::tr("quoxel: cannot read the settings in %1; the game starts as new"));
         return std::nullopt;
     };
-    if (file.status() != QSettings::NoError || number(file, QStringLiteral("version"), 1, 1) != formatVersion)
+    if (!read || number(file, QStringLiteral("version"), 1, 1) != formatVersion)
         return damaged();
     Remembered remembered;
     const std::optional<bool> twoPeople = flag(file, QStringLiteral("game/twoPeople"));

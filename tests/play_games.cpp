@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// A copy of the game beside another: plays GAMES games against the computer with "Remember my
+// settings" on, each cell chosen by a generator seeded with SEED, and prints how many it ended.
+// Usage: play_games GAMES SEED
+#include "play/session.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc != 3)
+        return 2;
+    const int games = std::atoi(argv[1]);
+    QRandomGenerator random(quint32(std::atoi(argv[2])));
+    Session session;
+    if (!session.remembers())
+        session.setRemember(true);
+    session.start();
+    int ended = 0;
+    while (ended < games) {
+        const Solver::Board board = session.account().board();
+        QList<Cell> free;
+        for (Cell cell : allCells) {
+            if (board(cell) == Solver::Mark::None)
+                free << cell;
+        }
+        session.move(free.at(qsizetype(random.bounded(int(free.size())))));
+        if (session.account().decided()) {
+            ++ended;
+            session.newGameStep();
+        }
+    }
+    std::printf("%d\n", ended);
+    return 0;
+}
