@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -42,6 +43,10 @@ private slots:
     void aFileOfRandomBytesStartsTheProgramAsDesigned();
     // A FIFO, a folder or an oversized file where the settings should be: read from no further
     // than its kind and size, it starts the game as designed at once, with one true line.
+    // On a full disk or a read-only folder (tests/check-unwritable makes them): the player is told
+    // once, with the system's reason, the game goes on, and once saving works again no game of
+    // the meantime is lost.
+    void anUnwritableFolderIsSaidAndNoGameLost();
     void onlyARegularFileOfItsSizeIsRead_data();
     void onlyARegularFileOfItsSizeIsRead();
 
@@ -382,6 +387,44 @@ void TestSettings::aFileOfRandomBytesStartsTheProgramAsDesigned()
     const QStringList ours = said.filter(QStringLiteral("quoxel:"));
     QCOMPARE(ours.size(), 1);
     QVERIFY2(ours.first().contains(u"cannot read the settings in"), qPrintable(ours.first()));
+}
+
+void TestSettings::anUnwritableFolderIsSaidAndNoGameLost()
+{
+    const QString mode = qEnvironmentVariable("QUOXEL_UNWRITABLE");
+    if (mode.isEmpty())
+        QSKIP("needs a full disk or a read-only folder: tests/check-unwritable runs it on each");
+    const QString folder = qEnvironmentVariable("QUOXEL_UNWRITABLE_FOLDER");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    const QString reason = mode == u"full" ? qt_error_string(ENOSPC) : qt_error_string(EROFS);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^quoxel: cannot keep the settings in ")));
+    const std::unique_ptr<TForm1> window = openWindow();
+    TForm1 &form = *window;
+    MessageBoxSeen told = answerMessageBox([&form] {
+        actionOf(form, QStringLiteral("Remember my settings"))->trigger();
+        QCoreApplication::sendPostedEvents();
+    });
+    QVERIFY(told.shown);
+    QVERIFY2(told.text.contains(reason), qPrintable(told.text));
+    // Two games lost to the computer at level 3, each end a save that fails, said no more.
+    for (int game = 0; game < 2; ++game) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^quoxel: cannot keep the settings in ")));
+        told = answerMessageBox([&form] { clickCells(form, {{1, 2}, {3, 3}, {3, 2}}); });
+        QVERIFY(!told.shown);
+        QCOMPARE(statusShown(form), QStringLiteral("O has won"));
+        click(control(form, "btnReset"));
+    }
+    QCOMPARE(form.sessionScore().row(3), (Tally{0, 0, 2})); // the game goes on
+    if (mode != u"full")
+        return; // a read-only folder stays so here; the full disk is given room
+    QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
+    told = answerMessageBox([&form] { setLevel(form, 2); });
+    QVERIFY(told.shown);
+    QCOMPARE(told.text, QStringLiteral("Your settings and score are kept again."));
+    const std::optional<Remembered> kept = loadRemembered();
+    QVERIFY(kept);
+    QCOMPARE(kept->score.at(3), (Tally{0, 0, 2})); // no game of the meantime lost
+    QCOMPARE(kept->level, 2);
 }
 
 void TestSettings::onlyARegularFileOfItsSizeIsRead_data()
