@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -327,6 +328,7 @@ void TestPlay::twoCopiesKeepOneScore()
     kept.score.at(3) = {2, 2, 2};
     kept.level = 2;
     QVERIFY(!saveRemembered(kept));
+    const auto forget = qScopeGuard([] { QFile::remove(rememberedPath()); }); // whatever the outcome
     QList<QProcess *> copies;
     for (const char *seed : {"1", "2"}) {
         auto *copy = new QProcess(this);
@@ -347,7 +349,6 @@ void TestPlay::twoCopiesKeepOneScore()
         games += tally.wins + tally.draws + tally.losses;
     QCOMPARE(games, 6 + played);
     QCOMPARE(now->level, 2); // neither copy changed it
-    QVERIFY(QFile::remove(rememberedPath()));
 }
 
 QTEST_GUILESS_MAIN(TestPlay)

@@ -6,6 +6,7 @@
 #include "computer/computer.h"
 #include "solver/solver.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
@@ -367,8 +368,12 @@ void Session::keep()
 {
     if (!remember || merging)
         return;
+    QDir().mkpath(QFileInfo(rememberedPath()).absolutePath()); // for the lock; a failure is the save's to say
     QLockFile lock(rememberedPath() + QStringLiteral(".lock"));
-    lock.tryLock(2000); // a copy that holds it longer is stuck: the save goes on without it
+    // Held by another copy past all reason: this copy's changes go with its next save. A lock that
+    // cannot be made at all (a read-only folder) leaves the save to find out and say why.
+    if (!lock.tryLock(10'000) && lock.error() == QLockFile::LockFailedError)
+        return;
     const std::optional<Remembered> onDisk = QFileInfo::exists(rememberedPath()) ? loadRemembered() : std::nullopt;
     const Remembered next = merged(onDisk.value_or(saved), remembered());
     const std::optional<QString> failed = saveRemembered(next);
