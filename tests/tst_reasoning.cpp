@@ -290,6 +290,28 @@ QStringList itemsOf(const QWidget *window)
 
 } // namespace
 
+namespace {
+
+// One step of a script: "undo" and "redo" by their keys in the reasoning window, "new" (Reset),
+// "people" and "computer" (the mode), or a cell ("12") clicked, its message box answered.
+void takeStep(TForm1 &form, QWidget *window, const QString &step)
+{
+    if (step == u"undo")
+        press(window, QKeySequence::Undo);
+    else if (step == u"redo")
+        press(window, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    else if (step == u"new")
+        click(control(form, "btnReset"));
+    else if (step == u"people")
+        click(control(form, "rdHVsH"));
+    else if (step == u"computer")
+        click(control(form, "rdHVSC"));
+    else
+        (void)answerMessageBox([&] { click(cellAt(form, step.at(0).digitValue(), step.at(1).digitValue())); });
+}
+
+} // namespace
+
 void TestReasoning::anUpdatedListIsTheListMadeAfresh()
 {
     QWidget *window = openReasoning();
@@ -297,18 +319,7 @@ void TestReasoning::anUpdatedListIsTheListMadeAfresh()
     const QStringList script{"12",   "32",     "31",   "undo", "undo",     "redo", "redo", "11",  "new", "undo",
                              "undo", "people", "undo", "33",   "computer", "21",   "redo", "new", "22"};
     for (const QString &step : script) {
-        if (step == u"undo")
-            press(window, QKeySequence::Undo);
-        else if (step == u"redo")
-            press(window, QKeySequence(Qt::CTRL | Qt::Key_Y));
-        else if (step == u"new")
-            click(control(*form, "btnReset"));
-        else if (step == u"people")
-            click(control(*form, "rdHVsH"));
-        else if (step == u"computer")
-            click(control(*form, "rdHVSC"));
-        else
-            (void)answerMessageBox([&] { click(cellAt(*form, step.at(0).digitValue(), step.at(1).digitValue())); });
+        takeStep(*form, window, step);
         ReasoningWindow fresh(form->session(), nullptr);
         fresh.show();
         QCOMPARE(itemsOf(window), itemsOf(&fresh));
@@ -341,18 +352,7 @@ void TestReasoning::anUpdatedListPaintsAsTheListMadeAfresh()
     int changes = 0;
     QImage before = paintedList(window);
     for (const QString &step : script) {
-        if (step == u"undo")
-            press(window, QKeySequence::Undo);
-        else if (step == u"redo")
-            press(window, QKeySequence(Qt::CTRL | Qt::Key_Y));
-        else if (step == u"new")
-            click(control(*form, "btnReset"));
-        else if (step == u"people")
-            click(control(*form, "rdHVsH"));
-        else if (step == u"computer")
-            click(control(*form, "rdHVSC"));
-        else
-            (void)answerMessageBox([&] { click(cellAt(*form, step.at(0).digitValue(), step.at(1).digitValue())); });
+        takeStep(*form, window, step);
         ReasoningWindow fresh(form->session(), nullptr);
         fresh.resize(window->size());
         fresh.show();
