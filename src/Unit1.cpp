@@ -106,6 +106,13 @@ void TForm1::connectMenu()
     });
 
     const Account &account = play->account();
+    // An option ticked or unticked by a person is confirmed: the menu closes at once, and the
+    // focus it hands back is all a screen reader would say.
+    for (QAction *option :
+         {windowActions.showLastMove, windowActions.pauseReply, windowActions.neverLose, windowActions.remember}) {
+        connect(option, &QAction::triggered, announcer,
+                [this, option](bool on) { announcer->say(Spoken::option(option->text(), on)); });
+    }
     connect(windowActions.readBoard, &QAction::triggered, this,
             [this, &account] { sayOverTheBoard(Spoken::board(account.board(), account.next(), account.ending())); });
     connect(windowActions.hint, &QAction::triggered, this, &TForm1::showHint);
@@ -117,7 +124,8 @@ void TForm1::connectMenu()
     connect(&play->game.scMind, &ScrollBar::positionChanged, announcer,
             [this](int level) { announcer->say(Spoken::level(level)); });
     connect(windowActions.reasoning, &QAction::triggered, this, &TForm1::showReasoning);
-    connect(windowActions.score, &QAction::triggered, this, [this] { showScore(this, play->score()); });
+    connect(windowActions.score, &QAction::triggered, this,
+            [this] { showScore(this, play->score(), [this](const QString &text) { announcer->say(text); }); });
 }
 
 // The focus goes to the hinted cell, which is ringed until the next step, and the hint is said and
@@ -151,7 +159,7 @@ void TForm1::sayOverTheBoard(const QString &text)
 // A right-click anywhere but in the log box (which has its menu of its own), or the Menu key.
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
 {
-    showMenu(this, windowActions, event->globalPos());
+    showMenu(this, windowActions, event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
 }
 
 // A reply the pause holds back waits while a modal window (a message, How to play, the keys, the

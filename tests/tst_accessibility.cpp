@@ -100,6 +100,7 @@ void recordUpdate(QAccessibleEvent *event)
         : event->type() == QAccessible::TextUpdated              ? "text updated"
         : event->type() == QAccessible::DescriptionChanged       ? "description"
         : event->type() == QAccessible::ObjectShow               ? "shown"
+        : event->type() == QAccessible::ValueChanged             ? "value"
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         : event->type() == QAccessible::Announcement ? "announcement"
 #endif
@@ -181,12 +182,12 @@ void TestAccessibility::everyFocusableControlIsNamed()
     const QList<QWidget *> widgets = form->findChildren<QWidget *>();
     int focusable = 0;
     for (QWidget *widget : widgets) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->objectName().isEmpty())
+        if (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty())
             continue;
         ++focusable;
         QVERIFY2(!accessible(widget, QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
     }
-    QCOMPARE(focusable, 15); // the log, four options, Reset and nine cells
+    QCOMPARE(focusable, 15); // the log, four options (the unticked mode by a click), Reset and nine cells
 }
 
 void TestAccessibility::cellNamesFollowTheMarks()
@@ -408,7 +409,9 @@ void TestAccessibility::levelIsReadWithItsMeaning()
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control(*form, "scMind"));
     QVERIFY(face->valueInterface());
     QCOMPARE(face->valueInterface()->currentValue().toInt(), level);
+    // Said once: the announcement, without the bare number a change of value would add before it.
     QCOMPARE(spoken, QStringList{name});
+    QVERIFY(!announced.contains(QStringLiteral("scMind value")));
     QCOMPARE(control(*form, "scMind")->toolTip(), name);
     face->valueInterface()->setCurrentValue(level == 3 ? 2 : 3); // as a screen reader sets a value
     QCOMPARE(form->state().scMind.position(), level == 3 ? 2 : 3);
@@ -520,7 +523,7 @@ void TestAccessibility::menuItemsSayTheirKeys_data()
         {"Computer's reasoning", ";;<Control>l", "Ctrl+L"},
         {"Show the computer's last move", "", ""},
         {"Pause before the computer replies", "", ""},
-        {"Score", "", ""},
+        {"Score", ";;s", "S"},
         {"Remember my settings", "", ""},
         {"How to play", ";;F1", "F1"},
         {"Keyboard shortcuts", ";;<Control>question", "Ctrl+?"},
@@ -558,10 +561,13 @@ void TestAccessibility::menuItemsSayTheirKeys()
                     QFAIL("no such item in the menu");
                 faces << face;
                 QVERIFY(face->isValid());
-                QCOMPARE(face->role(), QAccessible::MenuItem);
                 QCOMPARE(list->indexOfChild(face), menu->actions().indexOf(face->object()));
                 auto *action = qobject_cast<QAction *>(face->object());
                 QVERIFY(action);
+                // An option is one that can be ticked, so that a screen reader says "not checked" too.
+                const bool option = action->isCheckable() && QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+                QCOMPARE(face->role(), option ? QAccessible::CheckBox : QAccessible::MenuItem);
+                QCOMPARE(face->state().checkable, action->isCheckable());
                 QCOMPARE(action->shortcut().toString(), drawn);
                 QVERIFY(!face->state().invisible);
                 QVERIFY(!face->state().disabled);
@@ -632,7 +638,7 @@ void TestAccessibility::eachKeyReachesOneActionOnce()
         }
         for (QAction *action : form->actions())
             action->removeEventFilter(&count);
-        QCOMPARE(keys, 12);
+        QCOMPARE(keys, 13);
     }
 }
 

@@ -9,7 +9,8 @@
 #include <QDialog>
 #include <QMenu>
 #include <QRadioButton>
-#include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -207,7 +208,11 @@ void TestHistory::aNewGameCanBeUndone()
     }
     press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(snapshot(*form), newGame);
-    QCOMPARE(control(*form, "announcer")->accessibleName(), QStringLiteral("Redone: New game"));
+    // Between two people the new game put back says whose turn it is: X, which wrote the last game's
+    // last mark.
+    QCOMPARE(control(*form, "announcer")->accessibleName(),
+             set_up == u"win between people" ? QStringLiteral("Redone: New game. X to play")
+                                             : QStringLiteral("Redone: New game"));
     QVERIFY(!action(QStringLiteral("Redo"))->isEnabled());
 }
 
@@ -304,7 +309,7 @@ void TestHistory::menuOffersWhatCanBeDone()
                          (QStringList{"New game\tCtrl+N", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "Hint\tH",
                                       "Read the board\tB", "Say that again\tR", "Computer's reasoning\tCtrl+L",
                                       "Show the computer's last move\t", "Pause before the computer replies\t",
-                                      "Never lose\t", "Score\t", "Remember my settings\t", "How to play\tF1",
+                                      "Never lose\t", "Score\tS", "Remember my settings\t", "How to play\tF1",
                                       "Keyboard shortcuts\tCtrl+?", "About Quoxel\t", "Quit\tCtrl+Q"}));
                 QCOMPARE(on, enabled);
             }));
@@ -497,10 +502,33 @@ void TestHistory::howToPlayTellsTheGame()
         [this] { press(form.get(), QKeySequence(Qt::Key_F1)); },
         [this](QDialog *dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("How to play"));
-            auto *text = dialog->findChild<QTextBrowser *>(QStringLiteral("howToPlayText"));
+            auto *text = dialog->findChild<QTextEdit *>(QStringLiteral("howToPlayText"));
             QVERIFY(text);
             QCOMPARE(dialog->focusWidget(), text);
             QCOMPARE(text->accessibleName(), QStringLiteral("How to play"));
+            // A document to read with a caret, line by line, its headings headings, and nothing in
+            // its text that is no character of a language (a table's frame marks).
+            QVERIFY(text->isReadOnly());
+            QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(text);
+            QVERIFY(face && face->textInterface());
+            QCOMPARE(face->role(), QAccessible::EditableText);
+            QVERIFY(face->state().readOnly);
+            const QString read = face->textInterface()->text(0, face->textInterface()->characterCount());
+            for (const QChar c : read)
+                QVERIFY2(c.category() != QChar::Other_PrivateUse && c.category() != QChar::Other_NotAssigned
+                             && c != QChar::ObjectReplacementCharacter,
+                         qPrintable(QString::number(c.unicode(), 16)));
+            QStringList headings;
+            for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+                if (block.blockFormat().headingLevel() > 0)
+                    headings << block.text();
+            }
+            QCOMPARE(headings.first(), QStringLiteral("The game"));
+            QCOMPARE(headings.last(), QStringLiteral("Keys"));
+            const QTextCursor start = text->textCursor();
+            QTest::keyClick(text, Qt::Key_Down);
+            QVERIFY(text->textCursor().position() > start.position());
             const QString plain = text->toPlainText();
             for (const char *part :
                  {"a row, a column or a diagonal", "Human VS CPU", "Human VS Human", "Level 0",

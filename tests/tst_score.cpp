@@ -229,6 +229,19 @@ void TestScore::redoCountsAnEndAtTheLevelItWasPlayedAt()
     QCOMPARE(scoreShown(), won);
 }
 
+namespace {
+
+// A row of the score as a screen reader that reads the whole row says it: its cells' names in turn.
+QString rowSaid(QTableWidget *table, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column)
+        cells << table->item(row, column)->data(Qt::AccessibleTextRole).toString();
+    return cells.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 // From the menu: the two tables, as they stand and as the games go on; "Reset scores" empties
 // them and the score, and an undone end after a reset counts nothing below none.
 void TestScore::dialogShowsTheScoreAndResetsIt()
@@ -239,33 +252,49 @@ void TestScore::dialogShowsTheScoreAndResetsIt()
         click(control(*form, "btnReset"));
     }
     clickCells(*form, {{2, 2}, {1, 3}, {3, 1}}); // you win at level 1
-    QVERIFY(whileOpen<QDialog>([this] { actionOf(*form, QStringLiteral("Score"))->trigger(); },
-                               [](QDialog *dialog) {
-                                   QCOMPARE(dialog->windowTitle(), QStringLiteral("Score"));
-                                   auto *computer
-                                       = dialog->findChild<QTableWidget *>(QStringLiteral("scoreAgainstComputer"));
-                                   auto *people
-                                       = dialog->findChild<QTableWidget *>(QStringLiteral("scoreBetweenPeople"));
-                                   QVERIFY(computer && people);
-                                   QCOMPARE(computer->accessibleName(), QStringLiteral("Against the computer"));
-                                   QCOMPARE(computer->rowCount(), 5);
-                                   QCOMPARE(computer->verticalHeaderItem(4)->text(), QStringLiteral("Never lose"));
-                                   QCOMPARE(computer->verticalHeaderItem(1)->text(), QStringLiteral("Level 1"));
-                                   // Each count under its header: at level 1 one win, two draws, no loss.
-                                   const QStringList columns{"You won", "Drawn", "The computer won"};
-                                   const QStringList counts{"1", "2", "0"};
-                                   for (int column = 0; column < 3; ++column) {
-                                       QCOMPARE(computer->horizontalHeaderItem(column)->text(), columns[column]);
-                                       QCOMPARE(computer->item(1, column)->text(), counts[column]);
-                                   }
-                                   QCOMPARE(people->horizontalHeaderItem(2)->text(), QStringLiteral("O won"));
-                                   auto *reset = dialog->findChild<QPushButton *>(QStringLiteral("resetScores"));
-                                   QVERIFY(reset);
-                                   QCOMPARE(reset->text(), QStringLiteral("Reset scores"));
-                                   reset->click();
-                                   QCOMPARE(computer->item(1, 0)->text(), QStringLiteral("0"));
-                                   dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->click();
-                               }));
+    QVERIFY(whileOpen<QDialog>(
+        [this] { actionOf(*form, QStringLiteral("Score"))->trigger(); },
+        [this](QDialog *dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Score"));
+            auto *computer = dialog->findChild<QTableWidget *>(QStringLiteral("scoreAgainstComputer"));
+            auto *people = dialog->findChild<QTableWidget *>(QStringLiteral("scoreBetweenPeople"));
+            QVERIFY(computer && people);
+            QCOMPARE(computer->accessibleName(), QStringLiteral("Against the computer"));
+            QCOMPARE(computer->rowCount(), 5);
+            QCOMPARE(computer->verticalHeaderItem(4)->text(), QStringLiteral("Never lose"));
+            QCOMPARE(computer->verticalHeaderItem(1)->text(), QStringLiteral("Level 1"));
+            // Each count under its header: at level 1 one win, two draws, no loss.
+            const QStringList columns{"You won", "Drawn", "The computer won"};
+            const QStringList counts{"1", "2", "0"};
+            for (int column = 0; column < 3; ++column) {
+                QCOMPARE(computer->horizontalHeaderItem(column)->text(), columns[column]);
+                QCOMPARE(computer->item(1, column)->text(), counts[column]);
+            }
+            QCOMPARE(people->horizontalHeaderItem(2)->text(), QStringLiteral("O won"));
+            auto *reset = dialog->findChild<QPushButton *>(QStringLiteral("resetScores"));
+            QVERIFY(reset);
+            QCOMPARE(reset->text(), QStringLiteral("Reset scores"));
+            // A screen reader reads a row as one sentence, the level first.
+            QCOMPARE(rowSaid(computer, 1), QStringLiteral("Level 1: you won 1, drawn 2, the computer won 0"));
+            QCOMPARE(rowSaid(computer, 4), QStringLiteral("Never lose: you won 0, drawn 0, the computer won 0"));
+            QCOMPARE(rowSaid(people, 0), QStringLiteral("Between two people: X won 0, drawn 0, O won 0"));
+            // It asks first: Cancel keeps every count, Reset empties them and
+            // says so.
+            for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Reset}) {
+                QVERIFY(whileOpen<QMessageBox>([reset] { reset->click(); },
+                                               [answer](QMessageBox *box) {
+                                                   QCOMPARE(box->windowTitle(), QStringLiteral("Reset scores"));
+                                                   QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
+                                                   box->button(answer)->click();
+                                               }));
+                QCOMPARE(computer->item(1, 0)->text(),
+                         answer == QMessageBox::Reset ? QStringLiteral("0") : QStringLiteral("1"));
+            }
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(control(*form, "announcer")->accessibleName(),
+                     QStringLiteral("The score is reset: every count is 0."));
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->click();
+        }));
     QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));
     actionOf(*form, QStringLiteral("Undo"))->trigger();
     QCOMPARE(scoreShown(), QStringLiteral("0/0/0 0/0/0 0/0/0 0/0/0 0/0/0 0/0/0"));

@@ -291,14 +291,16 @@ void TestWindow::iconAnswersAsItsPicturesReadAtOnce()
     }
 }
 
+// The layout's order, the mode buttons one stop: the ticked one ("Human VS CPU" at start).
 void TestWindow::tabVisitsTheControlsInLayoutOrder()
 {
-    const QStringList order{"memAI", "rdHVsH", "rdHVSC", "chckHumanStarts", "btnReset", "scMind", "btn11", "btn12",
-                            "btn13", "btn21",  "btn22",  "btn23",           "btn31",    "btn32",  "btn33"};
+    const QStringList order{"memAI", "rdHVSC", "chckHumanStarts", "btnReset", "scMind", "btn11", "btn12",
+                            "btn13", "btn21",  "btn22",           "btn23",    "btn31",  "btn32", "btn33"};
     QStringList visited;
     QWidget *widget = control(*form, "memAI");
     do {
-        if ((widget->focusPolicy() & Qt::TabFocus) && order.contains(widget->objectName()))
+        const bool control = order.contains(widget->objectName()) || widget->objectName() == u"rdHVsH";
+        if ((widget->focusPolicy() & Qt::TabFocus) && control)
             visited << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != control(*form, "memAI"));

@@ -198,10 +198,6 @@
         <translation>%1 macht rückgängig: gegen den Computer Ihren Zug und seine Antwort, zwischen zwei Personen ein Zeichen; nach einem neuen Spiel holt es das letzte Spiel ganz zurück. %2 stellt wieder her.</translation>
     </message>
     <message>
-        <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
-        <translation>„Punktestand“ zeigt die Siege, Unentschieden und Niederlagen dieser Sitzung gegen den Computer auf jeder Stufe und die Spiele zwischen zwei Personen.</translation>
-    </message>
-    <message>
         <source>The menu</source>
         <translation>Das Menü</translation>
     </message>
@@ -241,6 +237,15 @@
     <message>
         <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
         <translation>„Überlegungen des Computers“ (%1) erzählt das Spiel Zug für Zug in einem eigenen Fenster: die Stufe und die Strategie jedes Zeichens des Computers, die Felder, die er erwogen hat, und ob jeder Zug, auch Ihrer, den Sieg oder das Unentschieden gewahrt hat, mit dem Gedanken dahinter: ein verpasster Sieg, eine nicht blockierte Drohung, zwei Linien auf einmal, gebildet oder zugelassen, der einzige Zug, der das Unentschieden hielt. Die letzte Karte sagt, wie das Spiel endete.</translation>
+    </message>
+    <message>
+        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>„Punktestand“ (%1) zeigt die Siege, Unentschieden und Niederlagen gegen den Computer auf jeder Stufe und die Spiele zwischen zwei Personen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
 </context>
 <context>
@@ -954,6 +959,44 @@
         <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
         <translation>Nie verlieren</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>you won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
+        <translation>Ihre Siege %1</translation>
+    </message>
+    <message>
+        <source>drawn %1</source>
+        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
+        <translation>Unentschieden %1</translation>
+    </message>
+    <message>
+        <source>the computer won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
+        <translation>Siege des Computers %1</translation>
+    </message>
+    <message>
+        <source>X won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
+        <translation>Siege von X %1</translation>
+    </message>
+    <message>
+        <source>O won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
+        <translation>Siege von O %1</translation>
+    </message>
+    <message>
+        <source>Set every count of the score back to 0? This cannot be undone.</source>
+        <translation>Alle Zählungen des Punktestands auf 0 zurücksetzen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>The score is reset: every count is 0.</source>
+        <translation>Der Punktestand ist zurückgesetzt: Alle Zählungen stehen auf 0.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1073,6 +1116,16 @@
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
         <translation>Tipp: %1. Gegen bestes Spiel ist das Spiel verloren; dieser Zug hält am längsten stand</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
+        <translation>%1: ein</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
+        <translation>%1: aus</translation>
     </message>
 </context>
 <context>

@@ -198,10 +198,6 @@
         <translation>%1 deshace: contra el ordenador, tu movimiento y su respuesta; entre personas, una marca; tras una partida nueva, recupera entera la última partida. %2 rehace.</translation>
     </message>
     <message>
-        <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
-        <translation>«Puntuación» muestra las victorias, empates y derrotas de esta sesión contra el ordenador en cada nivel, y las partidas entre dos personas.</translation>
-    </message>
-    <message>
         <source>The menu</source>
         <translation>El menú</translation>
     </message>
@@ -241,6 +237,15 @@
     <message>
         <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
         <translation>«Razonamiento del ordenador» (%1) cuenta la partida jugada a jugada en una ventana propia: el nivel y la estrategia de cada marca del ordenador, las casillas que consideró y si cada jugada, también las tuyas, mantuvo la victoria o el empate, con la idea que hay detrás: una victoria perdida, una amenaza sin bloquear, dos líneas a la vez hechas o permitidas, la única jugada que mantenía el empate. Su última tarjeta cuenta cómo terminó la partida.</translation>
+    </message>
+    <message>
+        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>«Puntuación» (%1) muestra las victorias, empates y derrotas contra el ordenador en cada nivel, y las partidas entre dos personas.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
 </context>
 <context>
@@ -954,6 +959,44 @@
         <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
         <translation>Nunca perder</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>you won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
+        <translation>tus victorias %1</translation>
+    </message>
+    <message>
+        <source>drawn %1</source>
+        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
+        <translation>empates %1</translation>
+    </message>
+    <message>
+        <source>the computer won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
+        <translation>victorias del ordenador %1</translation>
+    </message>
+    <message>
+        <source>X won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
+        <translation>victorias de X %1</translation>
+    </message>
+    <message>
+        <source>O won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
+        <translation>victorias de O %1</translation>
+    </message>
+    <message>
+        <source>Set every count of the score back to 0? This cannot be undone.</source>
+        <translation>¿Poner a 0 todos los contadores de la puntuación? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>The score is reset: every count is 0.</source>
+        <translation>La puntuación se ha reiniciado: todos los contadores están a 0.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1073,6 +1116,16 @@
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
         <translation>Pista: %1. Contra el mejor juego la partida está perdida; esta jugada resiste más tiempo</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
+        <translation>%1: activado</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
+        <translation>%1: desactivado</translation>
     </message>
 </context>
 <context>

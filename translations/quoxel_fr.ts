@@ -198,10 +198,6 @@
         <translation>%1 annule&#xa0;: contre l&apos;ordinateur, votre coup et sa réponse, entre deux personnes un symbole&#xa0;; après une nouvelle partie, il ramène la dernière partie en entier. %2 rétablit.</translation>
     </message>
     <message>
-        <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
-        <translation>«&#xa0;Score&#xa0;» montre les victoires, matchs nuls et défaites de cette session contre l&apos;ordinateur à chaque niveau, et les parties entre deux personnes.</translation>
-    </message>
-    <message>
         <source>The menu</source>
         <translation>Le menu</translation>
     </message>
@@ -241,6 +237,15 @@
     <message>
         <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
         <translation>«&#xa0;Raisonnement de l&apos;ordinateur&#xa0;» (%1) raconte la partie coup par coup dans une fenêtre à part&#xa0;: le niveau et la stratégie de chaque symbole de l&apos;ordinateur, les cases qu&apos;il a envisagées, et si chaque coup, les vôtres aussi, a préservé la victoire ou le match nul, avec l&apos;idée qui le sous-tend&#xa0;: une victoire manquée, une menace non bloquée, deux alignements à la fois faits ou permis, le seul coup qui assurait le match nul. Sa dernière carte dit comment la partie s&apos;est terminée.</translation>
+    </message>
+    <message>
+        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>« Score » (%1) montre les victoires, matchs nuls et défaites contre l&apos;ordinateur à chaque niveau, et les parties entre deux personnes.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt; : %2</translation>
     </message>
 </context>
 <context>
@@ -954,6 +959,44 @@
         <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
         <translation>Ne jamais perdre</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>you won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
+        <translation>vos victoires %1</translation>
+    </message>
+    <message>
+        <source>drawn %1</source>
+        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
+        <translation>matchs nuls %1</translation>
+    </message>
+    <message>
+        <source>the computer won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
+        <translation>victoires de l&apos;ordinateur %1</translation>
+    </message>
+    <message>
+        <source>X won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
+        <translation>victoires de X %1</translation>
+    </message>
+    <message>
+        <source>O won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
+        <translation>victoires de O %1</translation>
+    </message>
+    <message>
+        <source>Set every count of the score back to 0? This cannot be undone.</source>
+        <translation>Remettre à 0 tous les compteurs du score ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>The score is reset: every count is 0.</source>
+        <translation>Le score est remis à zéro : tous les compteurs sont à 0.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1073,6 +1116,16 @@
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
         <translation>Indice&#xa0;: %1. Contre un jeu parfait, la partie est perdue&#xa0;; ce coup résiste le plus longtemps</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
+        <translation>%1 : activé</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
+        <translation>%1 : désactivé</translation>
     </message>
 </context>
 <context>

@@ -198,10 +198,6 @@
         <translation>%1 cofa: w grze z komputerem twój ruch i jego odpowiedź, między dwiema osobami jeden znak; po nowej grze przywraca całą ostatnią grę. %2 ponawia.</translation>
     </message>
     <message>
-        <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
-        <translation>„Wyniki” pokazują wygrane, remisy i przegrane tej sesji z komputerem na każdym poziomie oraz gry między dwiema osobami.</translation>
-    </message>
-    <message>
         <source>The menu</source>
         <translation>Menu</translation>
     </message>
@@ -241,6 +237,15 @@
     <message>
         <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
         <translation>„Rozumowanie komputera” (%1) opowiada grę ruch po ruchu w osobnym oknie: poziom i strategię każdego znaku komputera, pola, które rozważał, oraz to, czy każdy ruch, także twój, utrzymał wygraną lub remis, wraz z myślą, która za nim stoi: przegapiona wygrana, niezablokowana groźba, dwie linie naraz zrobione lub dopuszczone, jedyny ruch, który utrzymał remis. Ostatnia karta mówi, jak skończyła się gra.</translation>
+    </message>
+    <message>
+        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>„Wyniki” (%1) pokazują wygrane, remisy i przegrane z komputerem na każdym poziomie oraz gry między dwiema osobami.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
 </context>
 <context>
@@ -954,6 +959,44 @@
         <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
         <translation>Nigdy nie przegrywaj</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>you won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
+        <translation>twoje wygrane %1</translation>
+    </message>
+    <message>
+        <source>drawn %1</source>
+        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
+        <translation>remisy %1</translation>
+    </message>
+    <message>
+        <source>the computer won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
+        <translation>wygrane komputera %1</translation>
+    </message>
+    <message>
+        <source>X won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
+        <translation>wygrane X %1</translation>
+    </message>
+    <message>
+        <source>O won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
+        <translation>wygrane O %1</translation>
+    </message>
+    <message>
+        <source>Set every count of the score back to 0? This cannot be undone.</source>
+        <translation>Wyzerować wszystkie liczniki wyników? Tego nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>The score is reset: every count is 0.</source>
+        <translation>Wyniki wyzerowane: wszystkie liczniki wynoszą 0.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1073,6 +1116,16 @@
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
         <translation>Podpowiedź: %1. Przy najlepszej grze przeciwnika gra jest przegrana; ten ruch broni się najdłużej</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
+        <translation>%1: włączone</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
+        <translation>%1: wyłączone</translation>
     </message>
 </context>
 <context>

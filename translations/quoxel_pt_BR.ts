@@ -198,10 +198,6 @@
         <translation>%1 desfaz: contra o computador, sua jogada e a resposta dele; entre pessoas, uma marca; depois de uma nova partida, traz a última partida de volta inteira. %2 refaz.</translation>
     </message>
     <message>
-        <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
-        <translation>“Placar” mostra as vitórias, empates e derrotas desta sessão contra o computador em cada nível, e as partidas entre duas pessoas.</translation>
-    </message>
-    <message>
         <source>The menu</source>
         <translation>O menu</translation>
     </message>
@@ -241,6 +237,15 @@
     <message>
         <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
         <translation>“Raciocínio do computador” (%1) conta a partida jogada a jogada em uma janela própria: o nível e a estratégia de cada marca do computador, as casas que ele considerou e se cada jogada, inclusive as suas, manteve a vitória ou o empate, com a ideia por trás dela: uma vitória perdida, uma ameaça não bloqueada, duas sequências de uma vez feitas ou permitidas, a única jogada que mantinha o empate. O último cartão conta como a partida terminou.</translation>
+    </message>
+    <message>
+        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>“Placar” (%1) mostra as vitórias, empates e derrotas contra o computador em cada nível, e as partidas entre duas pessoas.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
 </context>
 <context>
@@ -954,6 +959,44 @@
         <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
         <translation>Nunca perder</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>you won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
+        <translation>suas vitórias %1</translation>
+    </message>
+    <message>
+        <source>drawn %1</source>
+        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
+        <translation>empates %1</translation>
+    </message>
+    <message>
+        <source>the computer won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
+        <translation>vitórias do computador %1</translation>
+    </message>
+    <message>
+        <source>X won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
+        <translation>vitórias do X %1</translation>
+    </message>
+    <message>
+        <source>O won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
+        <translation>vitórias do O %1</translation>
+    </message>
+    <message>
+        <source>Set every count of the score back to 0? This cannot be undone.</source>
+        <translation>Zerar todas as contagens do placar? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>The score is reset: every count is 0.</source>
+        <translation>O placar foi zerado: todas as contagens estão em 0.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1073,6 +1116,16 @@
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
         <translation>Dica: %1. Contra o melhor jogo a partida está perdida; esta jogada resiste por mais tempo</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
+        <translation>%1: ativado</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
+        <translation>%1: desativado</translation>
     </message>
 </context>
 <context>

@@ -198,10 +198,6 @@
         <translation>%1 отменяет: в игре с компьютером ваш ход и его ответ, между людьми — один знак; после новой игры возвращает прошлую игру целиком. %2 повторяет.</translation>
     </message>
     <message>
-        <source>&quot;Score&quot; shows this session&apos;s wins, draws and losses against the computer at each level, and the games between two people.</source>
-        <translation>«Счёт» показывает победы, ничьи и поражения этого сеанса против компьютера на каждом уровне и партии между двумя людьми.</translation>
-    </message>
-    <message>
         <source>The menu</source>
         <translation>Меню</translation>
     </message>
@@ -241,6 +237,15 @@
     <message>
         <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
         <translation>«Рассуждения компьютера» (%1) пересказывают партию ход за ходом в отдельном окне: уровень и стратегию каждого знака компьютера, клетки, которые он рассматривал, и сохранил ли каждый ход, в том числе ваш, победу или ничью, с мыслью, стоящей за ним: упущенная победа, неперекрытая угроза, две линии сразу — построенные или допущенные, единственный ход, сохранявший ничью. Последняя карточка рассказывает, чем закончилась партия.</translation>
+    </message>
+    <message>
+        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>«Счёт» (%1) показывает победы, ничьи и поражения против компьютера на каждом уровне и партии между двумя людьми.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
 </context>
 <context>
@@ -954,6 +959,44 @@
         <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
         <translation>Никогда не проигрывать</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>you won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
+        <translation>ваши победы %1</translation>
+    </message>
+    <message>
+        <source>drawn %1</source>
+        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
+        <translation>ничьи %1</translation>
+    </message>
+    <message>
+        <source>the computer won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
+        <translation>победы компьютера %1</translation>
+    </message>
+    <message>
+        <source>X won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
+        <translation>победы X %1</translation>
+    </message>
+    <message>
+        <source>O won %1</source>
+        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
+        <translation>победы O %1</translation>
+    </message>
+    <message>
+        <source>Set every count of the score back to 0? This cannot be undone.</source>
+        <translation>Обнулить все значения счёта? Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>The score is reset: every count is 0.</source>
+        <translation>Счёт сброшен: все значения равны 0.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -1073,6 +1116,16 @@
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
         <translation>Подсказка: %1. При точной игре соперника игра проиграна; этот ход продержится дольше всего</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
+        <translation>%1: включено</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
+        <translation>%1: выключено</translation>
     </message>
 </context>
 <context>

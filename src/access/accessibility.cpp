@@ -16,11 +16,13 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -112,6 +114,22 @@ void nameControls(const Form1Layout &form, const Game &game, const Account &acco
     QObject::connect(&game.lblStatus, &Label::captionChanged, status, describeStatus);
     QObject::connect(&game.lblCurrent, &Label::captionChanged, next, describeNext);
 }
+
+namespace {
+
+// "&New game" is read "New game", "Fish && chips" "Fish & chips".
+QString withoutMnemonic(const QString &text)
+{
+    QString name;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        name += text[i];
+    }
+    return name;
+}
+
+} // namespace
 
 namespace Spoken {
 
@@ -234,6 +252,15 @@ QString separator()
     return QStringLiteral(". ");
 }
 
+QString option(const QString &name, bool on)
+{
+    const QString plain = withoutMnemonic(name);
+    //: %1 is an option of the menu, just ticked: "Never lose: on".
+    return on ? Said::tr("%1: on").arg(plain)
+              //: %1 is an option of the menu, just unticked: "Never lose: off".
+              : Said::tr("%1: off").arg(plain);
+}
+
 QString marks(const QList<Ply> &plies)
 {
     QStringList said;
@@ -288,6 +315,65 @@ private:
 QAccessibleInterface *levelInterface(QScrollBar *slider)
 {
     return new LevelInterface(slider);
+}
+
+namespace {
+
+// A mode button as the toolkit's own interface has it, but for one relation: the toolkit says that
+// the group box around a control labels it, and a screen reader, coming to the pair from outside,
+// said the box's title twice, once as the panel entered ("Spiel panel") and once as the pair's
+// label ("Spiel. Human VS CPU"). Here the box is the pair's panel only.
+class ModeInterface : public QAccessibleWidget
+{
+public:
+    explicit ModeInterface(QRadioButton *button) : QAccessibleWidget(button, QAccessible::RadioButton) { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        // The toolkit's name falls back on the label: the box's title, here.
+        if (t == QAccessible::Name) {
+            return button()->accessibleName().isEmpty() ? withoutMnemonic(button()->text())
+                                                        : button()->accessibleName();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        state.pressed = button()->isDown();
+        return state;
+    }
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        related.removeIf([](const std::pair<QAccessibleInterface *, QAccessible::Relation> &relation) {
+            return relation.second == QAccessible::Label && qobject_cast<QGroupBox *>(relation.first->object());
+        });
+        return related;
+    }
+    QStringList actionNames() const override
+    {
+        return button()->isEnabled() ? QStringList{toggleAction()} : QStringList{};
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == toggleAction() && button()->isEnabled())
+            button()->toggle(); // ticks without a click, as the toolkit's own action does
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QRadioButton *button() const { return static_cast<QRadioButton *>(widget()); }
+};
+
+} // namespace
+
+QAccessibleInterface *modeInterface(QRadioButton *button)
+{
+    return new ModeInterface(button);
 }
 
 namespace {
@@ -418,7 +504,19 @@ public:
             return {};
         return menu->actionGeometry(action).translated(menu->mapToGlobal(QPoint(0, 0)));
     }
-    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::Role role() const override
+    {
+        if (isValid() && action->isSeparator())
+            return QAccessible::Separator;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // Before Qt 6.8 the bridge hands screen readers a checkable item as a plain menu item,
+        // and Orca 43 then says "checked" of a ticked option but nothing of an unticked one: the
+        // option's role says it can be ticked.
+        if (isValid() && action->isCheckable())
+            return QAccessible::CheckBox;
+#endif
+        return QAccessible::MenuItem;
+    }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -444,7 +542,10 @@ public:
     }
     void setText(QAccessible::Text, const QString &) override { }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override
+    {
+        return {pressAction()};
+    }
     void doAction(const QString &name) override
     {
         if (isValid() && name == pressAction() && action->isEnabled())
@@ -458,27 +559,57 @@ public:
     }
 
 private:
-    // "&New game" is read "New game", "Fish && chips" "Fish & chips".
-    static QString withoutMnemonic(const QString &text)
-    {
-        QString name;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text[i] == u'&' && i + 1 < text.size())
-                ++i;
-            name += text[i];
-        }
-        return name;
-    }
-
     QPointer<QMenu> menu;
     QPointer<QAction> action;
 };
 
 } // namespace
 
+namespace {
+
+// The window's menu, as the toolkit's own menu is but for one thing: it finds its items by their
+// actions whatever their role, where the toolkit's finds only plain items and separators, and lost
+// the options once they were told as items that can be ticked.
+class MenuInterface : public QAccessibleWidget
+{
+public:
+    explicit MenuInterface(QMenu *menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) { }
+
+    int childCount() const override { return int(menu()->actions().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAction *> items = menu()->actions();
+        return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items.at(index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child ? int(menu()->actions().indexOf(qobject_cast<QAction *>(child->object()))) : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAction *item = menu()->actionAt(menu()->mapFromGlobal(QPoint(x, y)));
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        QAction *item = menu()->activeAction();
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+
+private:
+    QMenu *menu() const { return static_cast<QMenu *>(widget()); }
+};
+
+} // namespace
+
+QAccessibleInterface *menuInterface(QMenu *menu)
+{
+    return new MenuInterface(menu);
+}
+
 QAccessibleInterface *menuItemInterface(QAction *action)
 {
-    if (action->isSeparator() || action->menu())
+    if (action->menu())
         return nullptr;
     for (QObject *owner : action->associatedObjects()) {
         if (auto *menu = qobject_cast<QMenu *>(owner))

@@ -11,6 +11,8 @@
 class Game;
 class QAccessibleInterface;
 class QAction;
+class QMenu;
+class QRadioButton;
 class QScrollBar;
 class QWidget;
 struct Form1Layout;
@@ -50,6 +52,8 @@ QString newGame();
 QString undone(const QString &marks);
 QString redone(const QString &marks);
 QString separator(); // between the parts of one utterance
+// An option of the menu just ticked or unticked: "Pause before the computer replies: on".
+QString option(const QString &name, bool on);
 
 // Marks in the order they were made, each said for who made it: "X, row 2 column 2. Computer: O,
 // row 1 column 1". What a move, an undo and a redo say of their marks.
@@ -63,8 +67,14 @@ QList<Ply> added(const QList<Ply> &before, const QList<Ply> &after);
 // number.
 QAccessibleInterface *levelInterface(QScrollBar *slider);
 
+// A mode button ("Human VS Human", "Human VS CPU"), labelled by its own caption only.
+QAccessibleInterface *modeInterface(QRadioButton *button);
+
+// The window's own menu, whose items are those of menuItemInterface.
+QAccessibleInterface *menuInterface(QMenu *menu);
+
 // An item of a popup menu that says its key to screen readers ("New game, Ctrl+N"); nullptr for an
-// action in no menu, a separator or a submenu, which the toolkit's own items serve.
+// action in no menu or a submenu, which the toolkit's own items serve; a separator is one too.
 QAccessibleInterface *menuItemInterface(QAction *action);
 
 // The viewport and the scroll bars' boxes of an item view, which the view does not count among its

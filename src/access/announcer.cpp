@@ -9,7 +9,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QMenu>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -45,13 +50,18 @@ Announcer::Announcer(const Session &session, QWidget *window)
     });
     // Undo and redo name the step they took back or put back; a redo that ended the game says
     // its result too.
-    connect(&session, &Session::stepUndone, this, [this](const Move &move) { say(Spoken::undone(what(move))); });
+    // Between two people, an undo or redo that leaves the game open says whose turn it is then.
+    connect(&session, &Session::stepUndone, this, [this](const Move &move) {
+        say(Spoken::undone(what(move)));
+        sayTurn = true;
+    });
     connect(&session, &Session::stepRedone, this, [this](const Move &move) {
         QString said = Spoken::redone(what(move));
         if (const QString result = Spoken::result(endingOf(move.after.plies, !move.after.position.status.isEmpty()));
             !result.isEmpty())
             said += Spoken::separator() + result;
         say(said);
+        sayTurn = true;
     });
 }
 
@@ -63,6 +73,7 @@ QString Announcer::lastSaid() const
 void Announcer::say(const QString &text)
 {
     instead = text;
+    sayTurn = false;
     announcement->request();
 }
 
@@ -83,8 +94,12 @@ void Announcer::announce()
     } else if (!account.decided() && session.betweenPeople() && !made.isEmpty()) {
         said << Spoken::toPlay(Solver::letterOf(account.next()));
     }
-    if (!instead.isEmpty())
+    if (!instead.isEmpty()) {
         said = QStringList{instead};
+        if (sayTurn && !account.decided() && session.betweenPeople())
+            said << Spoken::toPlay(Solver::letterOf(account.next()));
+    }
+    sayTurn = false;
     newGame = false;
     wasDecided = account.decided();
     heard = plies.size();
@@ -128,11 +143,36 @@ QAccessibleInterface *accessibleInterface(const QString &className, QObject *obj
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == u"TForm1")
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == u"QMenu" && widget->parent() && widget->parent()->inherits("TForm1"))
+        return menuInterface(static_cast<QMenu *>(widget));
+    // The window's one pair of radio buttons, the modes; known by where it is, as an interface may
+    // be asked for before a control has its name.
+    if (className == u"QRadioButton" && widget->window()->inherits("TForm1"))
+        return modeInterface(static_cast<QRadioButton *>(widget));
     if (className == u"QScrollBar" && widget->objectName() == u"scMind")
         return levelInterface(static_cast<QScrollBar *>(widget));
     if (className == u"QWidget")
         return scrollAreaPartInterface(widget);
     return nullptr;
+}
+
+// What the toolkit tells assistive technology, less one thing: the level slider's change of value.
+// A screen reader would say the bare number ("2") before the announcement that names the level
+// ("Level 2: blocks your lines…"); the toolkit has no way to leave the number out, so its event
+// stops here and the announcement alone is said. Everything else goes on as it came: to the
+// handler installed before this one, if any, or to the platform's bridge.
+QAccessible::UpdateHandler earlierHandler = nullptr;
+
+void passOnUpdate(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::ValueChanged && event->object() && event->object()->objectName() == u"scMind")
+        return;
+    if (earlierHandler) {
+        earlierHandler(event);
+    } else if (QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration()) {
+        if (QPlatformAccessibility *bridge = integration->accessibility())
+            bridge->notifyAccessibilityUpdate(event);
+    }
 }
 
 } // namespace
@@ -141,6 +181,7 @@ void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleInterface);
+        earlierHandler = QAccessible::installUpdateHandler(passOnUpdate);
         return true;
     }();
     Q_UNUSED(installed);

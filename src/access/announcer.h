@@ -34,6 +34,7 @@ private:
     bool newGame = false;
     bool wasDecided = false; // as the last announcement left the game
     QString instead;
+    bool sayTurn = false; // `instead` is an undo or redo: whose turn it is follows between people
     QString last;
 };
 

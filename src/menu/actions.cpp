@@ -13,7 +13,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,7 +119,8 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset)
     for (QAction *option : {actions.showLastMove, actions.pauseReply, actions.neverLose})
         option->setCheckable(true);
     offer.separator();
-    actions.score = offer.item(new QAction(QCoreApplication::translate("Actions", "Score"), form), {});
+    actions.score
+        = offer.item(new QAction(QCoreApplication::translate("Actions", "Score"), form), {QKeySequence(Qt::Key_S)});
     actions.remember
         = offer.item(new QAction(QCoreApplication::translate("Actions", "Remember my settings"), form), {});
     actions.remember->setObjectName(QStringLiteral("rememberSettings"));
@@ -140,7 +144,7 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset)
     QObject::connect(actions.quit, &QAction::triggered, form, &QWidget::close);
     QObject::connect(actions.openMenu, &QAction::triggered, form, [form, actions] {
         QWidget *focus = form->focusWidget() ? form->focusWidget() : form;
-        showMenu(form, actions, focus->mapToGlobal(focus->rect().center()));
+        showMenu(form, actions, focus->mapToGlobal(focus->rect().center()), true);
     });
     return actions;
 }
@@ -179,7 +183,7 @@ QString keyTableRows(const Form1Actions &actions)
     return rows;
 }
 
-void showMenu(QWidget *form, const Form1Actions &actions, const QPoint &where)
+void showMenu(QWidget *form, const Form1Actions &actions, const QPoint &where, bool byKey)
 {
     const QString name = QStringLiteral("windowMenu");
     auto *menu = form->findChild<QMenu *>(name, Qt::FindDirectChildrenOnly);
@@ -192,6 +196,19 @@ void showMenu(QWidget *form, const Form1Actions &actions, const QPoint &where)
             else
                 menu->addSeparator();
         }
+    }
+    if (byKey) {
+        // Opened by a key, the menu starts on its first item, as a desktop's menus do, so that a
+        // screen reader says where the keyboard is at once rather than after the first Down. The
+        // menu takes an item only once it is shown.
+        QTimer::singleShot(0, menu, [menu] {
+            const QList<QAction *> items = menu->actions();
+            const auto first = std::ranges::find_if(items, [](const QAction *item) {
+                return !item->isSeparator() && item->isEnabled() && item->isVisible();
+            });
+            if (menu->isVisible() && !menu->activeAction() && first != items.end())
+                menu->setActiveAction(*first);
+        });
     }
     menu->exec(where);
     // A menu that is kept stays the application's active window once it has closed, where no

@@ -53,4 +53,5 @@ QString keyTableRows(const Form1Actions &actions);
 
 // The context menu, at `where` on the screen. It is made the first time and kept: a menu made
 // anew each time leaves screen readers holding the items of the last one, and they fall silent.
-void showMenu(QWidget *form, const Form1Actions &actions, const QPoint &where);
+// Opened `byKey`, it starts on its first item.
+void showMenu(QWidget *form, const Form1Actions &actions, const QPoint &where, bool byKey);

@@ -10,7 +10,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,7 +39,7 @@ QString keyOf(const QAction *action)
 
 QString section(const QString &title, const QStringList &paragraphs)
 {
-    QString html = QStringLiteral("<h3>%1</h3>").arg(title.toHtmlEscaped());
+    QString html = QStringLiteral("<h2>%1</h2>").arg(title.toHtmlEscaped());
     for (const QString &paragraph : paragraphs)
         html += QStringLiteral("<p>%1</p>").arg(paragraph);
     return html;
@@ -97,8 +97,9 @@ QString howToPlay(const Form1Actions &actions)
                      HowToPlay::tr("%1 undoes: against the computer your move and its reply, between people one mark; "
                                    "after a new game it brings the last game back whole. %2 redoes.")
                          .arg(keyOf(actions.undo), keyOf(actions.redo)),
-                     HowToPlay::tr("\"Score\" shows this session's wins, draws and losses against the computer at "
-                                   "each level, and the games between two people."),
+                     HowToPlay::tr("\"Score\" (%1) shows the wins, draws and losses against the computer at "
+                                   "each level, and the games between two people.")
+                         .arg(keyOf(actions.score)),
                      HowToPlay::tr("\"Never lose\", in the menu, has the computer play perfectly, so that it never "
                                    "loses: a partner to learn against. The level slider is set aside while it is on, "
                                    "and its games count in a row of their own in the score."),
@@ -111,8 +112,13 @@ QString howToPlay(const Form1Actions &actions)
                                    "the options, the score, this help and the list of keys.")
                          .arg(keyOf(actions.openMenu))});
 
-    html += QStringLiteral("<h3>%1</h3><table cellspacing=\"4\">%2</table>")
-                .arg(HowToPlay::tr("Keys").toHtmlEscaped(), keyTableRows(actions));
+    // The keys a line each rather than as a table: the caret and a screen reader go through a
+    // table cell by cell, and the text of a table's frame holds characters that are no letters.
+    QStringList keys;
+    for (const KeyUse &key : keysKnown(actions))
+        //: A line of How to play's list of keys: %1 the keys, %2 what they do.
+        keys << HowToPlay::tr("<b>%1</b>: %2").arg(key.keys.toHtmlEscaped(), key.use.toHtmlEscaped());
+    html += section(HowToPlay::tr("Keys"), keys);
     return html;
 }
 
@@ -123,11 +129,16 @@ void showHowToPlay(QWidget *form, const Form1Actions &actions)
     QDialog dialog(form);
     dialog.setWindowTitle(HowToPlay::tr("How to play"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *text = new QTextBrowser(&dialog);
+    // A read-only text with a caret, not a browser, which screen readers take for one label and read
+    // in one breath: the arrows move the caret line by line and a screen reader reads each line
+    // it comes to. Tab goes on to Close, and Escape closes, as in any dialog.
+    auto *text = new QTextEdit(&dialog);
     text->setObjectName(QStringLiteral("howToPlayText"));
     text->setAccessibleName(HowToPlay::tr("How to play"));
     text->setHtml(howToPlay(actions));
-    text->setOpenLinks(false);
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    text->setTabChangesFocus(true);
     // A reading width and height for about a screenful of text; it scrolls for the rest.
     const int em = text->fontMetrics().horizontalAdvance(u'M');
     text->setMinimumSize(36 * em, 28 * text->fontMetrics().lineSpacing());

@@ -7,6 +7,7 @@
 #include "session/review.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QCache>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <unordered_map>
@@ -284,7 +286,7 @@ private:
 };
 
 ReasoningWindow::ReasoningWindow(Session &session, QWidget *form)
-    : QWidget(form, Qt::Window), session(session), account(session.account())
+    : QDialog(form), session(session), account(session.account())
 {
     setObjectName(QStringLiteral("reasoningWindow"));
     setWindowTitle(tr("Computer's reasoning"));
@@ -315,12 +317,16 @@ ReasoningWindow::ReasoningWindow(Session &session, QWidget *form)
     moves->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     moves->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the items wrap to its width
     moves->setAlternatingRowColors(true);
-    settings->setBuddy(moves);
+    // Tab reaches the two headings too, and a screen reader reads each as the focus comes to it.
+    for (QLabel *heading : {settings, summary})
+        heading->setFocusPolicy(Qt::TabFocus);
     layout->addWidget(settings);
     layout->addWidget(summary);
     layout->addWidget(legend);
     layout->addWidget(logLines);
     layout->addWidget(moves, 1);
+
+    moves->installEventFilter(this);
 
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
@@ -347,11 +353,36 @@ void ReasoningWindow::showSettings()
                                                  : tr("Human VS CPU, the computer at level %1").arg(session.level()));
 }
 
+// Each time it opens, the window starts on the list's current item, the game's last move: a
+// screen reader reads the window's name and its texts, then that item.
 void ReasoningWindow::showEvent(QShowEvent *event)
 {
     if (stale)
         showAccount();
-    QWidget::showEvent(event);
+    moves->setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(event);
+}
+
+// The toolkit tells screen readers that the list has the focus, but not which of its items is
+// current, until the current item changes: Orca says "List with 4 items" and no more. So once the
+// list has taken the focus, its current item is told as the focus, as a change of item would.
+bool ReasoningWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == moves && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+        QTimer::singleShot(0, moves, [this] {
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(moves);
+            QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+            const int row = moves->currentRow();
+            if (!moves->hasFocus() || !table || row < 0)
+                return;
+            if (QAccessibleInterface *item = table->cellAt(row, 0)) {
+                QAccessibleEvent focus(moves, QAccessible::Focus);
+                focus.setChild(list->indexOfChild(item));
+                QAccessible::updateAccessibility(&focus);
+            }
+        });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // A move's verdict depends on the board before it, the mark and the cell alone.

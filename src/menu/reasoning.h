@@ -4,8 +4,8 @@
 #include "session/account.h"
 #include "session/review.h"
 
+#include <QDialog>
 #include <QList>
-#include <QWidget>
 
 #include <unordered_map>
 
@@ -36,8 +36,9 @@ enum Role {
 // computer's its level, its strategy, the cells it weighed, the position it reasoned on as a small
 // board, a plain explanation and its own log lines; every mark rated by a perfect player, the
 // game's first mistake marked. It follows the game as it goes, undo, redo and new games included.
-// Each mark is an item of one list, named by what it says, for screen readers.
-class ReasoningWindow : public QWidget
+// Each mark is an item of one list, named by what it says, for screen readers. It is a dialog that
+// does not block the game: screen readers read a dialog's name and texts as it opens.
+class ReasoningWindow : public QDialog
 {
     Q_OBJECT
 
@@ -46,6 +47,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showAccount();

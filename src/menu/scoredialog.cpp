@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,6 +34,7 @@ QTableWidget *table(QWidget *parent, const QString &name, const QStringList &col
     table->setVerticalHeaderLabels(rows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows); // the current row is the selected one
     table->setTabKeyNavigation(false);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -52,19 +54,31 @@ void fitToCells(QTableWidget *table)
     table->setFixedSize(width + 2 * table->frameWidth(), height + 2 * table->frameWidth());
 }
 
-void fill(QTableWidget *table, int tableRow, const Tally &tally)
+// A row's counts, each cell named for a screen reader by what it counts, the first with the row:
+// "Level 3, Hard: you won 1", "drawn 0", "the computer won 0". A screen reader that reads the
+// whole row on Up and Down says it as one sentence; the headers, which it passes over, are not
+// needed for it.
+void fill(QTableWidget *table, int tableRow, const Tally &tally, const QString &rowSaid,
+          const std::array<QString, 3> &columnsSaid)
 {
     const std::array<int, 3> counts{tally.wins, tally.draws, tally.losses};
-    for (int column = 0; column < 3; ++column) {
-        auto *item = new QTableWidgetItem(QString::number(counts.at(std::size_t(column))));
+    for (std::size_t column = 0; column < 3; ++column) {
+        const QString count = QString::number(counts.at(column));
+        auto *item = new QTableWidgetItem(count);
         item->setTextAlignment(Qt::AlignCenter);
-        table->setItem(tableRow, column, item);
+        QString said = columnsSaid.at(column).arg(count);
+        if (column == 0)
+            //: A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its
+            //: first count ("you won 1").
+            said = ScoreTexts::tr("%1: %2").arg(rowSaid, said);
+        item->setData(Qt::AccessibleTextRole, said);
+        table->setItem(tableRow, int(column), item);
     }
 }
 
 } // namespace
 
-void showScore(QWidget *form, Score &score)
+void showScore(QWidget *form, Score &score, const std::function<void(const QString &)> &say)
 {
     QDialog dialog(form);
     dialog.setWindowTitle(ScoreTexts::tr("Score"));
@@ -87,21 +101,44 @@ void showScore(QWidget *form, Score &score)
                             static_cast<QWidget *>(peopleLabel), static_cast<QWidget *>(people)})
         layout->addWidget(widget);
 
-    const auto show = [&score, computer, people] {
+    const std::array<QString, 3> againstComputer{//: A count of the score, read aloud: "you won 1".
+                                                 ScoreTexts::tr("you won %1"),
+                                                 //: A count of the score, read aloud: "drawn 0".
+                                                 ScoreTexts::tr("drawn %1"),
+                                                 //: A count of the score, read aloud: "the computer won 0".
+                                                 ScoreTexts::tr("the computer won %1")};
+    const std::array<QString, 3> betweenPeople{//: A count of the score, read aloud: "X won 1".
+                                               ScoreTexts::tr("X won %1"), ScoreTexts::tr("drawn %1"),
+                                               //: A count of the score, read aloud: "O won 0".
+                                               ScoreTexts::tr("O won %1")};
+    const auto show = [&score, computer, people, againstComputer, betweenPeople] {
         for (int level = 0; level < 4; ++level)
-            fill(computer, level, score.row(level));
-        fill(computer, 4, score.row(Score::neverLose));
-        fill(people, 0, score.row(Score::betweenPeople));
+            fill(computer, level, score.row(level), Levels::name(level), againstComputer);
+        fill(computer, 4, score.row(Score::neverLose), ScoreTexts::tr("Never lose"), againstComputer);
+        fill(people, 0, score.row(Score::betweenPeople), ScoreTexts::tr("Between two people"), betweenPeople);
     };
     show();
-    for (QTableWidget *table : {computer, people})
+    for (QTableWidget *table : {computer, people}) {
         fitToCells(table);
+        table->setCurrentCell(0, 0);
+    }
     QObject::connect(&score, &Score::changed, &dialog, show);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
     QPushButton *reset = buttons->addButton(ScoreTexts::tr("Reset scores"), QDialogButtonBox::ResetRole);
     reset->setObjectName(QStringLiteral("resetScores"));
-    QObject::connect(reset, &QPushButton::clicked, &score, &Score::reset);
+    // Every count goes, so the button asks first; what it did is said, as the counts change only
+    // in the tables.
+    QObject::connect(reset, &QPushButton::clicked, &dialog, [&dialog, &score, say] {
+        const QMessageBox::StandardButton answer
+            = QMessageBox::question(&dialog, ScoreTexts::tr("Reset scores"),
+                                    ScoreTexts::tr("Set every count of the score back to 0? This cannot be undone."),
+                                    QMessageBox::Reset | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Reset)
+            return;
+        score.reset();
+        say(ScoreTexts::tr("The score is reset: every count is 0."));
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     buttons->button(QDialogButtonBox::Close)->setDefault(true);

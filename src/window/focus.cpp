@@ -7,33 +7,32 @@
 
 namespace {
 
-// The toolkit lets Tab land on the first button of an exclusive pair that takes it, ticked or not,
-// and then takes Tab from the other; a Tab that lands on the unticked one goes on to the ticked.
+// Only the ticked button of the pair is a Tab stop: Tab and Shift+Tab come to it straight, and the
+// focus never passes the unticked one on its way. (Moving the focus on from the unticked button
+// once Tab had reached it told screen readers of that one last, and they read the wrong button:
+// the toolkit sends a focus change to assistive technology after the widget's own focus event, so
+// the change made inside it went first.) A click still gives either button the focus, and the
+// arrow keys move between them as before: the toolkit's arrows for an exclusive pair pass over
+// the buttons' focus policies.
 class TabToTheTicked : public QObject
 {
 public:
     TabToTheTicked(QRadioButton *first, QRadioButton *second) : QObject(first), first(first), second(second)
     {
-        first->installEventFilter(this);
-        second->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::FocusIn)
-            return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        QRadioButton *other = watched == first ? second : first;
-        if ((reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) || !other->isChecked())
-            return false;
-        other->setFocus(reason);
-        // The unticked button's own handler would hand Tab back to it (the toolkit gives Tab to
-        // whichever button of the pair took the focus last): it does not see this one.
-        return true;
+        for (QRadioButton *button : {first, second})
+            connect(button, &QAbstractButton::toggled, this, &TabToTheTicked::setTabStops);
+        setTabStops();
     }
 
 private:
+    void setTabStops()
+    {
+        // With neither ticked (a pair the design's code has not set yet) both stay Tab stops.
+        const bool none = !first->isChecked() && !second->isChecked();
+        for (QRadioButton *button : {first, second})
+            button->setFocusPolicy(button->isChecked() || none ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+
     QRadioButton *first;
     QRadioButton *second;
 };
