@@ -22,7 +22,7 @@ cmake_configure = if [ -f $(1)/CMakeCache.txt ] && ! grep -qx 'CMAKE_GENERATOR:I
 	if [ ! -f $(1)/build.ninja ] || [ "$$(cat $(1)/.configured 2> /dev/null)" != '$(2)' ]; then \
 	cmake -G Ninja -S . -B $(1) $(2) > /dev/null && echo '$(2)' > $(1)/.configured; fi
 
-.PHONY: all deps configure build run test quick lint sanitize leakcheck bench screenshot translations test-releases screenreader clean
+.PHONY: all deps configure build run test quick lint sanitize leakcheck bench screenshot translations test-releases screenreader screenreader-releases clean
 
 all: build
 
@@ -90,8 +90,15 @@ test-releases:
 	@tools/install-deps test
 	@JOBS=$(JOBS) tools/test-releases $(RELEASES)
 
-# What Orca speaks while the real program is played: the window as a frame, each move once. Its
-# own Orca, buses and display, beside another Orca of the same user that it must leave running.
+# `make screenreader` in a new Debian 13 root (Orca 48, Qt 6.8), as test-releases makes it. Needs root.
+SCREENREADER_RELEASES ?= trixie
+screenreader-releases:
+	@tools/install-deps test
+	@JOBS=$(JOBS) tools/test-releases --target screenreader $(SCREENREADER_RELEASES)
+
+# What Orca speaks while the real program is played, by keys alone: the window, the modes, moves,
+# the reasoning window, the score, How to play and the menu. Its own Orca, buses and display,
+# beside another Orca of the same user that it must leave running.
 screenreader: build
 	@tools/install-deps screenreader
 	@$(HERMETIC) tests/beside-orca tests/run-on-x11 dbus-run-session -- tests/check-orca $(BUILD)/src/quoxel

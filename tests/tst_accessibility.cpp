@@ -6,6 +6,7 @@
 #include "window.h"
 
 #include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
@@ -50,6 +51,10 @@ private slots:
     void menuItemsSayTheirKeys();
     void eachKeyReachesOneActionOnce();
     void reasoningWindowIsWalkedWithoutWarnings();
+    void firstTabIntoTheModesTellsOfTheTickedOne();
+    void menuOpenedByAKeyStartsOnItsFirstItem();
+    void optionTickedIsConfirmed();
+    void reasoningWindowOpensOnItsCurrentItem();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -89,6 +94,8 @@ QString nameOf(const TForm1 &form, const char *name)
 QStringList announced;
 // What the window's notification said, one entry per utterance.
 QStringList spoken;
+// Each focus change told: the object's name, and the child's index where it names one.
+QStringList focused;
 
 void recordUpdate(QAccessibleEvent *event)
 {
@@ -107,6 +114,8 @@ void recordUpdate(QAccessibleEvent *event)
                                                      : nullptr;
     if (type)
         announced << widget->objectName() + u' ' + QLatin1StringView(type);
+    if (event->type() == QAccessible::Focus)
+        focused << widget->objectName() + (event->child() < 0 ? QString() : u' ' + QString::number(event->child()));
     if (widget->objectName() != u"announcer")
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -146,6 +155,7 @@ void TestAccessibility::init()
     announced.clear();
     QCoreApplication::sendPostedEvents();
     spoken.clear();
+    focused.clear();
 }
 
 void TestAccessibility::everyControlHasAName_data()
@@ -701,6 +711,85 @@ void TestAccessibility::reasoningWindowIsWalkedWithoutWarnings()
     QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(list->verticalScrollBar());
     QCOMPARE(bar->role(), QAccessible::ScrollBar);
     QCOMPARE(bar->parent()->indexOfChild(bar), 0);
+}
+
+// Tab from the log comes to the ticked mode, and a screen reader is told of that one only: a focus
+// that passed over the other first had it read last.
+void TestAccessibility::firstTabIntoTheModesTellsOfTheTickedOne()
+{
+    // As a player comes to it after a fresh start: from the last cell to the log, then on.
+    cellAt(*form, 3, 3)->setFocus(Qt::OtherFocusReason);
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control(*form, "memAI"));
+    focused.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control(*form, "rdHVSC"));
+    QCOMPARE(focused, QStringList{"rdHVSC"});
+    // The unticked one is no Tab stop; a click still gives it the focus.
+    QVERIFY(!(control(*form, "rdHVsH")->focusPolicy() & Qt::TabFocus));
+    QVERIFY(control(*form, "rdHVsH")->focusPolicy() & Qt::ClickFocus);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control(*form, "rdHVSC"));
+    QCOMPARE(face->role(), QAccessible::RadioButton);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Human VS CPU"));
+    QVERIFY(face->state().checked && face->state().checkable);
+    // Labelled by its own caption only: the box around the pair is its panel, said once as the
+    // focus enters it.
+    QVERIFY(face->relations(QAccessible::Label).isEmpty());
+}
+
+// Opened by a key the menu starts on its first item, told as the focus; opened by the mouse it
+// starts on none.
+void TestAccessibility::menuOpenedByAKeyStartsOnItsFirstItem()
+{
+    QVERIFY(whileOpen<QMenu>([this] { QTest::keySequence(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F10)); },
+                             [](QMenu *menu) {
+                                 QTRY_VERIFY(menu->activeAction());
+                                 QCOMPARE(menu->activeAction()->text(), QStringLiteral("New game"));
+                                 QVERIFY(focused.contains(QStringLiteral("windowMenu 0")));
+                             }));
+    QVERIFY(whileOpen<QMenu>(
+        [this] {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), form->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(form.get(), &click);
+        },
+        [](QMenu *menu) {
+            QCoreApplication::processEvents();
+            QVERIFY(!menu->activeAction());
+        }));
+}
+
+void TestAccessibility::optionTickedIsConfirmed()
+{
+    QAction *option = actionOf(*form, QStringLiteral("Pause before the computer replies"));
+    option->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(spoken.last(), QStringLiteral("Pause before the computer replies: on"));
+    option->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(spoken.last(), QStringLiteral("Pause before the computer replies: off"));
+}
+
+// The reasoning window is a dialog to a screen reader; it opens on its list, and the list's current
+// item, the last move, is told as the focus.
+void TestAccessibility::reasoningWindowOpensOnItsCurrentItem()
+{
+    clickCells(*form, {{2, 2}, {1, 3}});
+    actionOf(*form, QStringLiteral("Computer's reasoning"))->trigger();
+    auto *window = form->findChild<QWidget *>(QStringLiteral("reasoningWindow"));
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Dialog);
+    auto *moves = window->findChild<QListWidget *>(QStringLiteral("reasoningMoves"));
+    QTRY_COMPARE(QApplication::focusWidget(), moves);
+    QCOMPARE(moves->currentRow(), 3);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(moves);
+    QAccessibleInterface *current = list->tableInterface()->cellAt(3, 0);
+    QVERIFY(current);
+    // Told after the list itself took the focus, so that the item is what a screen reader reads: the
+    // toolkit tells the list last, and Orca then read "List with 4 items" and no item.
+    QTRY_COMPARE(focused.last(), QStringLiteral("reasoningMoves %1").arg(list->indexOfChild(current)));
+    QVERIFY(current->text(QAccessible::Name).startsWith(QStringLiteral("Move 4: the computer played O")));
+    window->close();
 }
 
 void TestAccessibility::marksAreSaidInTheOrderMadeForWhoMadeThem()

@@ -252,6 +252,14 @@ void TestHistory::undoAndRedoAreSpoken()
     press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
     QCOMPARE(control(*form, "announcer")->accessibleName(),
              QStringLiteral("Redone: X, row 2 column 2. Computer: O, row 1 column 1"));
+    // Between two people, whose turn it is once the mark is taken back or put back.
+    click(control(*form, "btnReset"));
+    click(control(*form, "rdHVsH"));
+    clickCells(*form, {{1, 1}});
+    press(form.get(), QKeySequence::Undo);
+    QCOMPARE(control(*form, "announcer")->accessibleName(), QStringLiteral("Undone: X, row 1 column 1. X to play"));
+    press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QCOMPARE(control(*form, "announcer")->accessibleName(), QStringLiteral("Redone: X, row 1 column 1. O to play"));
 }
 
 void TestHistory::redoOfAStepThatEndedTheGameSaysItsResult_data()

@@ -4,6 +4,7 @@
 #include "config.h"
 #include "menu/help.h"
 #include "play/session.h"
+#include "window/deferred.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -196,20 +196,21 @@ void showMenu(QWidget *form, const Form1Actions &actions, const QPoint &where, b
             else
                 menu->addSeparator();
         }
-    }
-    if (byKey) {
         // Opened by a key, the menu starts on its first item, as a desktop's menus do, so that a
         // screen reader says where the keyboard is at once rather than after the first Down. The
         // menu takes an item only once it is shown.
-        QTimer::singleShot(0, menu, [menu] {
+        auto *first = new Deferred(menu, [menu] {
             const QList<QAction *> items = menu->actions();
-            const auto first = std::ranges::find_if(items, [](const QAction *item) {
+            const auto item = std::ranges::find_if(items, [](const QAction *item) {
                 return !item->isSeparator() && item->isEnabled() && item->isVisible();
             });
-            if (menu->isVisible() && !menu->activeAction() && first != items.end())
-                menu->setActiveAction(*first);
+            if (menu->isVisible() && !menu->activeAction() && item != items.end())
+                menu->setActiveAction(*item);
         });
+        first->setObjectName(QStringLiteral("startOnFirstItem"));
     }
+    if (byKey)
+        static_cast<Deferred *>(menu->findChild<QObject *>(QStringLiteral("startOnFirstItem")))->request();
     menu->exec(where);
     // A menu that is kept stays the application's active window once it has closed, where no
     // window manager hands the keyboard back; the keys would go nowhere.

@@ -5,6 +5,7 @@
 #include "play/session.h"
 #include "session/account.h"
 #include "session/review.h"
+#include "window/deferred.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -20,7 +21,6 @@
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <unordered_map>
@@ -327,6 +327,18 @@ ReasoningWindow::ReasoningWindow(Session &session, QWidget *form)
     layout->addWidget(moves, 1);
 
     moves->installEventFilter(this);
+    tellCurrentItem = new Deferred(this, [this] {
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(moves);
+        QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+        const int row = moves->currentRow();
+        if (!moves->hasFocus() || !table || row < 0)
+            return;
+        if (QAccessibleInterface *item = table->cellAt(row, 0)) {
+            QAccessibleEvent focus(moves, QAccessible::Focus);
+            focus.setChild(list->indexOfChild(item));
+            QAccessible::updateAccessibility(&focus);
+        }
+    });
 
     auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
@@ -368,20 +380,8 @@ void ReasoningWindow::showEvent(QShowEvent *event)
 // list has taken the focus, its current item is told as the focus, as a change of item would.
 bool ReasoningWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == moves && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
-        QTimer::singleShot(0, moves, [this] {
-            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(moves);
-            QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
-            const int row = moves->currentRow();
-            if (!moves->hasFocus() || !table || row < 0)
-                return;
-            if (QAccessibleInterface *item = table->cellAt(row, 0)) {
-                QAccessibleEvent focus(moves, QAccessible::Focus);
-                focus.setChild(list->indexOfChild(item));
-                QAccessible::updateAccessibility(&focus);
-            }
-        });
-    }
+    if (watched == moves && event->type() == QEvent::FocusIn && QAccessible::isActive())
+        tellCurrentItem->request();
     return QDialog::eventFilter(watched, event);
 }
 

@@ -9,6 +9,7 @@
 
 #include <unordered_map>
 
+class Deferred;
 class Session;
 class MoveDelegate;
 class QCheckBox;
@@ -62,6 +63,7 @@ private:
     QListWidget *moves = nullptr;
     QCheckBox *logLines = nullptr; // "Show the log's lines", folded away at first
     MoveDelegate *delegate = nullptr;
+    Deferred *tellCurrentItem = nullptr;          // once the list has the focus
     bool stale = false;                           // the account changed while the window was closed
     QList<Ply> shown;                             // the moves the list shows, one item each
     QList<Verdict> verdicts;                      // theirs
