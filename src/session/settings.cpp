@@ -11,6 +11,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int formatVersion = 1;
@@ -162,6 +164,28 @@ std::optional<Remembered> loadRemembered()
     return remembered;
 }
 
+namespace {
+
+// Makes `folder` and the folders above it that are missing; if it cannot, the system's reason for
+// the first of them. The toolkit says only that it failed, and the error number it leaves behind
+// is whatever its last call was told: "No such file or directory" from Qt 6.8 on, for a folder
+// on a read-only disk.
+std::optional<QString> makeFolder(const QString &folder)
+{
+    if (QDir().mkpath(folder))
+        return std::nullopt;
+    QString missing = QDir::cleanPath(folder);
+    for (QString above = QFileInfo(missing).absolutePath(); above != missing && !QFileInfo::exists(above);
+         above = QFileInfo(missing).absolutePath())
+        missing = above;
+    // Made here after all (another copy may have been making it too): on to the rest of the path.
+    if (::mkdir(QFile::encodeName(missing).constData(), 0700) == 0)
+        return makeFolder(folder);
+    return qt_error_string(errno);
+}
+
+} // namespace
+
 std::optional<QString> saveRemembered(const Remembered &remembered)
 {
     const QString path = rememberedPath();
@@ -172,8 +196,8 @@ std::optional<QString> saveRemembered(const Remembered &remembered)
     const QFileInfo folder(QFileInfo(path).absolutePath());
     if (folder.exists() && !folder.isDir())
         return failed(qt_error_string(ENOTDIR));
-    if (!QDir().mkpath(folder.absoluteFilePath()))
-        return failed(qt_error_string()); // what the last folder it tried to make was told
+    if (const std::optional<QString> why = makeFolder(folder.absoluteFilePath()))
+        return failed(*why);
     // Written as the toolkit writes its settings files, in one piece that replaces the old file
     // only once all of it is on the disk: a full disk or a lost power leaves the last good file.
     QByteArray text = QByteArrayLiteral("[General]\nversion=") + QByteArray::number(formatVersion) + "\n\n[game]\n";
