@@ -11,6 +11,7 @@
 #include "window/logbox.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -625,7 +626,9 @@ namespace {
 // screen reader asks where one of these stands in it, it prints "QAccessibleTable::indexOfChild
 // Fix my children..." and answers that it does not hold it. They are hung on the window around the
 // view instead, which gives the same answer without the warning; the scroll bar in the box keeps
-// the box as its parent.
+// the box as its parent. Newer toolkits (Qt 6.11) ask for these interfaces while the scroll area is
+// still being made, before the parts have their names and before the view is an item view: so the
+// interface is made for every plain widget in a scroll area, and it settles its parent when asked.
 class ScrollAreaPart : public QAccessibleWidget
 {
 public:
@@ -634,6 +637,11 @@ public:
     QAccessibleInterface *parent() const override
     {
         QWidget *view = widget()->parentWidget();
+        const QString name = widget()->objectName();
+        const bool part = name == u"qt_scrollarea_viewport" || name == u"qt_scrollarea_vcontainer"
+            || name == u"qt_scrollarea_hcontainer";
+        if (!view || !part || !qobject_cast<QAbstractItemView *>(view))
+            return QAccessibleWidget::parent();
         return QAccessible::queryAccessibleInterface(view->parentWidget() ? view->parentWidget() : view->window());
     }
 };
@@ -642,10 +650,7 @@ public:
 
 QAccessibleInterface *scrollAreaPartInterface(QWidget *widget)
 {
-    const QString name = widget->objectName();
-    const bool part = name == u"qt_scrollarea_viewport" || name == u"qt_scrollarea_vcontainer"
-        || name == u"qt_scrollarea_hcontainer";
-    if (!part || !qobject_cast<QAbstractItemView *>(widget->parentWidget()))
+    if (!qobject_cast<QAbstractScrollArea *>(widget->parentWidget()))
         return nullptr;
     return new ScrollAreaPart(widget);
 }

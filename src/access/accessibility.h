@@ -78,5 +78,7 @@ QAccessibleInterface *menuInterface(QMenu *menu);
 QAccessibleInterface *menuItemInterface(QAction *action);
 
 // The viewport and the scroll bars' boxes of an item view, which the view does not count among its
-// children: hung on the window around it; nullptr for any other widget.
+// children: hung on the window around it. Made for every plain widget of a scroll area, as the
+// toolkit may ask before the parts have their names; the others keep the toolkit's parent. nullptr
+// for a widget outside a scroll area.
 QAccessibleInterface *scrollAreaPartInterface(QWidget *widget);
