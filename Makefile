@@ -63,7 +63,7 @@ PIN ?= $(HERMETIC) $(CORE)
 bench: deps
 	@tools/install-deps bench
 	@$(call cmake_configure,$(BENCH_BUILD),-DCMAKE_BUILD_TYPE=Release -DQUOXEL_BENCHMARKS=ON)
-	@cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target bench_computer bench_window bench_reasoning bench_startup startup_game startup_floor startup_oneline bench_session
+	@cmake --build $(BENCH_BUILD) --parallel $(JOBS) --target quoxel bench_computer bench_window bench_reasoning bench_startup startup_game startup_floor startup_oneline bench_session
 	@$(PIN) $(BENCH_BUILD)/bench/bench_computer
 	@$(PIN) $(BENCH_BUILD)/bench/bench_window
 	@# The same clicks on a virtual X server, which keeps a core of its own.
@@ -73,6 +73,8 @@ bench: deps
 	@$(PIN) $(BENCH_BUILD)/bench/bench_session
 	@$(PIN) $(BENCH_BUILD)/bench/bench_session --boxes
 	@$(PIN) $(BENCH_BUILD)/bench/bench_session --reasoning
+	@# Message boxes on a virtual X server with real keys, under Fusion, Windows and Adwaita.
+	@$(HERMETIC) tests/run-on-x11 bench/x11-boxes $(BENCH_BUILD)/src/quoxel
 
 # The README's picture of the window, taken under a virtual X server.
 screenshot: build

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -250,6 +251,16 @@ void TForm1::tellKeeping()
 void TForm1::showMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, this);
+    // Fusion gives each new box's OK button an icon of its own, and the pixmap cache keeps what
+    // each one drew under a key of its own: about 1.9 KiB a box on a real X server, a plain Qt
+    // program's boxes alike. Every box shows the first one's icon instead, which is drawn once.
+    if (QAbstractButton *ok = box.button(QMessageBox::Ok); ok && !ok->icon().isNull()) {
+        if (okIcon.isNull() || okIconStyle != style()->name()) {
+            okIcon = ok->icon();
+            okIconStyle = style()->name();
+        }
+        ok->setIcon(okIcon);
+    }
     box.exec();
     // Without a window manager nothing would hand the keyboard back, and the keys would be dead.
     activateWindow();

@@ -5,6 +5,7 @@
 #include "play/session.h"
 #include "window/layout.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <chrono>
@@ -67,4 +68,6 @@ private:
     QString keepingTold; // what is said of keeping the settings: that it fails, once, and works again, once
     bool toldFailing = false;
     bool toldWorking = false;
+    QIcon okIcon;        // the message boxes' OK icon, made by the first box under the style named
+    QString okIconStyle; // by okIconStyle
 };

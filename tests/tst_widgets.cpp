@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QMimeData>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -21,6 +23,7 @@ class TestWidgets : public QObject
 
 private slots:
     void initTestCase() { dropOffscreenSizeHintWarnings(); }
+    void messageBoxesShareOneOkIcon();
 
     void fitTextNarrowsATextOrLeavesIt_data();
     void fitTextNarrowsATextOrLeavesIt();
@@ -507,6 +510,47 @@ void TestWidgets::levelSliderShowsItsFocus()
     QVERIFY(pixelsAround() > around.width()); // a dark frame above and below it
     cellAt(form, 2, 2)->setFocus(Qt::TabFocusReason);
     QCOMPARE(pixelsAround(), 0);
+}
+
+// Every message box's OK button shows one icon: a new icon for each box, once drawn, stayed in the
+// pixmap cache under a key of its own (about 1.9 KiB a box under Fusion on a real X server).
+void TestWidgets::messageBoxesShareOneOkIcon()
+{
+    // Fusion with the icons on dialog buttons that a desktop's theme asks for, and the offscreen
+    // platform does not.
+    class ButtonsWithIcons : public QProxyStyle
+    {
+    public:
+        using QProxyStyle::QProxyStyle;
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                      QStyleHintReturn *returned) const override
+        {
+            if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+                return 1;
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+    const auto restore = qScopeGuard([style = QApplication::style()->name()] { QApplication::setStyle(style); });
+    QApplication::setStyle(new ButtonsWithIcons(QStyleFactory::create(QStringLiteral("Fusion"))));
+    const std::unique_ptr<TForm1> form = openWindow();
+    clickCells(*form, {{2, 2}});
+    QList<qint64> icons;
+    for (int box = 0; box < 3; ++box) {
+        QTimer look;
+        look.setSingleShot(true);
+        QObject::connect(&look, &QTimer::timeout, [&icons] {
+            if (auto *open = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                icons << open->button(QMessageBox::Ok)->icon().cacheKey();
+                open->button(QMessageBox::Ok)->click();
+            }
+        });
+        look.start(0);
+        click(cellAt(*form, 2, 2)); // taken: the designed box
+    }
+    QCOMPARE(icons.size(), 3);
+    QVERIFY(icons.at(0) != 0); // the style gives OK an icon at all
+    QCOMPARE(icons.at(1), icons.at(0));
+    QCOMPARE(icons.at(2), icons.at(0));
 }
 
 QTEST_MAIN(TestWidgets)
