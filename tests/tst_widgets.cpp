@@ -530,8 +530,13 @@ void TestWidgets::messageBoxesShareOneOkIcon()
             return QProxyStyle::styleHint(hint, option, widget, returned);
         }
     };
+    // The style has a parent of the test's, so that the application, which takes a style without
+    // one for its own, leaves it alone; the style before comes back first, then the keeper goes.
+    QObject keeper;
     const auto restore = qScopeGuard([style = QApplication::style()->name()] { QApplication::setStyle(style); });
-    QApplication::setStyle(new ButtonsWithIcons(QStyleFactory::create(QStringLiteral("Fusion"))));
+    auto style = std::make_unique<ButtonsWithIcons>(QStyleFactory::create(QStringLiteral("Fusion")));
+    style->setParent(&keeper);
+    QApplication::setStyle(style.release());
     const std::unique_ptr<TForm1> form = openWindow();
     clickCells(*form, {{2, 2}});
     QList<qint64> icons;
