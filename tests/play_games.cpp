@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A copy of the game beside another: plays GAMES games against the computer with "Remember my
 // settings" on, each cell chosen by a generator seeded with SEED, and prints how many it ended.
-// Usage: play_games GAMES SEED
+// With "each", it prints the count after each game it ended (and so saved) too, as it goes.
+// Usage: play_games GAMES SEED [each]
 #include "play/session.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,9 @@
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    if (argc != 3)
+    if (argc != 3 && !(argc == 4 && qstrcmp(argv[3], "each") == 0))
         return 2;
+    const bool each = argc == 4;
     const int games = std::atoi(argv[1]);
     QRandomGenerator random(quint32(std::atoi(argv[2])));
     Session session;
@@ -32,6 +34,10 @@ int main(int argc, char **argv)
         session.move(free.at(qsizetype(random.bounded(int(free.size())))));
         if (session.account().decided()) {
             ++ended;
+            if (each) {
+                std::printf("%d\n", ended);
+                std::fflush(stdout);
+            }
             session.newGameStep();
         }
     }

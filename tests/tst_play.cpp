@@ -32,6 +32,7 @@ private slots:
     // Two copies playing at once from one kept score: the file ends with the kept games and every
     // game of both, none lost and none counted twice.
     void twoCopiesKeepOneScore();
+    void aKillLosesAtMostTheGameInPlay();
     void neverLoseLogsItsPlayAndCountsApart();
 
 private:
@@ -349,6 +350,37 @@ void TestPlay::twoCopiesKeepOneScore()
         games += tally.wins + tally.draws + tally.losses;
     QCOMPARE(games, 6 + played);
     QCOMPARE(now->level, 2); // neither copy changed it
+}
+
+// A copy killed in the middle of play: every game it ended is in the file, the game in play at
+// most is lost. It tells each game it ended once that game's save has returned; the kill may come
+// after a save and before its line, so the file holds what it told or one game more.
+void TestPlay::aKillLosesAtMostTheGameInPlay()
+{
+    QVERIFY(!saveRemembered(Remembered{}));
+    const auto forget = qScopeGuard([] { QFile::remove(rememberedPath()); });
+    for (const char *seed : {"3", "4", "5"}) {
+        QProcess copy;
+        copy.start(QStringLiteral(QUOXEL_PLAY_GAMES), {QStringLiteral("100000"), QString::fromLatin1(seed), "each"});
+        QVERIFY(copy.waitForStarted());
+        QByteArray told;
+        while (told.count('\n') < 20 && copy.waitForReadyRead(10'000))
+            told += copy.readAllStandardOutput();
+        copy.kill();
+        QVERIFY(copy.waitForFinished(10'000));
+        told += copy.readAllStandardOutput();
+        const QList<QByteArray> lines = told.trimmed().split('\n');
+        QVERIFY(lines.size() >= 20);
+        const int ended = lines.last().toInt();
+        const std::optional<Remembered> now = loadRemembered();
+        QVERIFY(now);
+        int games = 0;
+        for (const Tally &tally : now->score)
+            games += tally.wins + tally.draws + tally.losses;
+        QVERIFY2(games == ended || games == ended + 1,
+                 qPrintable(QStringLiteral("%1 told, %2 kept").arg(ended).arg(games)));
+        QVERIFY(saveRemembered(Remembered{}) == std::nullopt); // the next copy starts from none
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlay)
