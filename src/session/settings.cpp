@@ -219,8 +219,11 @@ std::optional<QString> saveRemembered(const Remembered &remembered)
             line(key.constData(), QByteArray::number(countOf(tally, GameEnd::Result(result))));
         }
     }
+    // Unbuffered, so that a write the disk refuses is the write's own failure. Buffered, the toolkit
+    // (Qt 6.4) writes the buffer out while committing, loses that write's error, and commits the
+    // file anyway: on a full disk the settings file was replaced by an empty one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(text) != text.size() || !file.commit())
         return failed(file.errorString());
     return std::nullopt;
 }
