@@ -370,6 +370,10 @@ void Session::keep()
         return;
     QDir().mkpath(QFileInfo(rememberedPath()).absolutePath()); // for the lock; a failure is the save's to say
     QLockFile lock(rememberedPath() + QStringLiteral(".lock"));
+    // A save holds the lock for milliseconds. A copy killed between making the lock's file and
+    // writing its name in it leaves a lock that names no one, which the toolkit takes for stale only
+    // once it is older than this: the next copy waits for it at most this long, once.
+    lock.setStaleLockTime(5'000);
     // Held by another copy past all reason: this copy's changes go with its next save. A lock that
     // cannot be made at all (a read-only folder) leaves the save to find out and say why.
     if (!lock.tryLock(10'000) && lock.error() == QLockFile::LockFailedError)
