@@ -2,10 +2,13 @@
 #include "translations.h"
 
 #include "window/ondemand.h"
+#include "window/widgets.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 
 LanguageSettings LanguageSettings::fromEnvironment()
 {
@@ -54,22 +57,46 @@ QStringList wantedLanguages(const LanguageSettings &settings)
     return wanted;
 }
 
+namespace {
+
+// The catalogues a language is looked for in, in order: itself, then its language without the
+// country ("de_AT" finds "de"), then the one its readers read where the game has none of its own
+// (Portuguese outside Brazil reads Portugal's, Chinese in Hong Kong and Macau Taiwan's).
+QStringList cataloguesFor(const QString &language)
+{
+    const QString base = language.section(u'_', 0, 0);
+    QStringList names{language, base};
+    if (base == u"pt")
+        names << QStringLiteral("pt_PT");
+    else if (base == u"zh")
+        names << (language == u"zh_HK" || language == u"zh_MO" ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN"));
+    names.removeDuplicates();
+    return names;
+}
+
+// Qt's own catalogue for a catalogue of the game: named as the game's ("qtbase_pt_BR", "qtbase_de"),
+// or the nearest Qt has: Qt has no European Portuguese, and its Brazilian words are the closest.
+QString toolkitCatalogueFor(const QString &name)
+{
+    return QStringLiteral("qtbase_") + (name == u"pt_PT" ? QStringLiteral("pt_BR") : name);
+}
+
+} // namespace
+
 Translations::Translations(const QStringList &wanted)
 {
     if (!wanted.isEmpty())
         needCatalogues();
     for (const QString &language : wanted) {
-        // "pt_BR" is looked for as itself, then as "pt"; "de_AT" finds "de".
-        for (const QString &name : {language, language.section(u'_', 0, 0)}) {
+        for (const QString &name : cataloguesFor(language)) {
             // Looked up by its exact name: QTranslator::load would also take "quoxel_pt" for "pt_PT".
             const QString catalogue = QStringLiteral(":/i18n/quoxel_%1.qm").arg(name);
             if (!QFile::exists(catalogue) || !game.load(catalogue))
                 continue;
             chosen = name;
-            // Qt's own, named as the game's are ("qtbase_pt_BR", "qtbase_de"); without them
-            // (qt6-translations-l10n) the toolkit's words stay English.
+            // Without Qt's catalogues (qt6-translations-l10n) the toolkit's words stay English.
             const bool toolkitFound
-                = toolkit.load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+                = toolkit.load(toolkitCatalogueFor(name), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             Q_UNUSED(toolkitFound);
             return;
         }
@@ -81,6 +108,9 @@ Translations::~Translations()
     if (installed && QCoreApplication::instance()) {
         QCoreApplication::removeTranslator(&game);
         QCoreApplication::removeTranslator(&toolkit);
+        QLocale::setDefault(localeBefore);
+        if (fontBefore)
+            QGuiApplication::setFont(*fontBefore);
     }
 }
 
@@ -91,6 +121,15 @@ void Translations::install()
     QCoreApplication::installTranslator(&toolkit);
     QCoreApplication::installTranslator(&game);
     installed = true;
+    localeBefore = QLocale();
+    // The language's own letters in the menu, the dialogs and the message boxes too.
+    QLocale::setDefault(QLocale(chosen));
+    // Not before the platform is there: a message of its failing start comes here, and the
+    // toolkit's font without a platform would crash.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) && QGuiApplication::primaryScreen()) {
+        fontBefore = QGuiApplication::font();
+        QGuiApplication::setFont(withScriptFamily(*fontBefore));
+    }
 }
 
 QString Translations::translate(const char *context, const char *source) const

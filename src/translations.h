@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QFont>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+
+#include <optional>
 
 // The language settings of the environment, as the C library reads them for messages.
 struct LanguageSettings
@@ -46,4 +50,6 @@ private:
     QTranslator toolkit;
     QString chosen;
     bool installed = false;
+    QLocale localeBefore; // put back when the catalogues go
+    std::optional<QFont> fontBefore;
 };

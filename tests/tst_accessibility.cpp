@@ -745,7 +745,7 @@ void TestAccessibility::menuOpenedByAKeyStartsOnItsFirstItem()
     QVERIFY(whileOpen<QMenu>([this] { QTest::keySequence(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F10)); },
                              [](QMenu *menu) {
                                  QTRY_VERIFY(menu->activeAction());
-                                 QCOMPARE(menu->activeAction()->text(), QStringLiteral("New game"));
+                                 QCOMPARE(menu->activeAction()->text(), QStringLiteral("&New game"));
                                  QVERIFY(focused.contains(QStringLiteral("windowMenu 0")));
                              }));
     QVERIFY(whileOpen<QMenu>(

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The catalogues in translations/ against the sources as they are now: lupdate run over a copy of
-// them finds every text translated, none left over, and every %1 of a text in its translation.
+// them finds every text translated, none left over, and every %1 of a text in its translation;
+// each thing is named by the word the language's glossary gives it, and no text is left in English.
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -22,6 +24,12 @@ private slots:
     void catalogueIsFinished();
     void placeholdersAreFound_data();
     void placeholdersAreFound();
+    void eachThingHasOneWord_data();
+    void eachThingHasOneWord();
+    void noTranslationIsItsSource_data();
+    void noTranslationIsItsSource();
+    void desktopEntryAndStoreTextSpeakEveryLanguage_data();
+    void desktopEntryAndStoreTextSpeakEveryLanguage();
 
 private:
     QTemporaryDir updated;
@@ -123,6 +131,94 @@ QString howToFix(const QString &language)
                "  3. make quick\n"
                "doc/TRANSLATING.md has the whole of it.")
         .arg(catalogueName(language), QStringLiteral("%1"), QStringLiteral("%2"));
+}
+
+// A text as it is read: without its access letter ("&New game", "新游戏(&N)").
+QString withoutAccessLetter(QString text)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\s*\\(&[^&\\s]\\)$"));
+    static const QRegularExpression letter(QStringLiteral("&(.)"));
+    return text.remove(bracketed).replace(letter, QStringLiteral("\\1"));
+}
+
+QList<QStringList> tableOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", qPrintable(path));
+    QList<QStringList> rows;
+    while (!file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine());
+        if (line.endsWith(u'\n'))
+            line.chop(1);
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            rows.append(line.split(u'\t'));
+    }
+    return rows;
+}
+
+// A term of the glossary: what finds it in the English, and what finds the language's word for it
+// in a translation.
+struct Term
+{
+    QString name;
+    QRegularExpression english;
+    QString word;
+    QRegularExpression forms;
+};
+
+// A language's glossary: its word for each term, the texts that may keep their English (a name, a
+// code) and the texts that rightly do without a term's word, each with why.
+struct Glossary
+{
+    QList<Term> terms;
+    QSet<QString> sameAsSource;     // "context\nsource"
+    QSet<QString> withoutTheirWord; // "term\ncontext\nsource"
+    QStringList faults;
+};
+
+QString glossaryPath(const QString &language)
+{
+    return sourceDir + QStringLiteral("/translations/glossary/%1.tsv").arg(language);
+}
+
+Glossary glossaryOf(const QString &language)
+{
+    Glossary glossary;
+    QHash<QString, Term> english;
+    QStringList order;
+    for (const QStringList &row : tableOf(sourceDir + QStringLiteral("/translations/glossary/terms.tsv"))) {
+        QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+        if (row.value(2) != u"case")
+            options |= QRegularExpression::CaseInsensitiveOption;
+        english.insert(row.value(0), {row.value(0), QRegularExpression(row.value(1), options), {}, {}});
+        order << row.value(0);
+    }
+    for (const QStringList &row : tableOf(glossaryPath(language))) {
+        const QString kind = row.value(0);
+        if (kind == u"term" && row.size() == 4 && english.contains(row[1])) {
+            Term &term = english[row[1]];
+            term.word = row[2];
+            term.forms = QRegularExpression(
+                row[3], QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+            if (!term.forms.isValid())
+                glossary.faults << QStringLiteral("the forms of \"%1\" are no regular expression: %2")
+                                       .arg(row[1], term.forms.errorString());
+        } else if (kind == u"same" && row.size() == 4) {
+            glossary.sameAsSource.insert(row[1] + u'\n' + row[2]);
+        } else if (kind == u"except" && row.size() == 5) {
+            glossary.withoutTheirWord.insert(row[1] + u'\n' + row[2] + u'\n' + row[3]);
+        } else {
+            glossary.faults << QStringLiteral("a line the glossary does not know: \"%1\"").arg(row.join(u'\t'));
+        }
+    }
+    for (const QString &name : std::as_const(order)) {
+        if (english[name].word.isEmpty())
+            glossary.faults << QStringLiteral("no word for \"%1\"").arg(name);
+        else
+            glossary.terms.append(english[name]);
+    }
+    return glossary;
 }
 
 } // namespace
@@ -234,6 +330,111 @@ void TestCatalogues::placeholdersAreFound()
             qPrintable(QStringLiteral("\ntranslations/%1: translations that do not keep the source's %2, %3:\n%4")
                            .arg(catalogueName(language), QStringLiteral("%1"), QStringLiteral("%2"), wrong.join(u'\n'))
                        + howToFix(language)));
+}
+
+void TestCatalogues::eachThingHasOneWord_data()
+{
+    catalogueIsFinished_data();
+}
+
+// Where the English names a thing of the game (the computer, a level, a draw, the score, …), the
+// translation names it by the glossary's word for it, so that the slider, the score, the menu and
+// How to play never call one thing by two names.
+void TestCatalogues::eachThingHasOneWord()
+{
+    QFETCH(QString, language);
+
+    const Glossary glossary = glossaryOf(language);
+    QStringList wrong = glossary.faults;
+    for (const Entry &entry : entriesOf(updated.filePath(catalogueName(language)))) {
+        for (const Term &term : glossary.terms) {
+            if (!term.english.match(entry.source).hasMatch()
+                || glossary.withoutTheirWord.contains(term.name + u'\n' + entry.context + u'\n' + entry.source))
+                continue;
+            for (const QString &translation : entry.translations) {
+                if (!term.forms.match(withoutAccessLetter(translation)).hasMatch())
+                    wrong << QStringLiteral("%1 names the %2 (\"%3\"), but \"%4\" does not")
+                                 .arg(described(entry), term.name, term.word, translation);
+            }
+        }
+    }
+    if (!wrong.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("\ntranslations/glossary/%1.tsv against translations/%2:\n%3\n"
+                                        "Use the glossary's word (its forms are a regular expression), or, where "
+                                        "a text rightly does without it, add a line\n"
+                                        "  except<TAB>term<TAB>context<TAB>source<TAB>why\n")
+                             .arg(language, catalogueName(language), wrong.join(u'\n'))));
+}
+
+void TestCatalogues::noTranslationIsItsSource_data()
+{
+    catalogueIsFinished_data();
+}
+
+// A text left in English reads as a text forgotten: only names, marks and codes may stay as they
+// are, each listed in the glossary with why.
+void TestCatalogues::noTranslationIsItsSource()
+{
+    QFETCH(QString, language);
+
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2}"));
+    const Glossary glossary = glossaryOf(language);
+    QStringList english;
+    for (const Entry &entry : entriesOf(updated.filePath(catalogueName(language)))) {
+        if (!word.match(entry.source).hasMatch()
+            || glossary.sameAsSource.contains(entry.context + u'\n' + entry.source))
+            continue;
+        for (const QString &translation : entry.translations) {
+            if (withoutAccessLetter(translation) == withoutAccessLetter(entry.source))
+                english << described(entry);
+        }
+    }
+    if (!english.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("\ntranslations/%1: texts whose translation is their English source:\n%2\n"
+                                        "Translate them, or where a text is a name or a code that stays as it is, "
+                                        "add a line to translations/glossary/%3.tsv:\n"
+                                        "  same<TAB>context<TAB>source<TAB>why\n")
+                             .arg(catalogueName(language), english.join(u'\n'), language)));
+}
+
+void TestCatalogues::desktopEntryAndStoreTextSpeakEveryLanguage_data()
+{
+    catalogueIsFinished_data();
+}
+
+// The menus of a desktop and its software store show the game in the player's language too: the
+// desktop entry's name, comment and keywords, and every text of the store's description.
+void TestCatalogues::desktopEntryAndStoreTextSpeakEveryLanguage()
+{
+    QFETCH(QString, language);
+
+    QFile desktop(sourceDir + QStringLiteral("/data/quoxel.desktop.in"));
+    QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString entry = QString::fromUtf8(desktop.readAll());
+    for (const char *key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        const QString line = QStringLiteral("\n%1[%2]=").arg(QLatin1StringView(key), language);
+        QVERIFY2(entry.contains(line), qPrintable(QStringLiteral("data/quoxel.desktop.in has no") + line.mid(1)));
+    }
+    QFile metainfo(sourceDir + QStringLiteral("/data/quoxel.metainfo.xml.in"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&metainfo);
+    int english = 0;
+    int translated = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name != u"summary" && name != u"p" && name != u"li" && name != u"caption")
+            continue;
+        const auto lang = xml.attributes().value(QLatin1StringView("xml:lang"));
+        if (lang.isEmpty())
+            ++english;
+        else if (lang == language)
+            ++translated;
+    }
+    QVERIFY(!xml.hasError());
+    // Every text but the release's note, which the stores show as it is.
+    QCOMPARE(translated, english - 1);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogues)

@@ -57,11 +57,7 @@ void TestHistory::init()
 
 QAction *TestHistory::action(const QString &text) const
 {
-    for (QAction *action : form->actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    qFatal("no action %s", qPrintable(text));
+    return actionOf(*form, text);
 }
 
 void TestHistory::undoAndRedoGiveBackEachPosition_data()
@@ -311,14 +307,14 @@ void TestHistory::menuOffersWhatCanBeDone()
                         continue;
                     items << item->text() + u'\t' + item->shortcut().toString();
                     if (item->isEnabled())
-                        on << item->text();
+                        on << withoutAccessLetter(item->text());
                 }
                 QCOMPARE(items,
-                         (QStringList{"New game\tCtrl+N", "Undo\tCtrl+Z", "Redo\tCtrl+Shift+Z", "Hint\tH",
-                                      "Read the board\tB", "Say that again\tR", "Computer's reasoning\tCtrl+L",
-                                      "Show the computer's last move\t", "Pause before the computer replies\t",
-                                      "Never lose\t", "Score\tS", "Remember my settings\t", "How to play\tF1",
-                                      "Keyboard shortcuts\tCtrl+?", "About Quoxel\t", "Quit\tCtrl+Q"}));
+                         (QStringList{"&New game\tCtrl+N", "&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "&Hint\tH",
+                                      "Read the &board\tB", "Sa&y that again\tR", "&Computer's reasoning\tCtrl+L",
+                                      "Show the computer's &last move\t", "&Pause before the computer replies\t",
+                                      "Ne&ver lose\t", "&Score\tS", "Re&member my settings\t", "Ho&w to play\tF1",
+                                      "&Keyboard shortcuts\tCtrl+?", "&About Quoxel\t", "&Quit\tCtrl+Q"}));
                 QCOMPARE(on, enabled);
             }));
     };
@@ -362,7 +358,7 @@ void TestHistory::menuIsOneMenuThatSaysItsKeys()
                                              continue;
                                          ++items;
                                          const QAction *action = menu->actions().at(i);
-                                         QCOMPARE(item->text(QAccessible::Name), action->text());
+                                         QCOMPARE(item->text(QAccessible::Name), withoutAccessLetter(action->text()));
                                          QCOMPARE(item->text(QAccessible::Accelerator), action->shortcut().toString());
                                      }
                                      QCOMPARE(items, 16);

@@ -4,11 +4,22 @@
 #include "session/levels.h"
 #include "translations.h"
 #include "window.h"
+#include "window/widgets.h"
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QGlyphRun>
 #include <QGroupBox>
+#include <QMap>
+#include <QMenu>
+#include <QPushButton>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -21,12 +32,25 @@ private slots:
 
     void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
+    // No caption is set narrower than the design's English captions are, and the test says how
+    // much each one is narrowed.
+    void noCaptionIsNarrowedMoreThanInEnglish();
     // The slider's ends name the levels at its ends wherever levels are named: the tooltip, the
     // speech, How to play, the score.
     void theLevelsHaveOneSetOfNames();
+    // A language written from right to left mirrors the window, its board's cells kept in place;
+    // any other has the window as designed.
+    void theWindowIsMirroredOnlyFromRightToLeft();
+    // Each menu item and each button of the score has an access letter of its own, which the key
+    // list and How to play leave out.
+    void everyItemHasAnAccessLetterOfItsOwn();
+    // Every letter of the window, the menu and How to play is drawn: by the language's own face
+    // where the language has one (Chinese, Japanese, Korean in their own forms).
+    void everyLetterIsDrawnInTheLanguagesFace();
 
 private:
     std::unique_ptr<Translations> translations;
+    QMap<QString, int> narrowed; // each caption's narrowest stretch, in percent, over every row
 };
 
 void TestLanguages::initTestCase()
@@ -45,6 +69,13 @@ bool stretchWithinBound(const QWidget *widget)
 {
     const int stretch = widget->font().stretch();
     return stretch == QFont::AnyStretch || (stretch >= 70 && stretch <= 100);
+}
+
+// How narrow the window's fitting set a control's font, in percent of its width.
+int stretchOf(const QWidget *widget)
+{
+    const int stretch = widget->font().stretch();
+    return stretch == QFont::AnyStretch ? 100 : stretch;
 }
 
 QString describe(const QWidget *widget, const QString &text, int needed)
@@ -126,8 +157,62 @@ void TestLanguages::everyCaptionFitsItsControl()
         ++captions;
         QVERIFY2(needed <= widget->width(), qPrintable(describe(widget, text, needed)));
         QVERIFY2(stretchWithinBound(widget), qPrintable(describe(widget, text, needed)));
+        const QString name = widget->objectName() + QStringLiteral(" \"") + text + u'"';
+        narrowed[name] = qMin(narrowed.value(name, 100), stretchOf(widget));
     }
     QVERIFY(captions >= 10);
+}
+
+void TestLanguages::noCaptionIsNarrowedMoreThanInEnglish()
+{
+    if (narrowed.isEmpty())
+        QSKIP("it reads what everyCaptionFitsItsControl measured: run both");
+    // The design's own captions, fitted by the window in the same fonts on the same screen (the
+    // window's texts are translated once a run, so the English ones are put in its controls).
+    int english = 100;
+    {
+        const std::unique_ptr<TForm1> form = openWindow();
+        for (const auto &[name, caption] :
+             {std::pair{"rdHVsH", "Human VS Human"}, std::pair{"rdHVSC", "Human VS CPU"},
+              std::pair{"chckHumanStarts", "CPU starts"}, std::pair{"lblKILevel", "Level:"},
+              std::pair{"Label1", "Easy"}, std::pair{"Label2", "Hard"}, std::pair{"bllAmZug", "Next:"}}) {
+            QWidget *widget = control(*form, name);
+            if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                button->setText(QLatin1StringView(caption));
+            else
+                qobject_cast<QLabel *>(widget)->setText(QLatin1StringView(caption));
+            QFont font = widget->font();
+            font.setStretch(QFont::AnyStretch);
+            widget->setFont(font);
+            fitText(widget);
+            english = qMin(english, stretchOf(widget));
+        }
+    }
+    QString report;
+    QString most;
+    int least = 100;
+    for (auto caption = narrowed.cbegin(); caption != narrowed.cend(); ++caption) {
+        if (caption.value() < 100)
+            report += QStringLiteral("\n  %1: %2 %").arg(caption.key()).arg(caption.value());
+        if (caption.value() < least) {
+            least = caption.value();
+            most = caption.key();
+        }
+    }
+    const QString language = translations->language().isEmpty() ? QStringLiteral("English") : translations->language();
+    qInfo().noquote() << QStringLiteral("%1 at scale %2: the narrowest caption %3 at %4 % of its font's width, "
+                                        "English's at %5 %%6")
+                             .arg(language, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")),
+                                  least < 100 ? most : QStringLiteral("(none narrowed)"))
+                             .arg(least)
+                             .arg(english)
+                             .arg(report);
+    QVERIFY2(least >= english,
+             qPrintable(QStringLiteral("%1 is set at %2 % of its font's width, the narrowest English caption at %3 %: "
+                                       "a shorter word is wanted")
+                            .arg(most)
+                            .arg(least)
+                            .arg(english)));
 }
 
 void TestLanguages::theLevelsHaveOneSetOfNames()
@@ -147,6 +232,196 @@ void TestLanguages::theLevelsHaveOneSetOfNames()
     for (int level : {1, 2}) {
         QVERIFY(!Levels::name(level).contains(low) && !Levels::name(level).contains(high));
     }
+}
+
+namespace {
+
+// Every control of the window by name, where it is in its parent.
+QMap<QString, QRect> placesOf(const TForm1 &form)
+{
+    QMap<QString, QRect> places;
+    for (const QWidget *widget : form.findChildren<QWidget *>()) {
+        if (!widget->objectName().isEmpty() && !widget->isWindow() && widget->parentWidget() == &form)
+            places.insert(widget->objectName(), widget->geometry());
+        else if (!widget->objectName().isEmpty() && !widget->isWindow() && widget->parentWidget()
+                 && !widget->parentWidget()->objectName().isEmpty() && widget->parentWidget()->parentWidget() == &form)
+            places.insert(widget->parentWidget()->objectName() + u'/' + widget->objectName(), widget->geometry());
+    }
+    return places;
+}
+
+// The letter a caption's "&" marks, lower-cased; none for none.
+QChar accessLetter(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == u'&' && caption[i + 1] != u'&')
+            return caption[i + 1].toLower();
+        if (caption[i] == u'&')
+            ++i;
+    }
+    return {};
+}
+
+// The characters of `text` that the font `font` draws with no glyph of any of its faces.
+QString undrawn(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) { }
+    layout.endLayout();
+    QString missing;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        if (run.glyphIndexes().contains(0))
+            missing += QStringLiteral("[%1 in %2]").arg(text, run.rawFont().familyName());
+    }
+    return missing;
+}
+
+// The faces that draw `text` in `font`.
+QSet<QString> facesOf(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) { }
+    layout.endLayout();
+    QSet<QString> faces;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        faces.insert(run.rawFont().familyName());
+    return faces;
+}
+
+} // namespace
+
+void TestLanguages::theWindowIsMirroredOnlyFromRightToLeft()
+{
+    const bool rightToLeft = QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == u"RTL";
+    QCOMPARE(QGuiApplication::layoutDirection() == Qt::RightToLeft, rightToLeft);
+    QMap<QString, QRect> designed;
+    {
+        // The places as designed: the window without the catalogue's direction.
+        translations.reset();
+        designed = placesOf(*openWindow());
+        translations = std::make_unique<Translations>();
+        translations->install();
+    }
+    const std::unique_ptr<TForm1> form = openWindow();
+    QCOMPARE(form->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const QMap<QString, QRect> places = placesOf(*form);
+    QCOMPARE(places.keys(), designed.keys());
+    QVERIFY(places.size() >= 20);
+    for (auto place = places.cbegin(); place != places.cend(); ++place) {
+        const QRect was = designed.value(place.key());
+        QRect wanted = was;
+        const bool inBoard = place.key().startsWith(QStringLiteral("Panel1/"));
+        if (rightToLeft && !inBoard) {
+            const QWidget *parent = place.key().contains(u'/')
+                ? control(*form, qPrintable(place.key().section(u'/', 0, 0)))
+                : static_cast<QWidget *>(form.get());
+            wanted.moveLeft(parent->width() - was.x() - was.width());
+        }
+        QVERIFY2(place.value() == wanted,
+                 qPrintable(QStringLiteral("%1 at %2,%3, wanted at %4,%5")
+                                .arg(place.key())
+                                .arg(place.value().x())
+                                .arg(place.value().y())
+                                .arg(wanted.x())
+                                .arg(wanted.y())));
+    }
+    // The board reads as on every other desktop: cell 11 top left, 13 top right.
+    QVERIFY(cellAt(*form, 1, 1)->x() < cellAt(*form, 1, 3)->x());
+    QCOMPARE(control(*form, "Panel1")->layoutDirection(), Qt::LeftToRight);
+    if (rightToLeft) {
+        // The slider's low end on the right, under the low end's word.
+        QVERIFY(control(*form, "Label1")->x() > control(*form, "Label2")->x());
+        QVERIFY(control(*form, "Panel1")->x() > control(*form, "gbPlaymode")->x());
+    }
+}
+
+void TestLanguages::everyItemHasAnAccessLetterOfItsOwn()
+{
+    const std::unique_ptr<TForm1> form = openWindow();
+    QVERIFY(whileOpen<QMenu>([&form] { press(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F10)); },
+                             [](QMenu *menu) {
+                                 QMap<QChar, QString> letters;
+                                 for (const QAction *item : menu->actions()) {
+                                     if (item->isSeparator())
+                                         continue;
+                                     const QChar letter = accessLetter(item->text());
+                                     QVERIFY2(!letter.isNull(),
+                                              qPrintable(item->text() + QStringLiteral(": no letter")));
+                                     QVERIFY2(!letters.contains(letter),
+                                              qPrintable(QStringLiteral("\"%1\" and \"%2\" share the letter %3")
+                                                             .arg(letters.value(letter), item->text(), letter)));
+                                     letters.insert(letter, item->text());
+                                 }
+                                 QCOMPARE(letters.size(), 16);
+                             }));
+    QVERIFY(whileOpen<QDialog>([&form] { press(form.get(), QKeySequence(Qt::Key_S)); },
+                               [](QDialog *dialog) {
+                                   QMap<QChar, QString> letters;
+                                   const auto *reset = dialog->findChild<QPushButton *>(QStringLiteral("resetScores"));
+                                   QVERIFY(reset && !accessLetter(reset->text()).isNull());
+                                   for (const QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                                       const QChar letter = accessLetter(button->text());
+                                       if (letter.isNull())
+                                           continue;
+                                       QVERIFY2(!letters.contains(letter), qPrintable(button->text()));
+                                       letters.insert(letter, button->text());
+                                   }
+                               }));
+    // The key list and How to play name the items as they are read.
+    QVERIFY(whileOpen<QDialog>([&form] { press(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Question)); },
+                               [](QDialog *dialog) {
+                                   const QString table
+                                       = dialog->findChild<QLabel *>(QStringLiteral("shortcutTable"))->text();
+                                   QVERIFY2(!table.contains(QStringLiteral("&amp;")), qPrintable(table));
+                               }));
+    QVERIFY(whileOpen<QDialog>([&form] { press(form.get(), QKeySequence(Qt::Key_F1)); },
+                               [](QDialog *dialog) {
+                                   const QString text
+                                       = dialog->findChild<QTextEdit *>(QStringLiteral("howToPlayText"))->toPlainText();
+                                   QVERIFY2(!text.contains(u'&'), qPrintable(text));
+                               }));
+}
+
+void TestLanguages::everyLetterIsDrawnInTheLanguagesFace()
+{
+    const std::unique_ptr<TForm1> form = openWindow();
+    const QString face = scriptFamily();
+    int texts = 0;
+    const auto check = [&](const QString &text, const QFont &font) {
+        const QString missing = undrawn(text, font);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        ++texts;
+        // A text in the language's own script is drawn by the language's face.
+        static const QRegularExpression ownScript(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ac00}-\\x{d7af}]"));
+        if (!face.isEmpty() && ownScript.match(text).hasMatch())
+            QVERIFY2(facesOf(text, font).contains(face),
+                     qPrintable(text + u' ' + QStringList(facesOf(text, font).values()).join(u',')));
+    };
+    for (const QWidget *widget : form->findChildren<QWidget *>()) {
+        if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->text().isEmpty())
+            check(label->text(), label->font());
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget);
+                 button && !button->text().isEmpty())
+            check(button->text(), button->font());
+        else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+            check(group->title(), group->font());
+    }
+    QVERIFY(whileOpen<QMenu>([&form] { press(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F10)); },
+                             [&](QMenu *menu) {
+                                 for (const QAction *item : menu->actions()) {
+                                     if (!item->isSeparator())
+                                         check(withoutAccessLetter(item->text()), menu->font());
+                                 }
+                             }));
+    QVERIFY(whileOpen<QDialog>([&form] { press(form.get(), QKeySequence(Qt::Key_F1)); },
+                               [&](QDialog *dialog) {
+                                   const auto *text = dialog->findChild<QTextEdit *>(QStringLiteral("howToPlayText"));
+                                   for (const QString &line : text->toPlainText().split(u'\n', Qt::SkipEmptyParts))
+                                       check(line, text->font());
+                               }));
+    QVERIFY(texts >= 40);
 }
 
 QTEST_MAIN(TestLanguages)

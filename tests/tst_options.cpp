@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -423,6 +425,8 @@ void TestOptions::noReplyUnderAModalWindow_data()
     QTest::newRow("the keys") << "Keyboard shortcuts";
     QTest::newRow("the score") << "Score";
     QTest::newRow("About") << "About Quoxel";
+    QTest::newRow("the message of a taken cell") << "taken cell";
+    QTest::newRow("the question of Reset scores") << "reset question";
 }
 
 void TestOptions::noReplyUnderAModalWindow()
@@ -432,13 +436,29 @@ void TestOptions::noReplyUnderAModalWindow()
     option("pauseReply")->setChecked(true);
     clickCells(*form, {{1, 1}});
     QCOMPARE(boardShown(*form), QStringLiteral("X........"));
+    QString atOpening;
     QString under;
-    QVERIFY(whileOpen<QDialog>([&] { actionOf(*form, opened)->trigger(); },
-                               [&](QDialog *) {
-                                   QTest::qWait(int(4 * shortPause.count())); // four pauses long
-                                   under = boardShown(*form);
-                               }));
-    QCOMPARE(under, QStringLiteral("X........"));
+    const auto wait = [&] {
+        atOpening = boardShown(*form);
+        QTest::qWait(int(4 * shortPause.count())); // four pauses long
+        under = boardShown(*form);
+    };
+    if (opened == u"taken cell") {
+        QVERIFY(whileOpen<QMessageBox>([&] { click(cellAt(*form, 1, 1)); }, [&](QMessageBox *) { wait(); }));
+    } else if (opened == u"reset question") {
+        QVERIFY(whileOpen<QDialog>([&] { actionOf(*form, QStringLiteral("Score"))->trigger(); },
+                                   [&](QDialog *score) {
+                                       auto *reset = score->findChild<QPushButton *>(QStringLiteral("resetScores"));
+                                       QVERIFY(whileOpen<QMessageBox>([reset] { reset->click(); },
+                                                                      [&](QMessageBox *) { wait(); }));
+                                   }));
+    } else {
+        QVERIFY(whileOpen<QDialog>([&] { actionOf(*form, opened)->trigger(); }, [&](QDialog *) { wait(); }));
+    }
+    QCOMPARE(under, atOpening);
+    // A click on the board plays the reply held back before it is answered, as any click during
+    // the pause does; the menu's windows open over the person's mark alone.
+    QCOMPARE(atOpening, opened == u"taken cell" ? QStringLiteral("X...O....") : QStringLiteral("X........"));
     QTRY_COMPARE(boardShown(*form), QStringLiteral("X...O...."));
 }
 

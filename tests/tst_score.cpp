@@ -273,7 +273,7 @@ void TestScore::dialogShowsTheScoreAndResetsIt()
             QCOMPARE(people->horizontalHeaderItem(2)->text(), QStringLiteral("O won"));
             auto *reset = dialog->findChild<QPushButton *>(QStringLiteral("resetScores"));
             QVERIFY(reset);
-            QCOMPARE(reset->text(), QStringLiteral("Reset scores"));
+            QCOMPARE(reset->text(), QStringLiteral("&Reset scores"));
             // A screen reader reads a row as one sentence, the level first.
             QCOMPARE(rowSaid(computer, 1), QStringLiteral("Level 1: you won 1, drawn 2, the computer won 0"));
             QCOMPARE(rowSaid(computer, 4), QStringLiteral("Never lose: you won 0, drawn 0, the computer won 0"));

@@ -2,6 +2,7 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTest>
 
 class TestTranslations : public QObject
@@ -67,14 +68,21 @@ void TestTranslations::catalogueIsTheFirstWantedOneThere_data()
     QTest::newRow("Spanish") << QStringList{"es"} << "es";
     QTest::newRow("Italian") << QStringList{"it_IT"} << "it";
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt_BR"} << "pt_BR";
-    QTest::newRow("Portuguese of Portugal has none") << QStringList{"pt_PT"} << "";
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt_PT"} << "pt_PT";
+    QTest::newRow("Portuguese of Angola reads Portugal's") << QStringList{"pt_AO"} << "pt_PT";
+    QTest::newRow("Chinese of China") << QStringList{"zh_CN"} << "zh_CN";
+    QTest::newRow("Chinese of Singapore reads China's") << QStringList{"zh_SG"} << "zh_CN";
+    QTest::newRow("Chinese of Hong Kong reads Taiwan's") << QStringList{"zh_HK"} << "zh_TW";
+    QTest::newRow("Norwegian Nynorsk") << QStringList{"nn_NO"} << "nn";
+    QTest::newRow("Arabic") << QStringList{"ar_EG"} << "ar";
+    QTest::newRow("Japanese") << QStringList{"ja_JP"} << "ja";
     QTest::newRow("Dutch") << QStringList{"nl_BE"} << "nl";
     QTest::newRow("Polish") << QStringList{"pl"} << "pl";
     QTest::newRow("Russian") << QStringList{"ru_RU"} << "ru";
-    QTest::newRow("a language without a catalogue is passed over") << QStringList{"ja_JP", "it"} << "it";
+    QTest::newRow("a language without a catalogue is passed over") << QStringList{"sv_SE", "it"} << "it";
     QTest::newRow("two with catalogues: the first") << QStringList{"de", "fr"} << "de";
     QTest::newRow("the first by its language alone") << QStringList{"de_AT", "fr_FR"} << "de";
-    QTest::newRow("none of them") << QStringList{"ja_JP", "ko"} << "";
+    QTest::newRow("none of them") << QStringList{"sv_SE", "eo"} << "";
     // clang-format on
 }
 
@@ -103,6 +111,20 @@ void TestTranslations::toolkitSpeaksTheGamesLanguage()
         QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "Select All"), u"Alles auswählen");
     }
     QCOMPARE(close(), u"Close"); // gone with its owner
+    QCOMPARE(QLocale().name(), QLocale::system().name());
+    {
+        // Qt has no European Portuguese: its Brazilian words are the nearest.
+        Translations portuguese(QStringList{"pt_PT"});
+        portuguese.install();
+        QCOMPARE(close(), u"Fechar");
+        QCOMPARE(QLocale().name(), u"pt_PT");
+    }
+    {
+        // Where the game has no catalogue, Qt's words stay English too: one window, one language.
+        Translations swedish(QStringList{"sv_SE"});
+        swedish.install();
+        QCOMPARE(close(), u"Close");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

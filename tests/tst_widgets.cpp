@@ -25,6 +25,8 @@ private slots:
     void initTestCase() { dropOffscreenSizeHintWarnings(); }
     void messageBoxesShareOneOkIcon();
 
+    void accessLetterIsLeftOutWhereACaptionIsRead_data();
+    void accessLetterIsLeftOutWhereACaptionIsRead();
     void fitTextNarrowsATextOrLeavesIt_data();
     void fitTextNarrowsATextOrLeavesIt();
     void windowStartsUnderAStyleSheetWithHugeIndicators();
@@ -105,6 +107,38 @@ QString cellName(std::optional<Cell> cell)
 }
 
 } // namespace
+
+void TestWidgets::accessLetterIsLeftOutWhereACaptionIsRead_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("first letter") << "&New game"
+                                  << "New game";
+    QTest::newRow("inside a word") << "Ne&ver lose"
+                                   << "Never lose";
+    QTest::newRow("Cyrillic") << "&Новая игра"
+                              << "Новая игра";
+    QTest::newRow("after a Chinese text") << "新游戏(&N)"
+                                          << "新游戏";
+    QTest::newRow("after a Japanese text and a space") << "新しいゲーム (&N)"
+                                                       << "新しいゲーム";
+    QTest::newRow("an ampersand of its own") << "Fish && &chips"
+                                             << "Fish & chips";
+    QTest::newRow("brackets of the text itself") << "Score (&S) board"
+                                                 << "Score (S) board";
+    QTest::newRow("none") << "Quit"
+                          << "Quit";
+    QTest::newRow("a last ampersand") << "Tom &"
+                                      << "Tom &";
+}
+
+void TestWidgets::accessLetterIsLeftOutWhereACaptionIsRead()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, read);
+    QCOMPARE(withoutAccessLetter(caption), read);
+}
 
 void TestWidgets::fitTextNarrowsATextOrLeavesIt_data()
 {

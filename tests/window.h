@@ -5,6 +5,7 @@
 
 #include "Unit1.h"
 #include "window/cellbutton.h"
+#include "window/widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -170,11 +171,11 @@ inline void setLevel(const TForm1 &form, int level)
     QCoreApplication::sendPostedEvents(); // the level's name is spoken
 }
 
-// The window's action whose text is `text`, as its menu shows it.
+// The window's action whose text is `text`, as a person reads it (without its access letter).
 inline QAction *actionOf(const TForm1 &form, const QString &text)
 {
     for (QAction *action : form.actions()) {
-        if (action->text() == text)
+        if (withoutAccessLetter(action->text()) == text)
             return action;
     }
     qFatal("no action \"%s\"", qPrintable(text));

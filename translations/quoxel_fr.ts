@@ -20,64 +20,72 @@
         <translation>Licence MIT. Copyright (c) 2026 Les développeurs de Quoxel.</translation>
     </message>
     <message>
-        <source>New game</source>
-        <translation>Nouvelle partie</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Refaire</translation>
-    </message>
-    <message>
-        <source>Hint</source>
-        <translation>Indice</translation>
-    </message>
-    <message>
-        <source>Read the board</source>
-        <translation>Lire la grille</translation>
-    </message>
-    <message>
-        <source>Say that again</source>
-        <translation>Répéter</translation>
-    </message>
-    <message>
-        <source>Computer&apos;s reasoning</source>
-        <translation>Raisonnement de l&apos;ordinateur</translation>
-    </message>
-    <message>
-        <source>Show the computer&apos;s last move</source>
-        <translation>Montrer le dernier coup de l&apos;ordinateur</translation>
-    </message>
-    <message>
-        <source>Pause before the computer replies</source>
-        <translation>Marquer une pause avant la réponse de l&apos;ordinateur</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
         <source>Open this window&apos;s menu</source>
         <translation>Ouvrir le menu de cette fenêtre</translation>
     </message>
     <message>
-        <source>Score</source>
-        <translation>Score</translation>
+        <source>&amp;New game</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How to play</source>
-        <translation>Comment jouer</translation>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remember my settings</source>
-        <translation>Mémoriser mes réglages</translation>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Never lose</source>
-        <translation>Ne jamais perdre</translation>
+        <source>&amp;Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the &amp;board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;y that again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Computer&apos;s reasoning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the computer&apos;s &amp;last move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause before the computer replies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;member my settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ho&amp;w to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Quoxel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -240,12 +248,12 @@
     </message>
     <message>
         <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
-        <translation>« Score » (%1) montre les victoires, matchs nuls et défaites contre l&apos;ordinateur à chaque niveau, et les parties entre deux personnes.</translation>
+        <translation>«&#xa0;Score&#xa0;» (%1) montre les victoires, matchs nuls et défaites contre l&apos;ordinateur à chaque niveau, et les parties entre deux personnes.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
         <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
-        <translation>&lt;b&gt;%1&lt;/b&gt; : %2</translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -574,6 +582,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Reasoning</name>
     <message>
         <source>Completed its own line: row %1</source>
@@ -883,12 +899,12 @@
         <translation>Contre l&apos;ordinateur, l&apos;ordinateur joue parfaitement&#xa0;: Ne jamais perdre</translation>
     </message>
     <message>
-        <source>Show the log&apos;s lines</source>
-        <translation>Afficher les lignes du journal</translation>
-    </message>
-    <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>
         <translation>Chaque carte avec les lignes que l&apos;ordinateur a écrites dans son journal pour ce coup</translation>
+    </message>
+    <message>
+        <source>&amp;Show the log&apos;s lines</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -962,7 +978,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>you won %1</source>
@@ -991,11 +1007,16 @@
     </message>
     <message>
         <source>Set every count of the score back to 0? This cannot be undone.</source>
-        <translation>Remettre à 0 tous les compteurs du score ? Cette action est irréversible.</translation>
+        <translation>Remettre à 0 tous les compteurs du score&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>The score is reset: every count is 0.</source>
-        <translation>Le score est remis à zéro : tous les compteurs sont à 0.</translation>
+        <translation>Le score est remis à zéro&#xa0;: tous les compteurs sont à 0.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset scores</source>
+        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1120,12 +1141,12 @@
     <message>
         <source>%1: on</source>
         <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
-        <translation>%1 : activé</translation>
+        <translation>%1&#xa0;: activé</translation>
     </message>
     <message>
         <source>%1: off</source>
         <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
-        <translation>%1 : désactivé</translation>
+        <translation>%1&#xa0;: désactivé</translation>
     </message>
 </context>
 <context>

@@ -20,64 +20,72 @@
         <translation>Лицензия MIT. Copyright (c) 2026 Разработчики Quoxel.</translation>
     </message>
     <message>
-        <source>New game</source>
-        <translation>Новая игра</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Hint</source>
-        <translation>Подсказка</translation>
-    </message>
-    <message>
-        <source>Read the board</source>
-        <translation>Прочитать поле</translation>
-    </message>
-    <message>
-        <source>Say that again</source>
-        <translation>Сказать ещё раз</translation>
-    </message>
-    <message>
-        <source>Computer&apos;s reasoning</source>
-        <translation>Рассуждения компьютера</translation>
-    </message>
-    <message>
-        <source>Show the computer&apos;s last move</source>
-        <translation>Показывать последний ход компьютера</translation>
-    </message>
-    <message>
-        <source>Pause before the computer replies</source>
-        <translation>Пауза перед ответом компьютера</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
         <source>Open this window&apos;s menu</source>
         <translation>Открытие меню этого окна</translation>
     </message>
     <message>
-        <source>Score</source>
-        <translation>Счёт</translation>
+        <source>&amp;New game</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How to play</source>
-        <translation>Как играть</translation>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remember my settings</source>
-        <translation>Запомнить мои настройки</translation>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Never lose</source>
-        <translation>Никогда не проигрывать</translation>
+        <source>&amp;Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the &amp;board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;y that again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Computer&apos;s reasoning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the computer&apos;s &amp;last move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause before the computer replies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;member my settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ho&amp;w to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Quoxel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -574,6 +582,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Reasoning</name>
     <message>
         <source>Completed its own line: row %1</source>
@@ -883,12 +899,12 @@
         <translation>С компьютером, компьютер играет безупречно: Никогда не проигрывать</translation>
     </message>
     <message>
-        <source>Show the log&apos;s lines</source>
-        <translation>Показывать строки журнала</translation>
-    </message>
-    <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>
         <translation>Каждая карточка со строками, которые компьютер записал в журнал при этом ходе</translation>
+    </message>
+    <message>
+        <source>&amp;Show the log&apos;s lines</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -996,6 +1012,11 @@
     <message>
         <source>The score is reset: every count is 0.</source>
         <translation>Счёт сброшен: все значения равны 0.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset scores</source>
+        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "window/cellbutton.h"
 #include "window/layout.h"
 #include "window/logbox.h"
+#include "window/widgets.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -115,22 +116,6 @@ void nameControls(const Form1Layout &form, const Game &game, const Account &acco
     QObject::connect(&game.lblStatus, &Label::captionChanged, status, describeStatus);
     QObject::connect(&game.lblCurrent, &Label::captionChanged, next, describeNext);
 }
-
-namespace {
-
-// "&New game" is read "New game", "Fish && chips" "Fish & chips".
-QString withoutMnemonic(const QString &text)
-{
-    QString name;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        name += text[i];
-    }
-    return name;
-}
-
-} // namespace
 
 namespace Spoken {
 
@@ -255,7 +240,7 @@ QString separator()
 
 QString option(const QString &name, bool on)
 {
-    const QString plain = withoutMnemonic(name);
+    const QString plain = withoutAccessLetter(name);
     //: %1 is an option of the menu, just ticked: "Never lose: on".
     return on ? Said::tr("%1: on").arg(plain)
               //: %1 is an option of the menu, just unticked: "Never lose: off".
@@ -333,7 +318,7 @@ public:
     {
         // The toolkit's name falls back on the label: the box's title, here.
         if (t == QAccessible::Name) {
-            return button()->accessibleName().isEmpty() ? withoutMnemonic(button()->text())
+            return button()->accessibleName().isEmpty() ? withoutAccessLetter(button()->text())
                                                         : button()->accessibleName();
         }
         return QAccessibleWidget::text(t);
@@ -536,7 +521,7 @@ public:
         if (!isValid())
             return {};
         if (t == QAccessible::Name)
-            return withoutMnemonic(action->text());
+            return withoutAccessLetter(action->text());
         if (t == QAccessible::Accelerator)
             return action->shortcut().toString();
         return {};

@@ -5,6 +5,7 @@
 #include "menu/help.h"
 #include "play/session.h"
 #include "window/deferred.h"
+#include "window/widgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -96,23 +97,23 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset)
     Form1Actions actions;
     // Every action of the window, each with its keys, in the menu's order.
     Offer offer(form, actions.menu);
-    actions.newGame = offer.item(new QAction(Menu::tr("New game"), form), {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    actions.undo = offer.item(new QAction(Menu::tr("Undo"), form), {QKeySequence::Undo});
-    actions.redo = offer.item(new QAction(Menu::tr("Redo"), form),
+    actions.newGame = offer.item(new QAction(Menu::tr("&New game"), form), {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    actions.undo = offer.item(new QAction(Menu::tr("&Undo"), form), {QKeySequence::Undo});
+    actions.redo = offer.item(new QAction(Menu::tr("&Redo"), form),
                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     offer.separator();
     actions.hint
-        = offer.item(new QAction(QCoreApplication::translate("Actions", "Hint"), form), {QKeySequence(Qt::Key_H)});
-    actions.readBoard = offer.item(new QAction(QCoreApplication::translate("Actions", "Read the board"), form),
+        = offer.item(new QAction(QCoreApplication::translate("Actions", "&Hint"), form), {QKeySequence(Qt::Key_H)});
+    actions.readBoard = offer.item(new QAction(QCoreApplication::translate("Actions", "Read the &board"), form),
                                    {QKeySequence(Qt::Key_B)});
-    actions.sayAgain = offer.item(new QAction(QCoreApplication::translate("Actions", "Say that again"), form),
+    actions.sayAgain = offer.item(new QAction(QCoreApplication::translate("Actions", "Sa&y that again"), form),
                                   {QKeySequence(Qt::Key_R)});
     offer.separator();
     actions.reasoning
-        = offer.item(new QAction(Menu::tr("Computer's reasoning"), form), {QKeySequence(Qt::CTRL | Qt::Key_L)});
-    actions.showLastMove = offer.item(new QAction(Menu::tr("Show the computer's last move"), form), {});
-    actions.pauseReply = offer.item(new QAction(Menu::tr("Pause before the computer replies"), form), {});
-    actions.neverLose = offer.item(new QAction(Menu::tr("Never lose"), form), {});
+        = offer.item(new QAction(Menu::tr("&Computer's reasoning"), form), {QKeySequence(Qt::CTRL | Qt::Key_L)});
+    actions.showLastMove = offer.item(new QAction(Menu::tr("Show the computer's &last move"), form), {});
+    actions.pauseReply = offer.item(new QAction(Menu::tr("&Pause before the computer replies"), form), {});
+    actions.neverLose = offer.item(new QAction(Menu::tr("Ne&ver lose"), form), {});
     actions.showLastMove->setObjectName(QStringLiteral("showLastMove"));
     actions.pauseReply->setObjectName(QStringLiteral("pauseReply"));
     actions.neverLose->setObjectName(QStringLiteral("neverLose"));
@@ -120,19 +121,19 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset)
         option->setCheckable(true);
     offer.separator();
     actions.score
-        = offer.item(new QAction(QCoreApplication::translate("Actions", "Score"), form), {QKeySequence(Qt::Key_S)});
+        = offer.item(new QAction(QCoreApplication::translate("Actions", "&Score"), form), {QKeySequence(Qt::Key_S)});
     actions.remember
-        = offer.item(new QAction(QCoreApplication::translate("Actions", "Remember my settings"), form), {});
+        = offer.item(new QAction(QCoreApplication::translate("Actions", "Re&member my settings"), form), {});
     actions.remember->setObjectName(QStringLiteral("rememberSettings"));
     actions.remember->setCheckable(true);
     offer.separator();
-    actions.howToPlay = offer.item(new QAction(QCoreApplication::translate("Actions", "How to play"), form),
+    actions.howToPlay = offer.item(new QAction(QCoreApplication::translate("Actions", "Ho&w to play"), form),
                                    {QKeySequence(Qt::Key_F1)});
     actions.shortcuts
-        = offer.item(new QAction(Menu::tr("Keyboard shortcuts"), form), {QKeySequence(Qt::CTRL | Qt::Key_Question)});
-    actions.about = offer.item(new QAction(Menu::tr("About Quoxel"), form), {});
+        = offer.item(new QAction(Menu::tr("&Keyboard shortcuts"), form), {QKeySequence(Qt::CTRL | Qt::Key_Question)});
+    actions.about = offer.item(new QAction(Menu::tr("&About Quoxel"), form), {});
     offer.separator();
-    actions.quit = offer.item(new QAction(Menu::tr("Quit"), form), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    actions.quit = offer.item(new QAction(Menu::tr("&Quit"), form), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     // Opens the menu under the control that has the focus.
     actions.openMenu = offer.keysOnly(new QAction(Menu::tr("Open this window's menu"), form),
                                       {QKeySequence(Qt::SHIFT | Qt::Key_F10)});
@@ -166,10 +167,11 @@ QList<KeyUse> keysKnown(const Form1Actions &actions)
     QList<KeyUse> keys = boardKeys();
     // The Menu key is no shortcut: it reaches the window as a request for a context menu, which
     // opens the same menu (and, in the log box, the box's own).
-    keys.append({keysOf(QList{QKeySequence(Qt::Key_Menu)} + actions.openMenu->shortcuts()), actions.openMenu->text()});
+    keys.append({keysOf(QList{QKeySequence(Qt::Key_Menu)} + actions.openMenu->shortcuts()),
+                 withoutAccessLetter(actions.openMenu->text())});
     for (const QAction *action : actions.menu) {
         if (action && !action->shortcuts().isEmpty())
-            keys.append({keysOf(action->shortcuts()), action->text()});
+            keys.append({keysOf(action->shortcuts()), withoutAccessLetter(action->text())});
     }
     return keys;
 }

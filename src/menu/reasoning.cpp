@@ -303,7 +303,7 @@ ReasoningWindow::ReasoningWindow(Session &session, QWidget *form)
                                  "are shaded, and a better cell is drawn dashed."),
                               this);
     legend->setWordWrap(true);
-    logLines = new QCheckBox(tr("Show the log's lines"), this);
+    logLines = new QCheckBox(tr("&Show the log's lines"), this);
     logLines->setObjectName(QStringLiteral("reasoningShowLog"));
     logLines->setToolTip(tr("Each card with the lines the computer wrote to its log for that move"));
     logLines->setChecked(session.showsLogLines());

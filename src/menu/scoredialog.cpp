@@ -125,7 +125,9 @@ void showScore(QWidget *form, Score &score, const std::function<void(const QStri
     QObject::connect(&score, &Score::changed, &dialog, show);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    QPushButton *reset = buttons->addButton(ScoreTexts::tr("Reset scores"), QDialogButtonBox::ResetRole);
+    QPushButton *reset = buttons->addButton(
+        //: The score dialog's button; & marks its access letter.
+        ScoreTexts::tr("&Reset scores"), QDialogButtonBox::ResetRole);
     reset->setObjectName(QStringLiteral("resetScores"));
     // Every count goes, so the button asks first; what it did is said, as the counts change only
     // in the tables.

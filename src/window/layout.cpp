@@ -11,6 +11,7 @@
 #include "window/widgets.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,13 +35,44 @@ void iconAfterFirstFrame(QWidget *form)
     });
 }
 
+// Whether the language of the installed catalogue is written from right to left: its own answer to
+// the question the toolkit asks for its widgets' direction, so that -reverse, which turns the
+// toolkit's direction only, leaves the designed window as it is.
+bool rightToLeftLanguage()
+{
+    //: "LTR" in a language written from left to right, "RTL" in one written from right to left
+    //: (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.
+    return QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == u"RTL";
+}
+
+// The window as a right-to-left reader expects it: every place measured from its parent's right
+// edge instead of its left, the texts and controls drawn from right to left. The board's cells
+// keep their places in it, so that the keypad, the digits, the cells' names and codes and the
+// small boards of the reasoning window mean the same cell in every language.
+void mirror(QWidget *form, QWidget *board)
+{
+    form->setLayoutDirection(Qt::RightToLeft);
+    board->setLayoutDirection(Qt::LeftToRight);
+    const auto mirrorChildren = [](QWidget *parent) {
+        for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow())
+                continue;
+            const QRect place = child->geometry();
+            child->move(parent->width() - place.x() - place.width(), place.y());
+        }
+    };
+    mirrorChildren(form);
+    for (auto *box : form->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly))
+        mirrorChildren(box);
+}
+
 } // namespace
 
 void Form1Layout::setupUi(QWidget *form)
 {
     form->setObjectName(QStringLiteral("Form1"));
-    // The layout is drawn left to right, title picture and level slider included, whatever the
-    // language or -reverse ask of the application.
+    // The layout is drawn left to right, title picture and level slider included, whatever
+    // -reverse asks of the application; a language written from right to left mirrors it below.
     form->setLayoutDirection(Qt::LeftToRight);
     form->setWindowTitle(Texts::windowTitle());
     iconAfterFirstFrame(form);
@@ -133,6 +165,8 @@ void Form1Layout::setupUi(QWidget *form)
     memAI->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memAI->setTabChangesFocus(true);
 
+    if (rightToLeftLanguage())
+        mirror(form, Panel1);
     keepDesignedLook(form);
     for (QWidget *widget : std::initializer_list<QWidget *>{rdHVsH, rdHVSC, chckHumanStarts, lblKILevel, Label1, Label2,
                                                             bllAmZug, Label3, Label4})

@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -132,9 +134,49 @@ QString textOf(const QWidget *widget)
 
 } // namespace
 
+QString withoutAccessLetter(const QString &caption)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\s*\\(&[^&\\s]\\)$"));
+    QString text = caption;
+    text.remove(bracketed);
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        plain += text[i];
+    }
+    return plain;
+}
+
+QString scriptFamily()
+{
+    // Chinese, Japanese and Korean share many characters whose forms differ between them: each
+    // language takes the face of its own forms, where the fallback of the font configuration
+    // would take one face for all of them.
+    const QLocale locale;
+    switch (locale.language()) {
+    case QLocale::Japanese:
+        return QStringLiteral("Noto Sans CJK JP");
+    case QLocale::Korean:
+        return QStringLiteral("Noto Sans CJK KR");
+    case QLocale::Chinese:
+        return locale.script() == QLocale::TraditionalChineseScript ? QStringLiteral("Noto Sans CJK TC")
+                                                                    : QStringLiteral("Noto Sans CJK SC");
+    default:
+        return {};
+    }
+}
+
+QFont withScriptFamily(QFont font)
+{
+    if (const QString family = scriptFamily(); !family.isEmpty())
+        font.setFamilies({font.family(), family});
+    return font;
+}
+
 QFont gameFont(int pixels, bool bold)
 {
-    QFont font(gameFontFamily());
+    QFont font = withScriptFamily(QFont(gameFontFamily()));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);

@@ -38,7 +38,14 @@ void keepDesignedLook(QWidget *window);
 // read it: two seconds and a half, and a fifteenth of a second a character, ten seconds at most.
 void showTip(QWidget *widget, const QString &text);
 
-// The window's fonts by pixel height.
+// The face for the letters of the language the game speaks (QLocale's default), where the fonts of
+// the window and the desktop may have none or the wrong forms of them: Chinese, Japanese and
+// Korean, each in its own forms; empty for any other language.
+QString scriptFamily();
+// `font`, with the language's face after its own family for the letters it lacks.
+QFont withScriptFamily(QFont font);
+
+// The window's fonts by pixel height, in the language's face where its letters need one.
 QFont gameFont(int pixels, bool bold);
 
 // The layout was drawn for a narrower font than most systems have. Where a text would be clipped by
@@ -58,6 +65,11 @@ Widget *place(QWidget *parent, const char *name, int left, int top, int width, i
     widget->setGeometry(left, top, width, height);
     return widget;
 }
+
+// A caption as it is read and listed, without its access letter: "&New game" is "New game",
+// "新游戏(&N)" is "新游戏" (a letter after a text in another script goes with its brackets), and
+// "Fish && chips" is "Fish & chips".
+QString withoutAccessLetter(const QString &caption);
 
 // Sets one colour of a widget's palette; the rest follows its parent.
 void setColour(QWidget *widget, QPalette::ColorRole role, Colour colour);
