@@ -120,8 +120,9 @@ void TestLanguages::everyCaptionFitsItsControl()
 
     const std::unique_ptr<TForm1> window = openWindow();
     TForm1 &form = *window;
+    // Ticked as a click on its caption does: its centre may be past a short caption's end.
     if (betweenPeople)
-        click(control(form, "rdHVsH"));
+        control<QAbstractButton>(form, "rdHVsH")->click();
     setLevel(form, level);
     for (Cell cell : std::as_const(cells))
         click(cellAt(form, cell));
@@ -236,15 +237,18 @@ void TestLanguages::theLevelsHaveOneSetOfNames()
 
 namespace {
 
-// Every control of the window by name, where it is in its parent.
+// Every control of the window by name, where it is in its parent (the screen readers' announcer,
+// a pixel that is never seen, aside).
 QMap<QString, QRect> placesOf(const TForm1 &form)
 {
     QMap<QString, QRect> places;
     for (const QWidget *widget : form.findChildren<QWidget *>()) {
+        if (widget->width() < 2 && widget->height() < 2)
+            continue;
         if (!widget->objectName().isEmpty() && !widget->isWindow() && widget->parentWidget() == &form)
             places.insert(widget->objectName(), widget->geometry());
-        else if (!widget->objectName().isEmpty() && !widget->isWindow() && widget->parentWidget()
-                 && !widget->parentWidget()->objectName().isEmpty() && widget->parentWidget()->parentWidget() == &form)
+        else if (const QWidget *parent = widget->parentWidget(); !widget->objectName().isEmpty() && parent
+                 && (parent->objectName() == u"gbPlaymode" || parent->objectName() == u"Panel1"))
             places.insert(widget->parentWidget()->objectName() + u'/' + widget->objectName(), widget->geometry());
     }
     return places;

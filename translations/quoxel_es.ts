@@ -5,7 +5,7 @@
     <name>Actions</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation>Atajos del teclado</translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>About Quoxel</source>
@@ -17,82 +17,82 @@
     </message>
     <message>
         <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
-        <translation>Licencia MIT. Copyright (c) 2026 Los desarrolladores de Quoxel.</translation>
+        <translation>Licencia MIT. Copyright (c) 2026 los desarrolladores de Quoxel.</translation>
     </message>
     <message>
-        <source>Open this window&apos;s menu</source>
+        <source>Open this window's menu</source>
         <translation>Abrir el menú de esta ventana</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida nu&amp;eva</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pista</translation>
     </message>
     <message>
         <source>Read the &amp;board</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer el ta&amp;blero</translation>
     </message>
     <message>
         <source>Sa&amp;y that again</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir el último a&amp;viso</translation>
     </message>
     <message>
-        <source>&amp;Computer&apos;s reasoning</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Computer's reasoning</source>
+        <translation>Razonamiento del &amp;ordenador</translation>
     </message>
     <message>
-        <source>Show the computer&apos;s &amp;last move</source>
-        <translation type="unfinished"></translation>
+        <source>Show the computer's &amp;last move</source>
+        <translation>Mostrar la ú&amp;ltima jugada del ordenador</translation>
     </message>
     <message>
         <source>&amp;Pause before the computer replies</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hacer una pausa antes de que responda el ordenador</translation>
     </message>
     <message>
         <source>Ne&amp;ver lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nunca perder</translation>
     </message>
     <message>
         <source>&amp;Score</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;untuación</translation>
     </message>
     <message>
         <source>Re&amp;member my settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar &amp;mis ajustes</translation>
     </message>
     <message>
         <source>Ho&amp;w to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cómo se juega</translation>
     </message>
     <message>
         <source>&amp;Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;tajos de teclado</translation>
     </message>
     <message>
         <source>&amp;About Quoxel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Quoxel</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Widget style: Fusion, Windows, ...</source>
-        <translation>Estilo de los controles: Fusion, Windows, …</translation>
+        <translation>Estilo de los widgets: Fusion, Windows, …</translation>
     </message>
     <message>
         <source>A Qt style sheet for the window.</source>
@@ -107,16 +107,16 @@
         <translation>Tres en raya contra un amigo o contra el ordenador.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
+        <source>quoxel: %1 Try 'quoxel --help'.</source>
         <translation>quoxel: %1 Prueba «quoxel --help».</translation>
     </message>
     <message>
         <source>the platform %1 with no display (DISPLAY is not set)</source>
-        <translation>la plataforma %1 sin pantalla (DISPLAY no está definida)</translation>
+        <translation>la plataforma %1 sin pantalla (la variable DISPLAY no está definida)</translation>
     </message>
     <message>
         <source>the platform %1 on the display %2</source>
@@ -136,11 +136,11 @@
     </message>
     <message>
         <source>quoxel: %1=%2 is not a scale factor from 0.1 to 10; ignored</source>
-        <translation>quoxel: %1=%2 no es un factor de escala entre 0.1 y 10; se ignora</translation>
+        <translation>quoxel: %1=%2 no es un factor de escala entre 0,1 y 10; se ignora</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
-        <translation>quoxel: %1=%2 no es una lista de factores de escala entre 0.1 y 10; se ignora</translation>
+        <translation>quoxel: %1=%2 no es una lista de factores de escala entre 0,1 y 10; se ignora</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
@@ -154,48 +154,48 @@
         <translation>El juego</translation>
     </message>
     <message>
-        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
-        <translation>Dos bandos escriben X y O en el tablero por turnos. El primero que llena una fila, una columna o una diagonal con su marca gana; un tablero lleno sin ninguna línea así es un empate, «Nadie ha ganado».</translation>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, "Nobody has won".</source>
+        <translation>Dos bandos escriben por turnos X y O en el tablero. Gana el primero que completa una fila, una columna o una diagonal con su marca; un tablero lleno sin ninguna línea así es un empate, «Nadie ha ganado».</translation>
     </message>
     <message>
-        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>Haz clic en una casilla libre o pulsa su número (del 1 al 9 en orden de lectura, el teclado numérico según su disposición) para escribir la marca que aparece tras «Turno:». Una casilla ocupada, o un clic cuando la partida ha terminado, recibe un mensaje como respuesta y no cambia nada.</translation>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>Haz clic en una casilla libre o pulsa su número (del 1 al 9 en orden de lectura, o en el teclado numérico según su disposición) para escribir en ella la marca que aparece tras «Turno:». Si la casilla está ocupada o la partida ya ha terminado, aparece un mensaje y no cambia nada.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
         <translation>Contra el ordenador o contra un amigo</translation>
     </message>
     <message>
-        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>«Contra la máquina», el modo al empezar: juegas contra el ordenador, que responde al instante a cada uno de tus movimientos. «Dos jugadores»: dos personas juegan por turnos en esta ventana. El modo puede cambiarse en mitad de una partida; el tablero se mantiene.</translation>
+        <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>«Contra el ordenador», el modo al empezar: juegas contra el ordenador, que responde al instante a cada una de tus jugadas. «Dos jugadores»: dos personas juegan por turnos en esta ventana. El modo puede cambiarse en mitad de una partida; el tablero se mantiene.</translation>
     </message>
     <message>
         <source>The levels</source>
         <translation>Los niveles</translation>
     </message>
     <message>
-        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
-        <translation>La barra fija cómo juega el ordenador, de «Fácil» (nivel 0) a «Difícil» (nivel 3, el nivel al empezar):</translation>
+        <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
+        <translation>El control deslizante fija cómo juega el ordenador, de «Fácil» (nivel 0) a «Duro» (nivel 3, el nivel inicial):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
         <translation>Quién empieza y con qué marca</translation>
     </message>
     <message>
-        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
-        <translation>«Reiniciar», o %1, empieza una partida nueva. Empieza con la marca con la que terminó la última partida, así que la siguiente puede empezar con O en vez de X: la marca que aparece tras «Turno:» es la que escribe el primer movimiento.</translation>
+        <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
+        <translation>«Reiniciar», o %1, empieza una partida nueva. Esta empieza con la marca con la que terminó la anterior, así que puede empezar con O en lugar de X: la marca que aparece tras «Turno:» es la que escribe la primera jugada.</translation>
     </message>
     <message>
-        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Cuando «Sale la máquina» está marcada, el ordenador hace el primer movimiento de cada partida nueva. Marcarla o desmarcarla empieza una partida nueva.</translation>
+        <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Cuando la opción «Sale el ordenador» está marcada, el ordenador hace la primera jugada de cada partida nueva. Marcarla o desmarcarla empieza una partida nueva.</translation>
     </message>
     <message>
-        <source>The log and the computer&apos;s reasoning</source>
+        <source>The log and the computer's reasoning</source>
         <translation>El registro y el razonamiento del ordenador</translation>
     </message>
     <message>
-        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
-        <translation>El cuadro de abajo es el registro del ordenador: mientras juega, enumera con sus propias palabras las estrategias que intenta, descarta o juega, y una última línea «Análisis:» con el tablero leído como un número.</translation>
+        <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
+        <translation>El cuadro de abajo es el registro del ordenador: mientras juega, enumera con sus propias palabras las estrategias que intenta, descarta o juega, y acaba con una línea «Análisis:» que da el tablero leído como un número.</translation>
     </message>
     <message>
         <source>Help while you play</source>
@@ -203,14 +203,14 @@
     </message>
     <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
-        <translation>%1 deshace: contra el ordenador, tu movimiento y su respuesta; entre personas, una marca; tras una partida nueva, recupera entera la última partida. %2 rehace.</translation>
+        <translation>%1 deshace: contra el ordenador, tu jugada y su respuesta; entre dos personas, una marca; tras una partida nueva, recupera entera la última partida. %2 rehace.</translation>
     </message>
     <message>
         <source>The menu</source>
         <translation>El menú</translation>
     </message>
     <message>
-        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
         <translation>Haz clic derecho en cualquier parte de la ventana salvo en el registro, o pulsa la tecla Menú o %1, para abrir el menú de la ventana: una partida nueva, deshacer y rehacer, la pista, el razonamiento del ordenador, las opciones, la puntuación, esta ayuda y la lista de teclas.</translation>
     </message>
     <message>
@@ -223,36 +223,36 @@
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
-        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
+        <extracomment>A level of How to play's list: %1 the level's name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
     </message>
     <message>
         <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
-        <translation>%1 da una pista: el foco pasa a la mejor casilla para el bando al que le toca, que queda enmarcada hasta la siguiente jugada, y una nota junto a la casilla la nombra y dice si desde ahí el mejor juego gana o pierde.</translation>
+        <translation>%1 da una pista: el foco pasa a la mejor casilla para el bando al que le toca, que queda rodeada con un círculo hasta la siguiente jugada, y una nota junto a ella la nombra y, si el mejor juego lleva desde ahí a una victoria o a una derrota, lo indica.</translation>
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
         <translation>%1 lee todo el tablero fila a fila y %2 repite el último aviso, al lector de pantalla y en una nota sobre el tablero.</translation>
     </message>
     <message>
-        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation>«Nunca perder», en el menú, hace que el ordenador juegue a la perfección, de modo que nunca pierde: un rival con el que aprender. Mientras está activado, el control de nivel queda a un lado, y sus partidas cuentan en una fila propia de la puntuación.</translation>
+        <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>«Nunca perder», en el menú, hace que el ordenador juegue a la perfección, de modo que nunca pierde: un rival con el que aprender. Mientras está activado, el control de nivel no se tiene en cuenta, y sus partidas cuentan en una fila propia de la puntuación.</translation>
     </message>
     <message>
-        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
-        <translation>El registro nombra una casilla con dos cifras, primero la fila y luego la columna: «13» es la fila 1, columna 3. Sus líneas de defensa revisan las filas como «estrategia 1» a «estrategia 3» y las columnas como «fila 1» a «fila 3», así que «Hueco encontrado en la fila 2» puede referirse a la fila 2 o a la columna 2; la ventana del razonamiento dice cuál, con palabras claras.</translation>
+        <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>El registro nombra una casilla con dos cifras, primero la fila y luego la columna: «13» es la fila 1, columna 3. Al defender, revisa las filas como «Estrategia 1» a «Estrategia 3» y las columnas como «Fila 1» a «Fila 3», así que «Hueco encontrado en la fila 2» puede referirse a la fila 2 o a la columna 2; la ventana de razonamiento dice cuál, con palabras claras.</translation>
     </message>
     <message>
-        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
-        <translation>«Razonamiento del ordenador» (%1) cuenta la partida jugada a jugada en una ventana propia: el nivel y la estrategia de cada marca del ordenador, las casillas que consideró y si cada jugada, también las tuyas, mantuvo la victoria o el empate, con la idea que hay detrás: una victoria perdida, una amenaza sin bloquear, dos líneas a la vez hechas o permitidas, la única jugada que mantenía el empate. Su última tarjeta cuenta cómo terminó la partida.</translation>
+        <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>«Razonamiento del ordenador» (%1) cuenta la partida jugada a jugada en una ventana propia: el nivel y la estrategia de cada marca del ordenador, las casillas que consideró y si cada jugada, también las tuyas, mantuvo la victoria o el empate, con la idea que hay detrás: una victoria desaprovechada, una amenaza sin bloquear, dos líneas a la vez hechas o permitidas, la única jugada que mantenía el empate. Su última tarjeta cuenta cómo terminó la partida.</translation>
     </message>
     <message>
-        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>«Puntuación» (%1) muestra las victorias, empates y derrotas contra el ordenador en cada nivel, y las partidas entre dos personas.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
+        <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
 </context>
@@ -264,15 +264,15 @@
     </message>
     <message>
         <source>Play the cell of that number, in reading order</source>
-        <translation>Jugar la casilla de ese número, en orden de lectura</translation>
+        <translation>Jugar en la casilla de ese número, en orden de lectura</translation>
     </message>
     <message>
         <source>Keypad 1 … 9</source>
         <translation>Teclado numérico 1 … 9</translation>
     </message>
     <message>
-        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
-        <translation>Jugar la casilla según la disposición del teclado numérico (7 8 9 arriba)</translation>
+        <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
+        <translation>Jugar en la casilla según la disposición del teclado numérico (7 8 9 arriba)</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>Play the cell that has the focus</source>
-        <translation>Jugar la casilla que tiene el foco</translation>
+        <translation>Jugar en la casilla que tiene el foco</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -303,22 +303,22 @@
     <name>Levels</name>
     <message>
         <source>%1: %2</source>
-        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
+        <extracomment>A level and what the computer does at it: "Level 1: takes the first free cell, …".</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Easy</source>
-        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
+        <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
         <translation>Fácil</translation>
     </message>
     <message>
         <source>Hard</source>
-        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
-        <translation>Difícil</translation>
+        <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
+        <translation>Duro</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
-        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end ("Easy", "Hard").</extracomment>
         <translation>Nivel %1, %2</translation>
     </message>
     <message>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>takes the first free cell, reading from the top left; the weakest level</source>
-        <translation>toma la primera casilla libre, leyendo desde arriba a la izquierda; el nivel más débil</translation>
+        <translation>toma la primera casilla libre, leyendo desde la esquina superior izquierda; el nivel más débil</translation>
     </message>
     <message>
         <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
@@ -346,12 +346,12 @@
     <name>Log</name>
     <message>
         <source>Analyse: %1</source>
-        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
         <translation>Análisis: %1</translation>
     </message>
     <message>
         <source>Anylse: %1</source>
-        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
         <translation>Análisis: %1</translation>
     </message>
     <message>
@@ -364,7 +364,7 @@
         <translation>Elección de nivel bajo: %1-%2</translation>
     </message>
     <message>
-        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
+        <source>Check "Nonsenese" stragety: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
         <translation>Comprobando la estrategia «Sinsentido»: %1-%2</translation>
     </message>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Possibility to defend in: %1</source>
-        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
+        <extracomment>%1 is the free cell's place in its row or column.</extracomment>
         <translation>Posibilidad de defender en: %1</translation>
     </message>
     <message>
@@ -432,7 +432,7 @@
         <translation>~ Iniciando las estrategias «Cruz» ~</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
+        <source>Stragety "Cross" 13-22-31 inizialised:</source>
         <translation>Estrategia «Cruz» 13-22-31 iniciada:</translation>
     </message>
     <message>
@@ -440,11 +440,11 @@
         <translation>Jugando la estrategia 13-22-31</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
+        <source>Stragety "Cross" 13-22-31 canceled!</source>
         <translation>¡Estrategia «Cruz» 13-22-31 cancelada!</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
+        <source>Stragety "Cross" 31-13-13 inizialised:</source>
         <translation>Estrategia «Cruz» 31-13-13 iniciada:</translation>
     </message>
     <message>
@@ -452,7 +452,7 @@
         <translation>Jugando la estrategia 31-13-13</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
+        <source>Stragety "Cross" 31-13-13 canceled</source>
         <translation>Estrategia «Cruz» 31-13-13 cancelada</translation>
     </message>
     <message>
@@ -464,7 +464,7 @@
         <translation>Jugando la estrategia 11-22-33</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
+        <source>Stragety "Cross" 33-11-11 canceled</source>
         <translation>Estrategia «Cruz» 33-11-11 cancelada</translation>
     </message>
     <message>
@@ -480,34 +480,34 @@
         <translation>~ ¡La estrategia «Cruz» ha fallado! ~</translation>
     </message>
     <message>
-        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
+        <source>~ Starting stragety "Horizontal" ~</source>
         <translation>~ Iniciando la estrategia «Horizontal» ~</translation>
     </message>
     <message>
-        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
+        <source>Playing stragety "Horizontal" in %1</source>
         <extracomment>%1 is a row of the board.</extracomment>
         <translation>Jugando la estrategia «Horizontal» en %1</translation>
     </message>
     <message>
-        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
+        <source>~ Stragety "Horizontal" failed ~</source>
         <translation>~ La estrategia «Horizontal» ha fallado ~</translation>
     </message>
     <message>
-        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
+        <source>~ Begin stragety "Vertical" ~</source>
         <translation>~ Iniciando la estrategia «Vertical» ~</translation>
     </message>
     <message>
-        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
+        <source>Playing Stragety "Vertical" in %1</source>
         <extracomment>%1 is a column of the board.</extracomment>
         <translation>Jugando la estrategia «Vertical» en %1</translation>
     </message>
     <message>
-        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
+        <source>~ Strategy "Vertical" failed ~</source>
         <translation>~ La estrategia «Vertical» ha fallado ~</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
+        <extracomment>A line of the computer's log while "Never lose" is on, in place of its strategies' lines.</extracomment>
         <translation>Juego perfecto</translation>
     </message>
 </context>
@@ -535,15 +535,15 @@
         <translation>Tablero</translation>
     </message>
     <message>
-        <source>Computer&apos;s log</source>
+        <source>Computer's log</source>
         <translation>Registro del ordenador</translation>
     </message>
     <message>
-        <source>Computer&apos;s log, up and down</source>
+        <source>Computer's log, up and down</source>
         <translation>Registro del ordenador, arriba y abajo</translation>
     </message>
     <message>
-        <source>Computer&apos;s log, left and right</source>
+        <source>Computer's log, left and right</source>
         <translation>Registro del ordenador, izquierda y derecha</translation>
     </message>
     <message>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
+        <extracomment>A cell of the board; %3 is its mark or "empty".</extracomment>
         <translation>Fila %1, columna %2: %3</translation>
     </message>
     <message>
@@ -578,50 +578,50 @@
     </message>
     <message>
         <source>Winning line, %1</source>
-        <translation>Línea ganadora, %1</translation>
+        <translation>Línea ganadora: %1</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>"LTR" in a language written from left to right, "RTL" in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Reasoning</name>
     <message>
         <source>Completed its own line: row %1</source>
-        <translation>Ha completado su propia línea: fila %1</translation>
+        <translation>Completó su propia línea: fila %1</translation>
     </message>
     <message>
         <source>Completed its own line: column %1</source>
-        <translation>Ha completado su propia línea: columna %1</translation>
+        <translation>Completó su propia línea: columna %1</translation>
     </message>
     <message>
         <source>Blocked your line in row %1 at column %2</source>
-        <translation>Ha bloqueado tu línea en la fila %1, columna %2</translation>
+        <translation>Bloqueó tu línea en la fila %1, columna %2</translation>
     </message>
     <message>
         <source>Blocked your line in column %1 at row %2</source>
-        <translation>Ha bloqueado tu línea en la columna %1, fila %2</translation>
+        <translation>Bloqueó tu línea en la columna %1, fila %2</translation>
     </message>
     <message>
         <source>Built on its own mark in column %1: %2</source>
-        <translation>Ha seguido su propia marca en la columna %1: %2</translation>
+        <translation>Jugó junto a su propia marca en la columna %1: %2</translation>
     </message>
     <message>
         <source>Started on row %1, which was empty: %2</source>
-        <translation>Ha empezado en la fila %1, que estaba vacía: %2</translation>
+        <translation>Empezó en la fila %1, que estaba vacía: %2</translation>
     </message>
     <message>
         <source>Built on its own mark in row %1: %2</source>
-        <translation>Ha seguido su propia marca en la fila %1: %2</translation>
+        <translation>Jugó junto a su propia marca en la fila %1: %2</translation>
     </message>
     <message>
         <source>The board was full: it placed nothing</source>
-        <translation>El tablero estaba lleno: no ha colocado nada</translation>
+        <translation>El tablero estaba lleno: no colocó nada</translation>
     </message>
     <message>
         <source>At level 1 it takes the first free cell: %1</source>
@@ -629,11 +629,11 @@
     </message>
     <message>
         <source>Took the centre: it was free</source>
-        <translation>Ha tomado el centro: estaba libre</translation>
+        <translation>Tomó el centro: estaba libre</translation>
     </message>
     <message>
         <source>Took the first free cell, %1: nothing else applied</source>
-        <translation>Ha tomado la primera casilla libre, %1: no se podía aplicar nada más</translation>
+        <translation>Tomó la primera casilla libre, %1: no se podía aplicar nada más</translation>
     </message>
     <message>
         <source>first free cell</source>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>A mistake: after this the game can only be drawn; %1 would have kept the win</source>
-        <translation>Un error: después de esto la partida solo puede acabar en empate; jugar en %1 habría mantenido la victoria</translation>
+        <translation>Un error: después de esto la partida solo podía acabar en empate; jugar en %1 habría mantenido la victoria</translation>
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have kept the win</source>
@@ -713,11 +713,11 @@
     </message>
     <message>
         <source>Completed a line at %1 and won</source>
-        <translation>Ha completado una línea en %1 y ha ganado</translation>
+        <translation>Completó una línea en %1 y ganó</translation>
     </message>
     <message>
         <source>Perfect play: won at %1</source>
-        <translation>Juego perfecto: ha ganado en %1</translation>
+        <translation>Juego perfecto: ganó en %1</translation>
     </message>
     <message>
         <source>Perfect play: kept the win</source>
@@ -737,63 +737,63 @@
     </message>
     <message>
         <source>Blocked your line on the diagonal from top left at %1</source>
-        <translation>Ha bloqueado tu línea en la diagonal desde arriba a la izquierda, en %1</translation>
+        <translation>Bloqueó tu línea en la diagonal desde la esquina superior izquierda, en %1</translation>
     </message>
     <message>
         <source>Blocked your line on the diagonal from top right at %1</source>
-        <translation>Ha bloqueado tu línea en la diagonal desde arriba a la derecha, en %1</translation>
+        <translation>Bloqueó tu línea en la diagonal desde la esquina superior derecha, en %1</translation>
     </message>
     <message>
         <source>Took the corner at %1: its opposite corner was free</source>
-        <translation>Ha tomado la esquina de %1: la esquina opuesta estaba libre</translation>
+        <translation>Tomó la esquina de %1: la esquina opuesta estaba libre</translation>
     </message>
     <message>
         <source>Took the corner at %1</source>
-        <translation>Ha tomado la esquina de %1</translation>
+        <translation>Tomó la esquina de %1</translation>
     </message>
     <message>
         <source>Took the corner at %1: it already held the opposite corner, at %2</source>
-        <translation>Ha tomado la esquina de %1: ya tenía la esquina opuesta, en %2</translation>
+        <translation>Tomó la esquina de %1: ya tenía la esquina opuesta, en %2</translation>
     </message>
     <message>
         <source>A mistake: you could have won at once at %1, completing %2</source>
-        <translation>Un error: podías ganar enseguida en %1, completando la línea: %2</translation>
+        <translation>Un error: podías ganar inmediatamente en %1, completando %2</translation>
     </message>
     <message>
         <source>A mistake: it could have won at once at %1, completing %2</source>
-        <translation>Un error: podía ganar enseguida en %1, completando la línea: %2</translation>
+        <translation>Un error: podía ganar inmediatamente en %1, completando %2</translation>
     </message>
     <message>
         <source>A mistake: %3 could have won at once at %1, completing %2</source>
-        <translation>Un error: %3 podía ganar enseguida en %1, completando la línea: %2</translation>
+        <translation>Un error: %3 podía ganar inmediatamente en %1, completando %2</translation>
     </message>
     <message>
         <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
-        <translation>Un error: el ordenador amenazaba la línea %1, y solo %2 lo detenía</translation>
+        <translation>Un error: el ordenador amenazaba %1, y solo una marca en %2 lo impedía</translation>
     </message>
     <message>
         <source>A mistake: you threatened %1, and only %2 stopped it</source>
-        <translation>Un error: tú amenazabas la línea %1, y solo %2 te detenía</translation>
+        <translation>Un error: amenazabas %1, y solo una marca en %2 lo impedía</translation>
     </message>
     <message>
         <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
-        <translation>Un error: %3 amenazaba la línea %1, y solo %2 lo detenía</translation>
+        <translation>Un error: %3 amenazaba %1, y solo una marca en %2 lo impedía</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Un error: después de esto el ordenador podía hacer dos líneas a la vez en %1, %2 y %3, y solo se puede bloquear una</translation>
+        <translation>Un error: después de esto el ordenador podía hacer dos líneas a la vez en %1 (%2 y %3), y solo se puede bloquear una</translation>
     </message>
     <message>
         <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Un error: después de esto podías hacer dos líneas a la vez en %1, %2 y %3, y solo se puede bloquear una</translation>
+        <translation>Un error: después de esto podías hacer dos líneas a la vez en %1 (%2 y %3), y solo se puede bloquear una</translation>
     </message>
     <message>
         <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Un error: después de esto %4 podía hacer dos líneas a la vez en %1, %2 y %3, y solo se puede bloquear una</translation>
+        <translation>Un error: después de esto %4 podía hacer dos líneas a la vez en %1 (%2 y %3), y solo se puede bloquear una</translation>
     </message>
     <message>
         <source>Completed %1 and won</source>
-        <translation>Completó la línea y ganó: %1</translation>
+        <translation>Completó %1 y ganó</translation>
     </message>
     <message>
         <source>Made two lines at once, %1 and %2: only one can be blocked</source>
@@ -801,39 +801,39 @@
     </message>
     <message>
         <source>Kept the draw: the only move that did</source>
-        <translation>Mantuvo el empate: la única jugada que lo lograba</translation>
+        <translation>Mantuvo el empate: era la única jugada que lo lograba</translation>
     </message>
     <message>
         <source>Result: a draw, the board full and no line complete</source>
-        <translation>Resultado: empate, el tablero lleno y ninguna línea completa</translation>
+        <translation>Resultado: empate, con el tablero lleno y ninguna línea completa</translation>
     </message>
     <message>
         <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Resultado: ganaste, completando la línea %1 en %2, tras dos líneas a la vez en %3</translation>
+        <translation>Resultado: ganaste completando %1 en %2, tras dos líneas a la vez en %3</translation>
     </message>
     <message>
         <source>Result: you won, completing %1 at %2</source>
-        <translation>Resultado: ganaste, completando la línea %1 en %2</translation>
+        <translation>Resultado: ganaste completando %1 en %2</translation>
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Resultado: ganó el ordenador, completando la línea %1 en %2, tras dos líneas a la vez en %3</translation>
+        <translation>Resultado: ganó el ordenador completando %1 en %2, tras dos líneas a la vez en %3</translation>
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2</source>
-        <translation>Resultado: ganó el ordenador, completando la línea %1 en %2</translation>
+        <translation>Resultado: ganó el ordenador completando %1 en %2</translation>
     </message>
     <message>
         <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Resultado: ganó %4, completando la línea %1 en %2, tras dos líneas a la vez en %3</translation>
+        <translation>Resultado: ganó %4 completando %1 en %2, tras dos líneas a la vez en %3</translation>
     </message>
     <message>
         <source>Result: %3 won, completing %1 at %2</source>
-        <translation>Resultado: ganó %3, completando la línea %1 en %2</translation>
+        <translation>Resultado: ganó %3 completando %1 en %2</translation>
     </message>
     <message>
         <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
-        <translation>Preparó dos líneas a la vez: en cuanto se bloquee %1 en %2, una marca en %3 hace dos</translation>
+        <translation>Preparó dos líneas a la vez: una vez bloqueada %1 en %2, una marca en %3 hace dos</translation>
     </message>
 </context>
 <context>
@@ -848,14 +848,14 @@
     </message>
     <message>
         <source>Move %1: %2 played in %3</source>
-        <translation>Jugada %1: %2 en %3</translation>
+        <translation>Jugada %1: %2 jugó en %3</translation>
     </message>
     <message>
-        <source>The game&apos;s first mistake</source>
+        <source>The game's first mistake</source>
         <translation>El primer error de la partida</translation>
     </message>
     <message>
-        <source>Computer&apos;s reasoning</source>
+        <source>Computer's reasoning</source>
         <translation>Razonamiento del ordenador</translation>
     </message>
     <message>
@@ -872,14 +872,14 @@
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>Contra la máquina, el ordenador en el nivel %1</translation>
+        <translation>Contra el ordenador, en el nivel %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1. The game&apos;s first mistake</source>
+        <source>%1. The game's first mistake</source>
         <translation>%1. El primer error de la partida</translation>
     </message>
     <message>
@@ -896,22 +896,22 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Contra la máquina, el ordenador juega a la perfección: Nunca perder</translation>
+        <translation>Contra el ordenador, que juega a la perfección: Nunca perder</translation>
     </message>
     <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>
         <translation>Cada tarjeta con las líneas que el ordenador escribió en su registro en esa jugada</translation>
     </message>
     <message>
-        <source>&amp;Show the log&apos;s lines</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Show the log's lines</source>
+        <translation>&amp;Mostrar las líneas del registro</translation>
     </message>
 </context>
 <context>
     <name>Result</name>
     <message>
         <source>%1 has won</source>
-        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
         <translation>%1 ha ganado</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
         <translation>¡%1 ha ganado!</translation>
     </message>
     <message>
@@ -968,41 +968,41 @@
     </message>
     <message>
         <source>Reset scores</source>
-        <translation>Reiniciar la puntuación</translation>
+        <translation>Poner la puntuación a cero</translation>
     </message>
     <message>
         <source>Never lose</source>
-        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
+        <extracomment>The score's row of the games played while "Never lose" was on.</extracomment>
         <translation>Nunca perder</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its first count ("you won 1").</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>you won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "you won 1".</extracomment>
         <translation>tus victorias %1</translation>
     </message>
     <message>
         <source>drawn %1</source>
-        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "drawn 0".</extracomment>
         <translation>empates %1</translation>
     </message>
     <message>
         <source>the computer won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "the computer won 0".</extracomment>
         <translation>victorias del ordenador %1</translation>
     </message>
     <message>
         <source>X won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "X won 1".</extracomment>
         <translation>victorias de X %1</translation>
     </message>
     <message>
         <source>O won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "O won 0".</extracomment>
         <translation>victorias de O %1</translation>
     </message>
     <message>
@@ -1011,27 +1011,27 @@
     </message>
     <message>
         <source>The score is reset: every count is 0.</source>
-        <translation>La puntuación se ha reiniciado: todos los contadores están a 0.</translation>
+        <translation>La puntuación se ha puesto a cero: todos los contadores están a 0.</translation>
     </message>
     <message>
         <source>&amp;Reset scores</source>
-        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
+        <translation>&amp;Poner la puntuación a cero</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>quoxel: cannot read the settings in %1; the game starts as new</source>
-        <translation>quoxel: no se pueden leer los ajustes de %1; el juego empieza de nuevo</translation>
+        <translation>quoxel: no se pueden leer los ajustes de %1; el juego empieza con los ajustes iniciales</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
-        <translation>quoxel: los ajustes de %1 no son un archivo normal; el juego empieza de nuevo y lo deja como está</translation>
+        <translation>quoxel: los ajustes de %1 no son un archivo normal; el juego empieza con los ajustes iniciales y deja el archivo como está</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
-        <translation>quoxel: los ajustes de %1 ocupan más de lo que el juego escribe nunca; el juego empieza de nuevo y los deja como están</translation>
+        <translation>quoxel: los ajustes de %1 ocupan más de lo que el juego llega a escribir; el juego empieza con los ajustes iniciales y los deja como están</translation>
     </message>
     <message>
         <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
@@ -1042,33 +1042,33 @@
     <name>Spoken</name>
     <message>
         <source>row %1 column %2</source>
-        <translation>fila %1, columna %2</translation>
+        <translation>la fila %1, columna %2</translation>
     </message>
     <message>
         <source>%1, row %2 column %3</source>
-        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <extracomment>A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
         <translation>%1, fila %2, columna %3</translation>
     </message>
     <message>
         <source>Computer: %1, row %2 column %3</source>
-        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <extracomment>The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
         <translation>Ordenador: %1, fila %2, columna %3</translation>
     </message>
     <message>
         <source>diagonal from top left</source>
-        <translation>diagonal desde arriba a la izquierda</translation>
+        <translation>la diagonal desde la esquina superior izquierda</translation>
     </message>
     <message>
         <source>diagonal from top right</source>
-        <translation>diagonal desde arriba a la derecha</translation>
+        <translation>la diagonal desde la esquina superior derecha</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation>fila %1</translation>
+        <translation>la fila %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation>columna %1</translation>
+        <translation>la columna %1</translation>
     </message>
     <message>
         <source>New game</source>
@@ -1076,12 +1076,12 @@
     </message>
     <message>
         <source>Undone: %1</source>
-        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <extracomment>%1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
         <translation>Deshecho: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <extracomment>%1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
         <translation>Rehecho: %1</translation>
     </message>
     <message>
@@ -1140,12 +1140,12 @@
     </message>
     <message>
         <source>%1: on</source>
-        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
+        <extracomment>%1 is an option of the menu, just ticked: "Never lose: on".</extracomment>
         <translation>%1: activado</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
+        <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
         <translation>%1: desactivado</translation>
     </message>
 </context>
@@ -1176,22 +1176,22 @@
     </message>
     <message>
         <source>The computer makes the first move of every new game; a change starts a new game</source>
-        <translation>El ordenador hace el primer movimiento de cada partida nueva; cambiarlo empieza una partida nueva</translation>
+        <translation>El ordenador hace la primera jugada de cada partida nueva; cambiar esta opción empieza una partida nueva</translation>
     </message>
     <message>
         <source>Start a new game; Undo brings this one back</source>
-        <translation>Empezar una partida nueva; Deshacer recupera esta</translation>
+        <translation>Empezar una partida nueva; Deshacer recupera la actual</translation>
     </message>
     <message>
-        <source>The computer&apos;s reasoning in this game, line by line</source>
+        <source>The computer's reasoning in this game, line by line</source>
         <translation>El razonamiento del ordenador en esta partida, línea a línea</translation>
     </message>
     <message>
         <source>The mark the next move writes</source>
-        <translation>La marca que escribirá el siguiente movimiento</translation>
+        <translation>La marca que escribirá la próxima jugada</translation>
     </message>
     <message>
-        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
+        <source>The level does not apply while "Never lose" is on: the computer plays perfectly</source>
         <translation>El nivel no se aplica mientras «Nunca perder» esté activado: el ordenador juega a la perfección</translation>
     </message>
 </context>
@@ -1199,7 +1199,7 @@
     <name>Window</name>
     <message>
         <source>Spiel</source>
-        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
+        <extracomment>The title of the group of options beside the board (the English text is German for "game").</extracomment>
         <translation>Partida</translation>
     </message>
     <message>
@@ -1210,16 +1210,16 @@
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation>Contra la máquina</translation>
+        <translation>Contra el ordenador</translation>
     </message>
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation>Sale la máquina</translation>
+        <translation>Sale el ordenador</translation>
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
+        <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
         <translation>Nivel:</translation>
     </message>
     <message>

@@ -1,514 +1,514 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="he_IL">
+<TS version="2.1" language="he" sourcelanguage="en">
 <context>
     <name>Actions</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>קיצורי מקלדת</translation>
     </message>
     <message>
         <source>About Quoxel</source>
-        <translation type="unfinished"></translation>
+        <translation>על Quoxel</translation>
     </message>
     <message>
         <source>Noughts and crosses against a friend or the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>איקס עיגול נגד חבר או נגד המחשב.</translation>
     </message>
     <message>
         <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>רישיון MIT. זכויות יוצרים (c) 2026 מפתחי Quoxel.</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;משחק חדש</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ביטול</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>ביצוע חו&amp;זר</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;רמז</translation>
     </message>
     <message>
         <source>Read the &amp;board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;הקראת הלוח</translation>
     </message>
     <message>
         <source>Sa&amp;y that again</source>
-        <translation type="unfinished"></translation>
+        <translation>השמעה &amp;חוזרת</translation>
     </message>
     <message>
-        <source>&amp;Computer&apos;s reasoning</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Computer's reasoning</source>
+        <translation>&amp;שיקולי המחשב</translation>
     </message>
     <message>
-        <source>Show the computer&apos;s &amp;last move</source>
-        <translation type="unfinished"></translation>
+        <source>Show the computer's &amp;last move</source>
+        <translation>ה&amp;צגת המהלך האחרון של המחשב</translation>
     </message>
     <message>
         <source>&amp;Pause before the computer replies</source>
-        <translation type="unfinished"></translation>
+        <translation>השהיה &amp;לפני תשובת המחשב</translation>
     </message>
     <message>
         <source>Ne&amp;ver lose</source>
-        <translation type="unfinished"></translation>
+        <translation>ללא ה&amp;פסדים</translation>
     </message>
     <message>
         <source>&amp;Score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ניקוד</translation>
     </message>
     <message>
         <source>Re&amp;member my settings</source>
-        <translation type="unfinished"></translation>
+        <translation>שמירת הה&amp;גדרות שלי</translation>
     </message>
     <message>
         <source>Ho&amp;w to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;איך משחקים</translation>
     </message>
     <message>
         <source>&amp;Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;קיצורי מקלדת</translation>
     </message>
     <message>
         <source>&amp;About Quoxel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;על Quoxel</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;יציאה</translation>
     </message>
     <message>
-        <source>Open this window&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <source>Open this window's menu</source>
+        <translation>פתיחת התפריט של חלון זה</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Widget style: Fusion, Windows, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>סגנון רכיבי הממשק: Fusion, Windows, …</translation>
     </message>
     <message>
         <source>A Qt style sheet for the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>גיליון סגנונות של Qt לחלון.</translation>
     </message>
     <message>
         <source>Print how many widgets were left at exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>הדפסת מספר רכיבי הממשק שנותרו ביציאה.</translation>
     </message>
     <message>
         <source>Noughts and crosses against a friend or the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>איקס עיגול נגד חבר או נגד המחשב.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>Unexpected argument '%1'.</source>
+        <translation>ארגומנט לא צפוי "%1".</translation>
     </message>
     <message>
-        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>quoxel: %1 Try 'quoxel --help'.</source>
+        <translation>quoxel: %1 אפשר לנסות "quoxel --help".</translation>
     </message>
     <message>
         <source>the platform %1 with no display (DISPLAY is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>הפלטפורמה %1 ללא תצוגה (המשתנה DISPLAY אינו מוגדר)</translation>
     </message>
     <message>
         <source>the platform %1 on the display %2</source>
-        <translation type="unfinished"></translation>
+        <translation>הפלטפורמה %1 בתצוגה %2</translation>
     </message>
     <message>
         <source>the platform %1</source>
-        <translation type="unfinished"></translation>
+        <translation>הפלטפורמה %1</translation>
     </message>
     <message>
         <source>%1, nor with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, וגם לא עם %2</translation>
     </message>
     <message>
         <source>quoxel: cannot open a window with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: לא ניתן לפתוח חלון עם %1</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a scale factor from 0.1 to 10; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: %1=%2 אינו מקדם קנה מידה בין 0.1 ל-10; הערך לא יילקח בחשבון</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: %1=%2 אינו רשימה של מקדמי קנה מידה בין 0.1 ל-10; הערך לא יילקח בחשבון</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: %1=%2 אינו ערך DPI בין 10 ל-960; הערך לא יילקח בחשבון</translation>
     </message>
 </context>
 <context>
     <name>HowToPlay</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
-        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A level of How to play's list: %1 the level's name, %2 what the computer does at it.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
     </message>
     <message>
         <source>The game</source>
-        <translation type="unfinished"></translation>
+        <translation>המשחק</translation>
     </message>
     <message>
-        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, "Nobody has won".</source>
+        <translation>שני צדדים כותבים לסירוגין X ו-O על הלוח. הראשון שממלא שורה, עמודה או אלכסון בסימן שלו מנצח; לוח מלא בלי קו כזה הוא תיקו, "אף אחד לא ניצח".</translation>
     </message>
     <message>
-        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>לוחצים על משבצת פנויה, או על הספרה שלה (1 עד 9 בסדר הקריאה, ובמקלדת הנומרית לפי סידור המקשים), כדי לכתוב את הסימן שמוצג אחרי "תור:". לחיצה על משבצת תפוסה, או לחיצה אחרי שהמשחק נגמר, נענית בהודעה ואינה משנה דבר.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
-        <translation type="unfinished"></translation>
+        <translation>נגד המחשב או נגד חבר</translation>
     </message>
     <message>
-        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation type="unfinished"></translation>
+        <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>"אדם נגד מחשב", המצב בהפעלה: משחקים נגד המחשב, והוא עונה מיד על כל מהלך שלך. "אדם נגד אדם": שני אנשים משחקים לסירוגין בחלון זה. אפשר להחליף מצב באמצע משחק; הלוח נשאר כמו שהוא.</translation>
     </message>
     <message>
         <source>The levels</source>
-        <translation type="unfinished"></translation>
+        <translation>הרמות</translation>
     </message>
     <message>
-        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
-        <translation type="unfinished"></translation>
+        <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
+        <translation>המחוון קובע איך המחשב משחק, מ"קל" (רמה 0) ועד "קשה" (רמה 3, הרמה בהפעלה):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
-        <translation type="unfinished"></translation>
+        <translation>מי מתחיל, ובאיזה סימן</translation>
     </message>
     <message>
-        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
-        <translation type="unfinished"></translation>
+        <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
+        <translation>הכפתור "התחלה מחדש", או %1, מתחיל משחק חדש. המשחק נפתח בסימן שבו הסתיים המשחק הקודם, ולכן המשחק הבא עשוי להתחיל ב-O ולא ב-X: הסימן שאחרי "תור:" הוא הסימן שהמהלך הראשון כותב.</translation>
     </message>
     <message>
-        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>כשהתיבה "המחשב מתחיל" מסומנת, המחשב עושה את המהלך הראשון בכל משחק חדש. סימון התיבה או הסרת הסימון מתחילים משחק חדש.</translation>
     </message>
     <message>
-        <source>The log and the computer&apos;s reasoning</source>
-        <translation type="unfinished"></translation>
+        <source>The log and the computer's reasoning</source>
+        <translation>היומן ושיקולי המחשב</translation>
     </message>
     <message>
-        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
-        <translation type="unfinished"></translation>
+        <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
+        <translation>התיבה שבתחתית היא היומן של המחשב: בזמן שהוא משחק הוא מונה, במילים שלו, את האסטרטגיות שהוא מנסה, זונח או משחק, ולבסוף רשומה "ניתוח:" ובה הלוח כמספר.</translation>
     </message>
     <message>
-        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
-        <translation type="unfinished"></translation>
+        <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>היומן מציין משבצת בשתי ספרות, השורה ואחריה העמודה: "13" היא שורה 1, עמודה 3. רשומות ההגנה שלו בודקות את השורות בשם "אסטרטגיה 1" עד "אסטרטגיה 3" ואת העמודות בשם "שורה 1" עד "שורה 3", ולכן "נמצאה פרצה בשורה 2" יכול לציין שורה 2 או עמודה 2; חלון "שיקולי המחשב" אומר איזו מהן, במילים פשוטות.</translation>
     </message>
     <message>
-        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
-        <translation type="unfinished"></translation>
+        <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>"שיקולי המחשב" (%1) מספר את המשחק בחלון נפרד, מהלך אחר מהלך: הרמה והאסטרטגיה של כל סימן של המחשב, המשבצות ששקל, והאם כל מהלך, גם שלך, שמר על הניצחון או על התיקו, ומה הרעיון שמאחוריו: ניצחון שהוחמץ, איום שלא נחסם, שני קווים בבת אחת שנוצרו או שהותרו, המהלך היחיד ששמר על התיקו. הכרטיס האחרון מספר איך המשחק נגמר.</translation>
     </message>
     <message>
         <source>Help while you play</source>
-        <translation type="unfinished"></translation>
+        <translation>עזרה תוך כדי משחק</translation>
     </message>
     <message>
         <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 נותן רמז: המיקוד עובר למשבצת הטובה ביותר עבור הצד שתורו, והיא מוקפת עד המהלך הבא; הערה ליד המשבצת נוקבת בשמה, ואם משחק מיטבי משם מוביל לניצחון או להפסד, היא אומרת גם את זה.</translation>
     </message>
     <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – ביטול: נגד המחשב, של המהלך שלך ושל התשובה שלו; בין שני אנשים, של סימן אחד; אחרי משחק חדש הביטול מחזיר את המשחק הקודם בשלמותו. %2 – ביצוע חוזר.</translation>
     </message>
     <message>
-        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
-        <translation type="unfinished"></translation>
+        <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>"ניקוד" (%1) מציג את הניצחונות, התיקו וההפסדים מול המחשב בכל רמה, ואת המשחקים בין שני אנשים.</translation>
     </message>
     <message>
-        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation type="unfinished"></translation>
+        <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>האפשרות "ללא הפסדים" שבתפריט גורמת למחשב לשחק באופן מושלם, כך שלעולם אינו מפסיד: יריב שאפשר ללמוד מולו. כל עוד היא פעילה, מחוון הרמה מושבת, והמשחקים שלה נספרים בשורה משלהם בניקוד.</translation>
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 מקריא את כל הלוח שורה אחר שורה, ו-%2 משמיע שוב את ההודעה האחרונה, לקורא המסך וכהערה מעל הלוח.</translation>
     </message>
     <message>
         <source>The menu</source>
-        <translation type="unfinished"></translation>
+        <translation>התפריט</translation>
     </message>
     <message>
-        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
-        <translation type="unfinished"></translation>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>לחיצה ימנית בכל מקום בחלון מלבד היומן, או הקשה על מקש התפריט או על %1, פותחת את התפריט של החלון: משחק חדש, ביטול וביצוע חוזר, הרמז, שיקולי המחשב, האפשרויות, הניקוד, עזרה זו ורשימת המקשים.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>מקשים</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>איך משחקים</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>1 … 9</source>
-        <translation type="unfinished"></translation>
+        <translation>1 … 9</translation>
     </message>
     <message>
         <source>Play the cell of that number, in reading order</source>
-        <translation type="unfinished"></translation>
+        <translation>סימון המשבצת שזה מספרה, בסדר הקריאה</translation>
     </message>
     <message>
         <source>Keypad 1 … 9</source>
-        <translation type="unfinished"></translation>
+        <translation>מקלדת נומרית 1 … 9</translation>
     </message>
     <message>
-        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
-        <translation type="unfinished"></translation>
+        <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
+        <translation>סימון המשבצת לפי סידור המקלדת הנומרית (7 8 9 למעלה)</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>מקשי החצים</translation>
     </message>
     <message>
         <source>Move between the cells</source>
-        <translation type="unfinished"></translation>
+        <translation>מעבר בין המשבצות</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>רווח</translation>
     </message>
     <message>
         <source>Play the cell that has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>סימון המשבצת שבמיקוד</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Move through the controls</source>
-        <translation type="unfinished"></translation>
+        <translation>מעבר בין הפקדים</translation>
     </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>Easy</source>
-        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
+        <translation>קל</translation>
     </message>
     <message>
         <source>Hard</source>
-        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
+        <translation>קשה</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
-        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end ("Easy", "Hard").</extracomment>
+        <translation>רמה %1, %2</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>רמה %1</translation>
     </message>
     <message>
         <source>takes the centre, then plays along rows and columns; stronger than level 1, weaker than levels 2 and 3</source>
-        <translation type="unfinished"></translation>
+        <translation>תופס את המרכז, ואז משחק לאורך שורות ועמודות; חזק מרמה 1, חלש מרמות 2 ו-3</translation>
     </message>
     <message>
         <source>takes the first free cell, reading from the top left; the weakest level</source>
-        <translation type="unfinished"></translation>
+        <translation>תופס את המשבצת הפנויה הראשונה, בקריאה מהפינה השמאלית העליונה; הרמה החלשה ביותר</translation>
     </message>
     <message>
         <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
-        <translation type="unfinished"></translation>
+        <translation>חוסם את הקווים שלך, ותופס פינה כשהמרכז בידיו; חזק מרמות 0 ו-1</translation>
     </message>
     <message>
         <source>completes its own lines, then blocks yours; the strongest level</source>
-        <translation type="unfinished"></translation>
+        <translation>משלים את הקווים שלו, ואז חוסם את שלך; הרמה החזקה ביותר</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A level and what the computer does at it: "Level 1: takes the first free cell, …".</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>Log</name>
     <message>
         <source>Analyse: %1</source>
-        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <translation>ניתוח: %1</translation>
     </message>
     <message>
         <source>Anylse: %1</source>
-        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <translation>ניתוח: %1</translation>
     </message>
     <message>
         <source>Building Field...</source>
-        <translation type="unfinished"></translation>
+        <translation>בונה את הלוח…</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A line of the computer's log while "Never lose" is on, in place of its strategies' lines.</extracomment>
+        <translation>משחק מושלם</translation>
     </message>
     <message>
         <source>Low Lewel Choice: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>בחירה ברמה נמוכה: %1-%2</translation>
     </message>
     <message>
-        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
+        <source>Check "Nonsenese" stragety: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>בודק את האסטרטגיה "שטויות": %1-%2</translation>
     </message>
     <message>
         <source>~ Starting Specialstragety ~</source>
-        <translation type="unfinished"></translation>
+        <translation>~ מתחיל באסטרטגיה מיוחדת ~</translation>
     </message>
     <message>
         <source>Specialstragety playable in %1 %2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אסטרטגיה מיוחדת אפשרית ב-%1 %2</translation>
     </message>
     <message>
         <source>Specialstragety playable in%1 3</source>
         <extracomment>%1 is the row of a cell in the third column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אסטרטגיה מיוחדת אפשרית ב-%1 3</translation>
     </message>
     <message>
         <source>~ Starting defence~</source>
-        <translation type="unfinished"></translation>
+        <translation>~ מתחיל בהגנה ~</translation>
     </message>
     <message>
         <source>Checking Strategy %1 for leaks</source>
         <extracomment>%1 is a row of the board, which the log calls a strategy.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>בודק פרצות באסטרטגיה %1</translation>
     </message>
     <message>
         <source>Checking Row %1 for leaks</source>
         <extracomment>%1 is a column of the board, which the log calls a row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>בודק פרצות בשורה %1</translation>
     </message>
     <message>
         <source>Leak in Row%1 found</source>
         <extracomment>%1 is the row or the column that was checked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>נמצאה פרצה בשורה %1</translation>
     </message>
     <message>
         <source>Checking Strategy 11-22-33 for leaks</source>
-        <translation type="unfinished"></translation>
+        <translation>בודק פרצות באסטרטגיה 11-22-33</translation>
     </message>
     <message>
         <source>Leak in Stragety 11-22-33 found!</source>
-        <translation type="unfinished"></translation>
+        <translation>נמצאה פרצה באסטרטגיה 11-22-33!</translation>
     </message>
     <message>
         <source>Checking Strategy 13-22-33 for leaks</source>
-        <translation type="unfinished"></translation>
+        <translation>בודק פרצות באסטרטגיה 13-22-33</translation>
     </message>
     <message>
         <source>Possibility to defend in: %1</source>
-        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the free cell's place in its row or column.</extracomment>
+        <translation>אפשרות הגנה במקום: %1</translation>
     </message>
     <message>
         <source>Possibility to defend in: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אפשרות הגנה במשבצת: %1-%2</translation>
     </message>
     <message>
         <source>~ No need of defence ~</source>
-        <translation type="unfinished"></translation>
+        <translation>~ אין צורך בהגנה ~</translation>
     </message>
     <message>
         <source>~ Starting Cross strageties ~</source>
-        <translation type="unfinished"></translation>
+        <translation>~ מתחיל באסטרטגיות "הצלבה" ~</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
-        <translation type="unfinished"></translation>
+        <source>Stragety "Cross" 13-22-31 inizialised:</source>
+        <translation>אסטרטגיית "הצלבה" 13-22-31 אותחלה:</translation>
     </message>
     <message>
         <source>Playing Stragety 13-22-31</source>
-        <translation type="unfinished"></translation>
+        <translation>מפעיל אסטרטגיה 13-22-31</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
-        <translation type="unfinished"></translation>
+        <source>Stragety "Cross" 13-22-31 canceled!</source>
+        <translation>אסטרטגיית "הצלבה" 13-22-31 נזנחה!</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
-        <translation type="unfinished"></translation>
+        <source>Stragety "Cross" 31-13-13 inizialised:</source>
+        <translation>אסטרטגיית "הצלבה" 31-13-13 אותחלה:</translation>
     </message>
     <message>
         <source>Playing Stragety 31-13-13</source>
-        <translation type="unfinished"></translation>
+        <translation>מפעיל אסטרטגיה 31-13-13</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
-        <translation type="unfinished"></translation>
+        <source>Stragety "Cross" 31-13-13 canceled</source>
+        <translation>אסטרטגיית "הצלבה" 31-13-13 נזנחה</translation>
     </message>
     <message>
         <source>Stragety 33-11-11 inizialised:</source>
-        <translation type="unfinished"></translation>
+        <translation>אסטרטגיה 33-11-11 אותחלה:</translation>
     </message>
     <message>
         <source>Playing Stragety 11-22-33</source>
-        <translation type="unfinished"></translation>
+        <translation>מפעיל אסטרטגיה 11-22-33</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
-        <translation type="unfinished"></translation>
+        <source>Stragety "Cross" 33-11-11 canceled</source>
+        <translation>אסטרטגיית "הצלבה" 33-11-11 נזנחה</translation>
     </message>
     <message>
         <source>Stragety 11-33-33 inizialised:</source>
-        <translation type="unfinished"></translation>
+        <translation>אסטרטגיה 11-33-33 אותחלה:</translation>
     </message>
     <message>
         <source>Playing Stragety 11-33-33</source>
-        <translation type="unfinished"></translation>
+        <translation>מפעיל אסטרטגיה 11-33-33</translation>
     </message>
     <message>
         <source>~ Cross-Stragety failed! ~</source>
-        <translation type="unfinished"></translation>
+        <translation>~ אסטרטגיית "הצלבה" נכשלה! ~</translation>
     </message>
     <message>
-        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
-        <translation type="unfinished"></translation>
+        <source>~ Starting stragety "Horizontal" ~</source>
+        <translation>~ מתחיל באסטרטגיה "אופקית" ~</translation>
     </message>
     <message>
-        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
+        <source>Playing stragety "Horizontal" in %1</source>
         <extracomment>%1 is a row of the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>מפעיל אסטרטגיה "אופקית" ב-%1</translation>
     </message>
     <message>
-        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
-        <translation type="unfinished"></translation>
+        <source>~ Stragety "Horizontal" failed ~</source>
+        <translation>~ אסטרטגיה "אופקית" נכשלה ~</translation>
     </message>
     <message>
-        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
-        <translation type="unfinished"></translation>
+        <source>~ Begin stragety "Vertical" ~</source>
+        <translation>~ מתחיל באסטרטגיה "אנכית" ~</translation>
     </message>
     <message>
-        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
+        <source>Playing Stragety "Vertical" in %1</source>
         <extracomment>%1 is a column of the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>מפעיל אסטרטגיה "אנכית" ב-%1</translation>
     </message>
     <message>
-        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
-        <translation type="unfinished"></translation>
+        <source>~ Strategy "Vertical" failed ~</source>
+        <translation>~ אסטרטגיה "אנכית" נכשלה ~</translation>
     </message>
 </context>
 <context>
@@ -516,721 +516,721 @@
     <message>
         <source>Fild is already occupied!</source>
         <extracomment>A click on a cell that already holds a mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המשבצת כבר תפוסה!</translation>
     </message>
     <message>
         <source>The game has ended!</source>
         <extracomment>A click on the board after the game has ended.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המשחק נגמר!</translation>
     </message>
     <message>
         <source>A new game will be started!</source>
-        <translation type="unfinished"></translation>
+        <translation>משחק חדש מתחיל!</translation>
     </message>
 </context>
 <context>
     <name>Names</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>לוח</translation>
     </message>
     <message>
-        <source>Computer&apos;s log</source>
-        <translation type="unfinished"></translation>
+        <source>Computer's log</source>
+        <translation>יומן המחשב</translation>
     </message>
     <message>
-        <source>Computer&apos;s log, up and down</source>
-        <translation type="unfinished"></translation>
+        <source>Computer's log, up and down</source>
+        <translation>יומן המחשב, למעלה ולמטה</translation>
     </message>
     <message>
-        <source>Computer&apos;s log, left and right</source>
-        <translation type="unfinished"></translation>
+        <source>Computer's log, left and right</source>
+        <translation>יומן המחשב, שמאלה וימינה</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>What a free cell holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ריקה</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A cell of the board; %3 is its mark or "empty".</extracomment>
+        <translation>שורה %1, עמודה %2: %3</translation>
     </message>
     <message>
         <source>placed by the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>הוצב על ידי המחשב</translation>
     </message>
     <message>
         <source>Winning line, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>קו מנצח, %1</translation>
     </message>
     <message>
         <source>Winning line</source>
-        <translation type="unfinished"></translation>
+        <translation>קו מנצח</translation>
     </message>
     <message>
         <source>No result yet</source>
-        <translation type="unfinished"></translation>
+        <translation>אין עדיין תוצאה</translation>
     </message>
     <message>
         <source>Result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>תוצאה: %1</translation>
     </message>
     <message>
         <source>Next mark: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>הסימן הבא: %1</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>"LTR" in a language written from left to right, "RTL" in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>Reasoning</name>
     <message>
         <source>Completed its own line: row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>השלים קו משלו: שורה %1</translation>
     </message>
     <message>
         <source>Completed its own line: column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>השלים קו משלו: עמודה %1</translation>
     </message>
     <message>
         <source>Completed a line at %1 and won</source>
-        <translation type="unfinished"></translation>
+        <translation>השלים קו ב%1 וניצח</translation>
     </message>
     <message>
         <source>Blocked your line in row %1 at column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>חסם את הקו שלך בשורה %1, בעמודה %2</translation>
     </message>
     <message>
         <source>Blocked your line in column %1 at row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>חסם את הקו שלך בעמודה %1, בשורה %2</translation>
     </message>
     <message>
         <source>Blocked your line on the diagonal from top left at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>חסם את הקו שלך באלכסון מהפינה השמאלית העליונה, ב%1</translation>
     </message>
     <message>
         <source>Blocked your line on the diagonal from top right at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>חסם את הקו שלך באלכסון מהפינה הימנית העליונה, ב%1</translation>
     </message>
     <message>
         <source>Took the corner at %1: its opposite corner was free</source>
-        <translation type="unfinished"></translation>
+        <translation>תפס את הפינה ב%1: הפינה שמולה הייתה פנויה</translation>
     </message>
     <message>
         <source>Took the corner at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>תפס את הפינה ב%1</translation>
     </message>
     <message>
         <source>Took the corner at %1: it already held the opposite corner, at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>תפס את הפינה ב%1: הפינה שמולה, ב%2, כבר הייתה שלו</translation>
     </message>
     <message>
         <source>Started on row %1, which was empty: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>התחיל בשורה %1, שהייתה ריקה: %2</translation>
     </message>
     <message>
         <source>Built on its own mark in column %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>המשיך מסימן משלו בעמודה %1: %2</translation>
     </message>
     <message>
         <source>Built on its own mark in row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>המשיך מסימן משלו בשורה %1: %2</translation>
     </message>
     <message>
         <source>Perfect play: won at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>משחק מושלם: ניצח ב%1</translation>
     </message>
     <message>
         <source>Perfect play: kept the win</source>
-        <translation type="unfinished"></translation>
+        <translation>משחק מושלם: שמר על הניצחון</translation>
     </message>
     <message>
         <source>Perfect play: held out as long as it could</source>
-        <translation type="unfinished"></translation>
+        <translation>משחק מושלם: החזיק מעמד ככל שיכול</translation>
     </message>
     <message>
         <source>Perfect play: kept the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>משחק מושלם: שמר על התיקו</translation>
     </message>
     <message>
         <source>The board was full: it placed nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>הלוח היה מלא: לא הציב דבר</translation>
     </message>
     <message>
         <source>At level 1 it takes the first free cell: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ברמה 1 הוא תופס את המשבצת הפנויה הראשונה: %1</translation>
     </message>
     <message>
         <source>Took the centre: it was free</source>
-        <translation type="unfinished"></translation>
+        <translation>תפס את המרכז: הוא היה פנוי</translation>
     </message>
     <message>
         <source>Took the first free cell, %1: nothing else applied</source>
-        <translation type="unfinished"></translation>
+        <translation>תפס את המשבצת הפנויה הראשונה, %1: שום דבר אחר לא התאים</translation>
     </message>
     <message>
         <source>first free cell</source>
-        <translation type="unfinished"></translation>
+        <translation>המשבצת הפנויה הראשונה</translation>
     </message>
     <message>
         <source>completion</source>
-        <translation type="unfinished"></translation>
+        <translation>השלמה</translation>
     </message>
     <message>
         <source>defence</source>
-        <translation type="unfinished"></translation>
+        <translation>הגנה</translation>
     </message>
     <message>
         <source>centre</source>
-        <translation type="unfinished"></translation>
+        <translation>מרכז</translation>
     </message>
     <message>
         <source>cross</source>
-        <translation type="unfinished"></translation>
+        <translation>הצלבה</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>אופקית</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>אנכית</translation>
     </message>
     <message>
         <source>last resort</source>
-        <translation type="unfinished"></translation>
+        <translation>מוצא אחרון</translation>
     </message>
     <message>
         <source>perfect play</source>
-        <translation type="unfinished"></translation>
+        <translation>משחק מושלם</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>אין</translation>
     </message>
     <message>
         <source>A mistake: you could have won at once at %1, completing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: יכולת לנצח מיד ב%1, בהשלמת %2</translation>
     </message>
     <message>
         <source>A mistake: it could have won at once at %1, completing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: הוא יכול היה לנצח מיד ב%1, בהשלמת %2</translation>
     </message>
     <message>
         <source>A mistake: %3 could have won at once at %1, completing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: %3 יכול היה לנצח מיד ב%1, בהשלמת %2</translation>
     </message>
     <message>
         <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: המחשב איים להשלים את %1, ורק מהלך ב%2 היה עוצר אותו</translation>
     </message>
     <message>
         <source>A mistake: you threatened %1, and only %2 stopped it</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: איימת להשלים את %1, ורק מהלך ב%2 היה עוצר אותך</translation>
     </message>
     <message>
         <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: %3 איים להשלים את %1, ורק מהלך ב%2 היה עוצר אותו</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: מכאן המחשב יכול היה ליצור שני קווים בבת אחת ב%1: %2 ו%3, ורק אחד מהם אפשר לחסום</translation>
     </message>
     <message>
         <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: מכאן יכולת ליצור שני קווים בבת אחת ב%1: %2 ו%3, ורק אחד מהם אפשר לחסום</translation>
     </message>
     <message>
         <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: מכאן %4 יכול היה ליצור שני קווים בבת אחת ב%1: %2 ו%3, ורק אחד מהם אפשר לחסום</translation>
     </message>
     <message>
         <source>A mistake: after this the game can only be drawn; %1 would have kept the win</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: מכאן המשחק יכול להסתיים רק בתיקו; מהלך ב%1 היה שומר על הניצחון</translation>
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have kept the win</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: מכאן יכולת לכפות ניצחון; מהלך ב%1 היה שומר על הניצחון</translation>
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have held the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: מכאן יכולת לכפות ניצחון; מהלך ב%1 היה שומר על התיקו</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: מכאן המחשב יכול היה לכפות ניצחון; מהלך ב%1 היה שומר על הניצחון</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have held the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: מכאן המחשב יכול היה לכפות ניצחון; מהלך ב%1 היה שומר על התיקו</translation>
     </message>
     <message>
         <source>A mistake: after this %2 could force a win; %1 would have kept the win</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: מכאן %2 יכול היה לכפות ניצחון; מהלך ב%1 היה שומר על הניצחון</translation>
     </message>
     <message>
         <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>טעות: מכאן %2 יכול היה לכפות ניצחון; מהלך ב%1 היה שומר על התיקו</translation>
     </message>
     <message>
         <source>Completed %1 and won</source>
-        <translation type="unfinished"></translation>
+        <translation>השלים את %1 וניצח</translation>
     </message>
     <message>
         <source>Made two lines at once, %1 and %2: only one can be blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>יצר שני קווים בבת אחת, %1 ו%2: רק אחד מהם אפשר לחסום</translation>
     </message>
     <message>
         <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
-        <translation type="unfinished"></translation>
+        <translation>הכין שני קווים בבת אחת: ברגע ש%1 ייחסם ב%2, סימן ב%3 יוצר שניים</translation>
     </message>
     <message>
         <source>Kept the win</source>
-        <translation type="unfinished"></translation>
+        <translation>הניצחון נשמר</translation>
     </message>
     <message>
         <source>Kept the draw: the only move that did</source>
-        <translation type="unfinished"></translation>
+        <translation>התיקו נשמר: זה המהלך היחיד ששמר עליו</translation>
     </message>
     <message>
         <source>Kept the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>התיקו נשמר</translation>
     </message>
     <message>
         <source>The game was already lost</source>
-        <translation type="unfinished"></translation>
+        <translation>המשחק כבר היה אבוד</translation>
     </message>
     <message>
         <source>Result: a draw, the board full and no line complete</source>
-        <translation type="unfinished"></translation>
+        <translation>תוצאה: תיקו, הלוח מלא ואין קו שלם</translation>
     </message>
     <message>
         <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>תוצאה: ניצחת, בהשלמת %1 ב%2, אחרי שני קווים בבת אחת ב%3</translation>
     </message>
     <message>
         <source>Result: you won, completing %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>תוצאה: ניצחת, בהשלמת %1 ב%2</translation>
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>תוצאה: המחשב ניצח, בהשלמת %1 ב%2, אחרי שני קווים בבת אחת ב%3</translation>
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>תוצאה: המחשב ניצח, בהשלמת %1 ב%2</translation>
     </message>
     <message>
         <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>תוצאה: %4 ניצח, בהשלמת %1 ב%2, אחרי שני קווים בבת אחת ב%3</translation>
     </message>
     <message>
         <source>Result: %3 won, completing %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>תוצאה: %3 ניצח, בהשלמת %1 ב%2</translation>
     </message>
 </context>
 <context>
     <name>ReasoningWindow</name>
     <message>
         <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>מהלך %1: המחשב הציב %2 ב%3, ברמה %4, אסטרטגיה: %5</translation>
     </message>
     <message>
         <source>Move %1: you played %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>מהלך %1: הצבת %2 ב%3</translation>
     </message>
     <message>
         <source>Move %1: %2 played in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>מהלך %1: %2 הוצב ב%3</translation>
     </message>
     <message>
-        <source>The game&apos;s first mistake</source>
-        <translation type="unfinished"></translation>
+        <source>The game's first mistake</source>
+        <translation>הטעות הראשונה במשחק</translation>
     </message>
     <message>
-        <source>Computer&apos;s reasoning</source>
-        <translation type="unfinished"></translation>
+        <source>Computer's reasoning</source>
+        <translation>שיקולי המחשב</translation>
     </message>
     <message>
         <source>On each small board: the cell played is framed, the cells the computer weighed are shaded, and a better cell is drawn dashed.</source>
-        <translation type="unfinished"></translation>
+        <translation>בכל לוח קטן: המשבצת ששוחקה ממוסגרת, המשבצות שהמחשב שקל מוצללות, ומשבצת טובה יותר מסומנת בקו מקווקו.</translation>
     </message>
     <message>
-        <source>&amp;Show the log&apos;s lines</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Show the log's lines</source>
+        <translation>&amp;הצגת רשומות היומן</translation>
     </message>
     <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>
-        <translation type="unfinished"></translation>
+        <translation>כל כרטיס עם הרשומות שהמחשב כתב ביומן שלו עבור אותו מהלך</translation>
     </message>
     <message>
         <source>Moves of this game</source>
-        <translation type="unfinished"></translation>
+        <translation>מהלכי המשחק הזה</translation>
     </message>
     <message>
         <source>Human VS Human: the computer does not play</source>
-        <translation type="unfinished"></translation>
+        <translation>"אדם נגד אדם": המחשב אינו משחק</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation type="unfinished"></translation>
+        <translation>"אדם נגד מחשב", המחשב משחק באופן מושלם: "ללא הפסדים"</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>"אדם נגד מחשב", המחשב ברמה %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1. The game&apos;s first mistake</source>
-        <translation type="unfinished"></translation>
+        <source>%1. The game's first mistake</source>
+        <translation>%1. הטעות הראשונה במשחק</translation>
     </message>
     <message>
         <source>No moves yet in this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין עדיין מהלכים במשחק הזה.</translation>
     </message>
     <message>
         <source>No mistake so far: every move kept what the position held.</source>
-        <translation type="unfinished"></translation>
+        <translation>אין טעות עד כה: כל מהלך שמר על מה שהעמדה הבטיחה.</translation>
     </message>
     <message>
         <source>The first mistake: move %1, %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>הטעות הראשונה: מהלך %1, %2 ב%3.</translation>
     </message>
 </context>
 <context>
     <name>Result</name>
     <message>
         <source>%1 has won</source>
-        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <translation>%1 ניצח</translation>
     </message>
     <message>
         <source>Nobody has won</source>
-        <translation type="unfinished"></translation>
+        <translation>אף אחד לא ניצח</translation>
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <translation>%1 ניצח!</translation>
     </message>
     <message>
         <source>Nobody has won!</source>
-        <translation type="unfinished"></translation>
+        <translation>אף אחד לא ניצח!</translation>
     </message>
 </context>
 <context>
     <name>Score</name>
     <message>
         <source>Against the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>נגד המחשב</translation>
     </message>
     <message>
         <source>Between two people</source>
-        <translation type="unfinished"></translation>
+        <translation>בין שני אנשים</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its first count ("you won 1").</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>ניקוד</translation>
     </message>
     <message>
         <source>You won</source>
-        <translation type="unfinished"></translation>
+        <translation>ניצחת</translation>
     </message>
     <message>
         <source>Drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקו</translation>
     </message>
     <message>
         <source>The computer won</source>
-        <translation type="unfinished"></translation>
+        <translation>המחשב ניצח</translation>
     </message>
     <message>
         <source>Never lose</source>
-        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The score's row of the games played while "Never lose" was on.</extracomment>
+        <translation>ללא הפסדים</translation>
     </message>
     <message>
         <source>X won</source>
-        <translation type="unfinished"></translation>
+        <translation>X ניצח</translation>
     </message>
     <message>
         <source>O won</source>
-        <translation type="unfinished"></translation>
+        <translation>O ניצח</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>משחקים</translation>
     </message>
     <message>
         <source>you won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A count of the score, read aloud: "you won 1".</extracomment>
+        <translation>ניצחת %1</translation>
     </message>
     <message>
         <source>drawn %1</source>
-        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A count of the score, read aloud: "drawn 0".</extracomment>
+        <translation>תיקו %1</translation>
     </message>
     <message>
         <source>the computer won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A count of the score, read aloud: "the computer won 0".</extracomment>
+        <translation>המחשב ניצח %1</translation>
     </message>
     <message>
         <source>X won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A count of the score, read aloud: "X won 1".</extracomment>
+        <translation>X ניצח %1</translation>
     </message>
     <message>
         <source>O won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A count of the score, read aloud: "O won 0".</extracomment>
+        <translation>O ניצח %1</translation>
     </message>
     <message>
         <source>&amp;Reset scores</source>
-        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
+        <translation>&amp;איפוס הניקוד</translation>
     </message>
     <message>
         <source>Reset scores</source>
-        <translation type="unfinished"></translation>
+        <translation>איפוס הניקוד</translation>
     </message>
     <message>
         <source>Set every count of the score back to 0? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>לאפס את כל הספירות בניקוד ל-0? אי אפשר לבטל את הפעולה הזאת.</translation>
     </message>
     <message>
         <source>The score is reset: every count is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>הניקוד אופס: כל הספירות הן 0.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: ההגדרות ב-%1 אינן קובץ רגיל; המשחק מתחיל כמו בפעם הראשונה ומשאיר אותו כמו שהוא</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: ההגדרות ב-%1 גדולות יותר מכל מה שהמשחק כותב; המשחק מתחיל כמו בפעם הראשונה ומשאיר אותן כמו שהן</translation>
     </message>
     <message>
         <source>quoxel: cannot read the settings in %1; the game starts as new</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: לא ניתן לקרוא את ההגדרות ב-%1; המשחק מתחיל כמו בפעם הראשונה</translation>
     </message>
     <message>
         <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: לא ניתן לשמור את ההגדרות ב-%1 (%2); השינוי לא נשמר</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>%1, row %2 column %3</source>
-        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <translation>%1, שורה %2, עמודה %3</translation>
     </message>
     <message>
         <source>Computer: %1, row %2 column %3</source>
-        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <translation>המחשב: %1, שורה %2, עמודה %3</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקו</translation>
     </message>
     <message>
         <source>The computer wins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>המחשב מנצח: %1</translation>
     </message>
     <message>
         <source>You win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ניצחת: %1</translation>
     </message>
     <message>
         <source>%1 wins: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 מנצח: %2</translation>
     </message>
     <message>
         <source>%1 to play</source>
-        <translation type="unfinished"></translation>
+        <translation>התור של %1</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ריקה</translation>
     </message>
     <message>
         <source>Row %1: %2, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>שורה %1: %2, %3, %4</translation>
     </message>
     <message>
         <source>Hint: %1. Played well from here, this wins</source>
         <extracomment>A hint where the side to move can force a win; %1 is the cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>רמז: %1. במשחק טוב מכאן, המהלך הזה מנצח</translation>
     </message>
     <message>
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>רמז: %1. מול משחק מיטבי המשחק אבוד; המהלך הזה מחזיק מעמד הכי הרבה זמן</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>רמז: %1</translation>
     </message>
     <message>
         <source>No hint: the game is over</source>
-        <translation type="unfinished"></translation>
+        <translation>אין רמז: המשחק נגמר</translation>
     </message>
     <message>
         <source>No hint: the board is full</source>
-        <translation type="unfinished"></translation>
+        <translation>אין רמז: הלוח מלא</translation>
     </message>
     <message>
         <source>Nothing has been said yet</source>
-        <translation type="unfinished"></translation>
+        <translation>עדיין לא נאמר דבר</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>משחק חדש</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <translation>ביטול: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <translation>ביצוע חוזר: %1</translation>
     </message>
     <message>
         <source>%1: on</source>
-        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is an option of the menu, just ticked: "Never lose: on".</extracomment>
+        <translation>%1: פעיל</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
+        <translation>%1: כבוי</translation>
     </message>
     <message>
         <source>row %1 column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>שורה %1, עמודה %2</translation>
     </message>
     <message>
         <source>diagonal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>האלכסון מהפינה השמאלית העליונה</translation>
     </message>
     <message>
         <source>diagonal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>האלכסון מהפינה הימנית העליונה</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>שורה %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>עמודה %1</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Your settings and score cannot be kept: %1. The game goes on, and tries again at each change.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לשמור את ההגדרות והניקוד שלך: %1. המשחק ממשיך, ומנסה שוב בכל שינוי.</translation>
     </message>
     <message>
         <source>Your settings and score are kept again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ההגדרות והניקוד שלך נשמרים שוב.</translation>
     </message>
 </context>
 <context>
     <name>Tips</name>
     <message>
         <source>Right-click or press the Menu key for the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>לחיצה ימנית או מקש התפריט פותחים את התפריט</translation>
     </message>
     <message>
         <source>Two people take turns at this window</source>
-        <translation type="unfinished"></translation>
+        <translation>שני אנשים משחקים לסירוגין בחלון זה</translation>
     </message>
     <message>
         <source>You play against the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>משחקים נגד המחשב</translation>
     </message>
     <message>
         <source>The computer makes the first move of every new game; a change starts a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>המחשב עושה את המהלך הראשון בכל משחק חדש; שינוי מתחיל משחק חדש</translation>
     </message>
     <message>
         <source>Start a new game; Undo brings this one back</source>
-        <translation type="unfinished"></translation>
+        <translation>התחלת משחק חדש; "ביטול" מחזיר את המשחק הזה</translation>
     </message>
     <message>
-        <source>The computer&apos;s reasoning in this game, line by line</source>
-        <translation type="unfinished"></translation>
+        <source>The computer's reasoning in this game, line by line</source>
+        <translation>שיקולי המחשב במשחק הזה, רשומה אחר רשומה</translation>
     </message>
     <message>
         <source>The mark the next move writes</source>
-        <translation type="unfinished"></translation>
+        <translation>הסימן שהמהלך הבא כותב</translation>
     </message>
     <message>
-        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
-        <translation type="unfinished"></translation>
+        <source>The level does not apply while "Never lose" is on: the computer plays perfectly</source>
+        <translation>הרמה לא חלה כל עוד "ללא הפסדים" פעיל: המחשב משחק באופן מושלם</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Spiel</source>
-        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The title of the group of options beside the board (the English text is German for "game").</extracomment>
+        <translation>משחק</translation>
     </message>
     <message>
         <source>Human VS Human</source>
         <extracomment>A radio button 121 pixels wide, its circle included.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אדם נגד אדם</translation>
     </message>
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אדם נגד מחשב</translation>
     </message>
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>המחשב מתחיל</translation>
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
+        <translation>רמה:</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>The button that starts a new game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>התחלה מחדש</translation>
     </message>
     <message>
         <source>Next:</source>
         <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תור:</translation>
     </message>
 </context>
 </TS>

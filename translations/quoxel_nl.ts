@@ -17,75 +17,75 @@
     </message>
     <message>
         <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
-        <translation>MIT-licentie. Copyright (c) 2026 De ontwikkelaars van Quoxel.</translation>
+        <translation>MIT-licentie. Copyright (c) 2026 de ontwikkelaars van Quoxel.</translation>
     </message>
     <message>
-        <source>Open this window&apos;s menu</source>
+        <source>Open this window's menu</source>
         <translation>Het menu van dit venster openen</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw spel</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;pnieuw</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tip</translation>
     </message>
     <message>
         <source>Read the &amp;board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bord voorlezen</translation>
     </message>
     <message>
         <source>Sa&amp;y that again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nogmaals &amp;zeggen</translation>
     </message>
     <message>
-        <source>&amp;Computer&apos;s reasoning</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Computer's reasoning</source>
+        <translation>&amp;Redenering van de computer</translation>
     </message>
     <message>
-        <source>Show the computer&apos;s &amp;last move</source>
-        <translation type="unfinished"></translation>
+        <source>Show the computer's &amp;last move</source>
+        <translation>&amp;Laatste zet van de computer tonen</translation>
     </message>
     <message>
         <source>&amp;Pause before the computer replies</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wachten voordat de computer antwoordt</translation>
     </message>
     <message>
         <source>Ne&amp;ver lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit &amp;verliezen</translation>
     </message>
     <message>
         <source>&amp;Score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stand</translation>
     </message>
     <message>
         <source>Re&amp;member my settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mijn instellingen onthouden</translation>
     </message>
     <message>
         <source>Ho&amp;w to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel&amp;uitleg</translation>
     </message>
     <message>
         <source>&amp;Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sn&amp;eltoetsen</translation>
     </message>
     <message>
         <source>&amp;About Quoxel</source>
-        <translation type="unfinished"></translation>
+        <translation>Over &amp;Quoxel</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
 </context>
 <context>
@@ -107,16 +107,16 @@
         <translation>Boter-kaas-en-eieren tegen een vriend of tegen de computer.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Onverwacht argument ‘%1’.</translation>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Onverwacht argument “%1”.</translation>
     </message>
     <message>
-        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
-        <translation>quoxel: %1 Probeer ‘quoxel --help’.</translation>
+        <source>quoxel: %1 Try 'quoxel --help'.</source>
+        <translation>quoxel: %1 Probeer “quoxel --help”.</translation>
     </message>
     <message>
         <source>the platform %1 with no display (DISPLAY is not set)</source>
-        <translation>het platform %1 zonder beeldscherm (DISPLAY is niet ingesteld)</translation>
+        <translation>het platform %1 zonder beeldscherm (de variabele DISPLAY is niet ingesteld)</translation>
     </message>
     <message>
         <source>the platform %1 on the display %2</source>
@@ -136,11 +136,11 @@
     </message>
     <message>
         <source>quoxel: %1=%2 is not a scale factor from 0.1 to 10; ignored</source>
-        <translation>quoxel: %1=%2 is geen schaalfactor van 0.1 tot 10; genegeerd</translation>
+        <translation>quoxel: %1=%2 is geen schaalfactor van 0,1 tot 10; genegeerd</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
-        <translation>quoxel: %1=%2 is geen lijst van schaalfactoren van 0.1 tot 10; genegeerd</translation>
+        <translation>quoxel: %1=%2 is geen lijst van schaalfactoren van 0,1 tot 10; genegeerd</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
@@ -154,27 +154,27 @@
         <translation>Het spel</translation>
     </message>
     <message>
-        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
-        <translation>Twee partijen schrijven om beurten X en O op het bord. Wie als eerste een rij, een kolom of een diagonaal met zijn teken vult, wint; een vol bord zonder zo’n lijn is gelijkspel, “Niemand heeft gewonnen”.</translation>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, "Nobody has won".</source>
+        <translation>Twee spelers schrijven om beurten X en O op het bord. Wie als eerste een rij, een kolom of een diagonaal met zijn teken vult, wint; een vol bord zonder zo’n lijn is gelijkspel: “Niemand heeft gewonnen”.</translation>
     </message>
     <message>
-        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>Klik op een vrij vak, of druk op het cijfer ervan (1 tot 9 in leesvolgorde, het numerieke toetsenblok zoals het is ingedeeld), om het teken te schrijven dat na “Beurt:” staat. Een bezet vak, of een klik als het spel voorbij is, krijgt een melding als antwoord en verandert niets.</translation>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>Klik op een vrij vak, of druk op het cijfer ervan (1 tot 9 in leesvolgorde, op het numerieke toetsenblok volgens de indeling), om het teken te schrijven dat na “Nu:” staat. Een bezet vak, of een klik als het spel voorbij is, wordt met een melding beantwoord en verandert niets.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
         <translation>Tegen de computer of een vriend</translation>
     </message>
     <message>
-        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>“Tegen de computer”, de modus bij het starten: je speelt tegen de computer, die elke zet van je meteen beantwoordt. “Twee spelers”: twee mensen spelen om beurten in dit venster. De modus kan midden in een spel veranderen; het bord blijft staan.</translation>
+        <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>“Tegen computer”, de modus bij het starten: u speelt tegen de computer, die elk van uw zetten meteen beantwoordt. “Twee spelers”: twee mensen spelen om beurten in dit venster. De modus kan midden in een spel veranderen; het bord blijft staan.</translation>
     </message>
     <message>
         <source>The levels</source>
         <translation>De niveaus</translation>
     </message>
     <message>
-        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
+        <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
         <translation>De schuifregelaar bepaalt hoe de computer speelt, van “Zwak” (niveau 0) tot “Sterk” (niveau 3, het niveau bij het starten):</translation>
     </message>
     <message>
@@ -182,20 +182,20 @@
         <translation>Wie begint, en met welk teken</translation>
     </message>
     <message>
-        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
-        <translation>“Opnieuw beginnen”, of %1, start een nieuw spel. Het begint met het teken waarmee het vorige spel eindigde, dus het volgende spel kan met O beginnen in plaats van X: het teken na “Beurt:” is het teken dat de eerste zet schrijft.</translation>
+        <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
+        <translation>“Opnieuw beginnen”, of %1, start een nieuw spel. Dat begint met het teken waarop het vorige spel eindigde, dus het volgende spel kan met O beginnen in plaats van met X: het teken na “Nu:” is het teken dat de eerste zet schrijft.</translation>
     </message>
     <message>
-        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Als “Computer begint” is aangevinkt, doet de computer de eerste zet van elk nieuw spel. Aan- of uitvinken start een nieuw spel.</translation>
+        <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Als “Computer start” is aangevinkt, doet de computer de eerste zet van elk nieuw spel. Aan- of uitvinken start een nieuw spel.</translation>
     </message>
     <message>
-        <source>The log and the computer&apos;s reasoning</source>
+        <source>The log and the computer's reasoning</source>
         <translation>Het logboek en de redenering van de computer</translation>
     </message>
     <message>
-        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
-        <translation>Het vak onderaan is het logboek van de computer: terwijl hij zet, somt hij in zijn eigen woorden de strategieën op die hij probeert, laat vallen of speelt, en een laatste regel “Analyse:” met het bord gelezen als een getal.</translation>
+        <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
+        <translation>Het veld onderaan is het logboek van de computer: terwijl hij zet, somt hij in zijn eigen woorden de strategieën op die hij probeert, laat vallen of speelt, en een laatste regel “Analyse:” met het bord als getal gelezen.</translation>
     </message>
     <message>
         <source>Help while you play</source>
@@ -203,15 +203,15 @@
     </message>
     <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
-        <translation>%1 maakt ongedaan: tegen de computer je zet en zijn antwoord, tussen mensen één teken; na een nieuw spel haalt het het vorige spel helemaal terug. %2 doet opnieuw.</translation>
+        <translation>%1 maakt ongedaan: tegen de computer uw zet en zijn antwoord, tussen twee mensen één teken; na een nieuw spel haalt het de vorige partij in zijn geheel terug. %2 voert het opnieuw uit.</translation>
     </message>
     <message>
         <source>The menu</source>
         <translation>Het menu</translation>
     </message>
     <message>
-        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
-        <translation>Klik met de rechtermuisknop ergens in het venster behalve in het logboek, of druk op de Menu-toets of %1, voor het menu van het venster: een nieuw spel, ongedaan maken en opnieuw, de hint, de redenering van de computer, de opties, de score, deze hulp en de lijst met toetsen.</translation>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>Klik met de rechtermuisknop ergens in het venster behalve in het logboek, of druk op de Menu-toets of %1, voor het menu van het venster: een nieuw spel, ongedaan maken en opnieuw, de tip, de redenering van de computer, de opties, de stand, deze hulp en de lijst met toetsen.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -223,36 +223,36 @@
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
-        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
+        <extracomment>A level of How to play's list: %1 the level's name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
     </message>
     <message>
         <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
-        <translation>%1 geeft een hint: de focus gaat naar het beste vak voor de partij die aan zet is, dat omkaderd blijft tot de volgende zet, en een notitie bij het vak noemt het en zegt of het beste spel vanaf daar wint of verliest.</translation>
+        <translation>%1 geeft een tip: de focus gaat naar het beste vak voor de speler die aan zet is; dat vak blijft omcirkeld tot de volgende zet, en een notitie bij het vak noemt het en zegt, als het om winst of verlies gaat, waartoe het beste spel vanaf daar leidt.</translation>
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
-        <translation>%1 leest het hele bord rij voor rij voor, en %2 zegt de laatste melding nogmaals, aan de schermlezer en in een notitie boven het bord.</translation>
+        <translation>%1 leest het hele bord rij voor rij voor, en %2 herhaalt de laatste melding, voor de schermlezer en als notitie boven het bord.</translation>
     </message>
     <message>
-        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation>‘Nooit verliezen’ in het menu laat de computer perfect spelen, zodat hij nooit verliest: een tegenstander om van te leren. Zolang het aan staat, doet de niveauschuif niet mee, en de spellen tellen in een eigen rij van de score.</translation>
+        <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>“Nooit verliezen” in het menu laat de computer perfect spelen, zodat hij nooit verliest: een tegenstander om van te leren. Zolang het aan staat, doet de niveauschuifregelaar niet mee, en die partijen tellen in een eigen rij van de stand.</translation>
     </message>
     <message>
-        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
-        <translation>Het logboek noemt een vak met twee cijfers, eerst de rij en dan de kolom: ‘13’ is rij 1, kolom 3. De verdedigingsregels controleren de rijen als ‘strategie 1’ tot ‘strategie 3’ en de kolommen als ‘rij 1’ tot ‘rij 3’, dus ‘Lek gevonden in rij 2’ kan rij 2 of kolom 2 betekenen; het venster met de redenering zegt in gewone woorden welke.</translation>
+        <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>Het logboek noemt een vak met twee cijfers, eerst de rij en dan de kolom: “13” is rij 1, kolom 3. De verdedigingsregels controleren de rijen als “Strategie 1” tot “Strategie 3” en de kolommen als “Rij 1” tot “Rij 3”, dus “Lek gevonden in rij 2” kan rij 2 of kolom 2 betekenen; het venster met de redenering zegt in gewone woorden welke.</translation>
     </message>
     <message>
-        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
-        <translation>“Redenering van de computer” (%1) vertelt het spel zet voor zet in een eigen venster: het niveau en de strategie van elk teken van de computer, de vakken die hij overwoog, en of elke zet, ook de jouwe, de winst of het gelijkspel behield, met het idee erachter: een gemiste winst, een niet geblokkeerde dreiging, twee lijnen tegelijk gemaakt of toegestaan, de enige zet die het gelijkspel hield. De laatste kaart vertelt hoe het spel afliep.</translation>
+        <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>“Redenering van de computer” (%1) vertelt de partij zet voor zet in een eigen venster: het niveau en de strategie van elk teken van de computer, de vakken die hij overwoog, en of elke zet, ook die van u, de winst of het gelijkspel behield, met het idee erachter: een gemiste winst, een niet geblokkeerde dreiging, twee lijnen tegelijk gemaakt of toegestaan, de enige zet die het gelijkspel hield. De laatste kaart vertelt hoe de partij afliep.</translation>
     </message>
     <message>
-        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
-        <translation>“Score” (%1) toont de overwinningen, gelijke spellen en nederlagen tegen de computer op elk niveau, en de spellen tussen twee mensen.</translation>
+        <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>“Stand” (%1) toont de overwinningen, gelijke spelen en nederlagen tegen de computer op elk niveau, en de partijen tussen twee mensen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
+        <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
 </context>
@@ -268,11 +268,11 @@
     </message>
     <message>
         <source>Keypad 1 … 9</source>
-        <translation>Numeriek blok 1 … 9</translation>
+        <translation>Numeriek toetsenblok 1 … 9</translation>
     </message>
     <message>
-        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
-        <translation>Het vak spelen volgens de indeling van het numerieke blok (7 8 9 boven)</translation>
+        <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
+        <translation>Het vak spelen volgens de indeling van het numerieke toetsenblok (7 8 9 boven)</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -303,22 +303,22 @@
     <name>Levels</name>
     <message>
         <source>%1: %2</source>
-        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
+        <extracomment>A level and what the computer does at it: "Level 1: takes the first free cell, …".</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Easy</source>
-        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
+        <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
         <translation>Zwak</translation>
     </message>
     <message>
         <source>Hard</source>
-        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
+        <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
         <translation>Sterk</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
-        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end ("Easy", "Hard").</extracomment>
         <translation>Niveau %1, %2</translation>
     </message>
     <message>
@@ -335,28 +335,28 @@
     </message>
     <message>
         <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
-        <translation>blokkeert je lijnen, en neemt een hoek als hij het midden heeft; sterker dan niveau 0 en 1</translation>
+        <translation>blokkeert uw lijnen, en neemt een hoek als de computer het midden heeft; sterker dan niveau 0 en 1</translation>
     </message>
     <message>
         <source>completes its own lines, then blocks yours; the strongest level</source>
-        <translation>maakt de eigen lijnen af en blokkeert dan de jouwe; het sterkste niveau</translation>
+        <translation>maakt zijn eigen lijnen af en blokkeert daarna de uwe; het sterkste niveau</translation>
     </message>
 </context>
 <context>
     <name>Log</name>
     <message>
         <source>Analyse: %1</source>
-        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
         <translation>Analyse: %1</translation>
     </message>
     <message>
         <source>Anylse: %1</source>
-        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
         <translation>Analyse: %1</translation>
     </message>
     <message>
         <source>Building Field...</source>
-        <translation>Speelveld opbouwen…</translation>
+        <translation>Bord opbouwen …</translation>
     </message>
     <message>
         <source>Low Lewel Choice: %1-%2</source>
@@ -364,7 +364,7 @@
         <translation>Keuze op laag niveau: %1-%2</translation>
     </message>
     <message>
-        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
+        <source>Check "Nonsenese" stragety: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
         <translation>Strategie “Onzin” controleren: %1-%2</translation>
     </message>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Possibility to defend in: %1</source>
-        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
+        <extracomment>%1 is the free cell's place in its row or column.</extracomment>
         <translation>Verdediging mogelijk in: %1</translation>
     </message>
     <message>
@@ -432,7 +432,7 @@
         <translation>~ Kruisstrategieën starten ~</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
+        <source>Stragety "Cross" 13-22-31 inizialised:</source>
         <translation>Strategie “Kruis” 13-22-31 geïnitialiseerd:</translation>
     </message>
     <message>
@@ -440,11 +440,11 @@
         <translation>Strategie 13-22-31 spelen</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
+        <source>Stragety "Cross" 13-22-31 canceled!</source>
         <translation>Strategie “Kruis” 13-22-31 afgebroken!</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
+        <source>Stragety "Cross" 31-13-13 inizialised:</source>
         <translation>Strategie “Kruis” 31-13-13 geïnitialiseerd:</translation>
     </message>
     <message>
@@ -452,7 +452,7 @@
         <translation>Strategie 31-13-13 spelen</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
+        <source>Stragety "Cross" 31-13-13 canceled</source>
         <translation>Strategie “Kruis” 31-13-13 afgebroken</translation>
     </message>
     <message>
@@ -464,7 +464,7 @@
         <translation>Strategie 11-22-33 spelen</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
+        <source>Stragety "Cross" 33-11-11 canceled</source>
         <translation>Strategie “Kruis” 33-11-11 afgebroken</translation>
     </message>
     <message>
@@ -480,34 +480,34 @@
         <translation>~ Kruisstrategie mislukt! ~</translation>
     </message>
     <message>
-        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
+        <source>~ Starting stragety "Horizontal" ~</source>
         <translation>~ Strategie “Horizontaal” starten ~</translation>
     </message>
     <message>
-        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
+        <source>Playing stragety "Horizontal" in %1</source>
         <extracomment>%1 is a row of the board.</extracomment>
         <translation>Strategie “Horizontaal” spelen in %1</translation>
     </message>
     <message>
-        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
+        <source>~ Stragety "Horizontal" failed ~</source>
         <translation>~ Strategie “Horizontaal” mislukt ~</translation>
     </message>
     <message>
-        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
-        <translation>~ Strategie “Verticaal” starten ~</translation>
+        <source>~ Begin stragety "Vertical" ~</source>
+        <translation>~ Strategie “Verticaal” beginnen ~</translation>
     </message>
     <message>
-        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
+        <source>Playing Stragety "Vertical" in %1</source>
         <extracomment>%1 is a column of the board.</extracomment>
         <translation>Strategie “Verticaal” spelen in %1</translation>
     </message>
     <message>
-        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
+        <source>~ Strategy "Vertical" failed ~</source>
         <translation>~ Strategie “Verticaal” mislukt ~</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
+        <extracomment>A line of the computer's log while "Never lose" is on, in place of its strategies' lines.</extracomment>
         <translation>Perfect spel</translation>
     </message>
 </context>
@@ -535,15 +535,15 @@
         <translation>Speelbord</translation>
     </message>
     <message>
-        <source>Computer&apos;s log</source>
+        <source>Computer's log</source>
         <translation>Logboek van de computer</translation>
     </message>
     <message>
-        <source>Computer&apos;s log, up and down</source>
+        <source>Computer's log, up and down</source>
         <translation>Logboek van de computer, omhoog en omlaag</translation>
     </message>
     <message>
-        <source>Computer&apos;s log, left and right</source>
+        <source>Computer's log, left and right</source>
         <translation>Logboek van de computer, links en rechts</translation>
     </message>
     <message>
@@ -553,12 +553,12 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
+        <extracomment>A cell of the board; %3 is its mark or "empty".</extracomment>
         <translation>Rij %1, kolom %2: %3</translation>
     </message>
     <message>
         <source>Winning line</source>
-        <translation>Winnende rij</translation>
+        <translation>Winnende lijn</translation>
     </message>
     <message>
         <source>No result yet</source>
@@ -578,15 +578,15 @@
     </message>
     <message>
         <source>Winning line, %1</source>
-        <translation>Winnende rij, %1</translation>
+        <translation>Winnende lijn, %1</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>"LTR" in a language written from left to right, "RTL" in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -601,11 +601,11 @@
     </message>
     <message>
         <source>Blocked your line in row %1 at column %2</source>
-        <translation>Je lijn geblokkeerd in rij %1 bij kolom %2</translation>
+        <translation>Uw lijn geblokkeerd in rij %1 bij kolom %2</translation>
     </message>
     <message>
         <source>Blocked your line in column %1 at row %2</source>
-        <translation>Je lijn geblokkeerd in kolom %1 bij rij %2</translation>
+        <translation>Uw lijn geblokkeerd in kolom %1 bij rij %2</translation>
     </message>
     <message>
         <source>Built on its own mark in column %1: %2</source>
@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>At level 1 it takes the first free cell: %1</source>
-        <translation>Op niveau 1 neemt hij het eerste vrije vak: %1</translation>
+        <translation>Op niveau 1 neemt de computer het eerste vrije vak: %1</translation>
     </message>
     <message>
         <source>Took the centre: it was free</source>
@@ -685,31 +685,31 @@
     </message>
     <message>
         <source>A mistake: after this the game can only be drawn; %1 would have kept the win</source>
-        <translation>Een fout: hierna kan het spel alleen nog gelijk eindigen; %1 spelen had de winst behouden</translation>
+        <translation>Een fout: hierna kan het spel alleen nog gelijk eindigen; een zet op %1 had de winst behouden</translation>
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have kept the win</source>
-        <translation>Een fout: hierna kon jij de winst afdwingen; %1 spelen had de winst behouden</translation>
+        <translation>Een fout: hierna kon u de winst afdwingen; een zet op %1 had de winst behouden</translation>
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have held the draw</source>
-        <translation>Een fout: hierna kon jij de winst afdwingen; %1 spelen had het gelijkspel behouden</translation>
+        <translation>Een fout: hierna kon u de winst afdwingen; een zet op %1 had het gelijkspel behouden</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
-        <translation>Een fout: hierna kon de computer de winst afdwingen; %1 spelen had de winst behouden</translation>
+        <translation>Een fout: hierna kon de computer de winst afdwingen; een zet op %1 had de winst behouden</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have held the draw</source>
-        <translation>Een fout: hierna kon de computer de winst afdwingen; %1 spelen had het gelijkspel behouden</translation>
+        <translation>Een fout: hierna kon de computer de winst afdwingen; een zet op %1 had het gelijkspel behouden</translation>
     </message>
     <message>
         <source>A mistake: after this %2 could force a win; %1 would have kept the win</source>
-        <translation>Een fout: hierna kon %2 de winst afdwingen; %1 spelen had de winst behouden</translation>
+        <translation>Een fout: hierna kon %2 de winst afdwingen; een zet op %1 had de winst behouden</translation>
     </message>
     <message>
         <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
-        <translation>Een fout: hierna kon %2 de winst afdwingen; %1 spelen had het gelijkspel behouden</translation>
+        <translation>Een fout: hierna kon %2 de winst afdwingen; een zet op %1 had het gelijkspel behouden</translation>
     </message>
     <message>
         <source>Completed a line at %1 and won</source>
@@ -737,59 +737,59 @@
     </message>
     <message>
         <source>Blocked your line on the diagonal from top left at %1</source>
-        <translation>Je lijn op de diagonaal van linksboven geblokkeerd bij %1</translation>
+        <translation>Uw lijn op de diagonaal vanaf linksboven geblokkeerd op %1</translation>
     </message>
     <message>
         <source>Blocked your line on the diagonal from top right at %1</source>
-        <translation>Je lijn op de diagonaal van rechtsboven geblokkeerd bij %1</translation>
+        <translation>Uw lijn op de diagonaal vanaf rechtsboven geblokkeerd op %1</translation>
     </message>
     <message>
         <source>Took the corner at %1: its opposite corner was free</source>
-        <translation>Hoek bij %1 genomen: de tegenoverliggende hoek was vrij</translation>
+        <translation>Hoek op %1 genomen: de tegenoverliggende hoek was vrij</translation>
     </message>
     <message>
         <source>Took the corner at %1</source>
-        <translation>Hoek bij %1 genomen</translation>
+        <translation>Hoek op %1 genomen</translation>
     </message>
     <message>
         <source>Took the corner at %1: it already held the opposite corner, at %2</source>
-        <translation>Hoek bij %1 genomen: de tegenoverliggende hoek, bij %2, was al van hem</translation>
+        <translation>Hoek op %1 genomen: de tegenoverliggende hoek, op %2, was al van de computer</translation>
     </message>
     <message>
         <source>A mistake: you could have won at once at %1, completing %2</source>
-        <translation>Een fout: je had meteen kunnen winnen bij %1, lijn: %2</translation>
+        <translation>Een fout: u had meteen kunnen winnen op %1, lijn: %2</translation>
     </message>
     <message>
         <source>A mistake: it could have won at once at %1, completing %2</source>
-        <translation>Een fout: hij had meteen kunnen winnen bij %1, lijn: %2</translation>
+        <translation>Een fout: de computer had meteen kunnen winnen op %1, lijn: %2</translation>
     </message>
     <message>
         <source>A mistake: %3 could have won at once at %1, completing %2</source>
-        <translation>Een fout: %3 had meteen kunnen winnen bij %1, lijn: %2</translation>
+        <translation>Een fout: %3 had meteen kunnen winnen op %1, lijn: %2</translation>
     </message>
     <message>
         <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
-        <translation>Een fout: de computer dreigde met de lijn %1, en alleen %2 hield hem tegen</translation>
+        <translation>Een fout: de computer dreigde %1 te voltooien, en alleen een zet op %2 kon dat verhinderen</translation>
     </message>
     <message>
         <source>A mistake: you threatened %1, and only %2 stopped it</source>
-        <translation>Een fout: jij dreigde met de lijn %1, en alleen %2 hield je tegen</translation>
+        <translation>Een fout: u dreigde %1 te voltooien, en alleen een zet op %2 kon dat verhinderen</translation>
     </message>
     <message>
         <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
-        <translation>Een fout: %3 dreigde met de lijn %1, en alleen %2 hield hem tegen</translation>
+        <translation>Een fout: %3 dreigde %1 te voltooien, en alleen een zet op %2 kon dat verhinderen</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Een fout: hierna kon de computer bij %1 twee lijnen tegelijk maken, %2 en %3, en er is er maar één te blokkeren</translation>
+        <translation>Een fout: hierna kon de computer met een zet op %1 twee lijnen tegelijk maken, %2 en %3, en er kan er maar één worden geblokkeerd</translation>
     </message>
     <message>
         <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Een fout: hierna kon jij bij %1 twee lijnen tegelijk maken, %2 en %3, en er is er maar één te blokkeren</translation>
+        <translation>Een fout: hierna kon u met een zet op %1 twee lijnen tegelijk maken, %2 en %3, en er kan er maar één worden geblokkeerd</translation>
     </message>
     <message>
         <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Een fout: hierna kon %4 bij %1 twee lijnen tegelijk maken, %2 en %3, en er is er maar één te blokkeren</translation>
+        <translation>Een fout: hierna kon %4 met een zet op %1 twee lijnen tegelijk maken, %2 en %3, en er kan er maar één worden geblokkeerd</translation>
     </message>
     <message>
         <source>Completed %1 and won</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>Made two lines at once, %1 and %2: only one can be blocked</source>
-        <translation>Twee lijnen tegelijk gemaakt, %1 en %2: er is er maar één te blokkeren</translation>
+        <translation>Twee lijnen tegelijk gemaakt, %1 en %2: er kan er maar één worden geblokkeerd</translation>
     </message>
     <message>
         <source>Kept the draw: the only move that did</source>
@@ -809,31 +809,31 @@
     </message>
     <message>
         <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Uitslag: je hebt gewonnen, lijn %1 voltooid bij %2, na twee lijnen tegelijk bij %3</translation>
+        <translation>Uitslag: u hebt gewonnen door %1 te voltooien op %2, na twee lijnen tegelijk op %3</translation>
     </message>
     <message>
         <source>Result: you won, completing %1 at %2</source>
-        <translation>Uitslag: je hebt gewonnen, lijn %1 voltooid bij %2</translation>
+        <translation>Uitslag: u hebt gewonnen door %1 te voltooien op %2</translation>
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Uitslag: de computer heeft gewonnen, lijn %1 voltooid bij %2, na twee lijnen tegelijk bij %3</translation>
+        <translation>Uitslag: de computer heeft gewonnen door %1 te voltooien op %2, na twee lijnen tegelijk op %3</translation>
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2</source>
-        <translation>Uitslag: de computer heeft gewonnen, lijn %1 voltooid bij %2</translation>
+        <translation>Uitslag: de computer heeft gewonnen door %1 te voltooien op %2</translation>
     </message>
     <message>
         <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Uitslag: %4 heeft gewonnen, lijn %1 voltooid bij %2, na twee lijnen tegelijk bij %3</translation>
+        <translation>Uitslag: %4 heeft gewonnen door %1 te voltooien op %2, na twee lijnen tegelijk op %3</translation>
     </message>
     <message>
         <source>Result: %3 won, completing %1 at %2</source>
-        <translation>Uitslag: %3 heeft gewonnen, lijn %1 voltooid bij %2</translation>
+        <translation>Uitslag: %3 heeft gewonnen door %1 te voltooien op %2</translation>
     </message>
     <message>
         <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
-        <translation>Twee lijnen tegelijk voorbereid: zodra %1 bij %2 is geblokkeerd, maakt een teken bij %3 er twee</translation>
+        <translation>Twee lijnen tegelijk voorbereid: zodra %1 op %2 is geblokkeerd, maakt een teken op %3 er twee</translation>
     </message>
 </context>
 <context>
@@ -844,18 +844,18 @@
     </message>
     <message>
         <source>Move %1: you played %2 in %3</source>
-        <translation>Zet %1: je speelde %2 op %3</translation>
+        <translation>Zet %1: u speelde %2 op %3</translation>
     </message>
     <message>
         <source>Move %1: %2 played in %3</source>
-        <translation>Zet %1: %2 gespeeld op %3</translation>
+        <translation>Zet %1: %2 speelde op %3</translation>
     </message>
     <message>
-        <source>The game&apos;s first mistake</source>
-        <translation>De eerste fout van het spel</translation>
+        <source>The game's first mistake</source>
+        <translation>De eerste fout van de partij</translation>
     </message>
     <message>
-        <source>Computer&apos;s reasoning</source>
+        <source>Computer's reasoning</source>
         <translation>Redenering van de computer</translation>
     </message>
     <message>
@@ -864,7 +864,7 @@
     </message>
     <message>
         <source>Moves of this game</source>
-        <translation>Zetten van dit spel</translation>
+        <translation>Zetten van deze partij</translation>
     </message>
     <message>
         <source>Human VS Human: the computer does not play</source>
@@ -872,19 +872,19 @@
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>Tegen de computer, de computer op niveau %1</translation>
+        <translation>Tegen computer, de computer op niveau %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1. The game&apos;s first mistake</source>
-        <translation>%1. De eerste fout van het spel</translation>
+        <source>%1. The game's first mistake</source>
+        <translation>%1. De eerste fout van de partij</translation>
     </message>
     <message>
         <source>No moves yet in this game.</source>
-        <translation>Nog geen zetten in dit spel.</translation>
+        <translation>Nog geen zetten in deze partij.</translation>
     </message>
     <message>
         <source>No mistake so far: every move kept what the position held.</source>
@@ -896,22 +896,22 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Tegen de computer, de computer speelt perfect: Nooit verliezen</translation>
+        <translation>Tegen computer, de computer speelt perfect: Nooit verliezen</translation>
     </message>
     <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>
         <translation>Elke kaart met de regels die de computer bij die zet in zijn logboek schreef</translation>
     </message>
     <message>
-        <source>&amp;Show the log&apos;s lines</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Show the log's lines</source>
+        <translation>Regels van het logboek &amp;tonen</translation>
     </message>
 </context>
 <context>
     <name>Result</name>
     <message>
         <source>%1 has won</source>
-        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
         <translation>%1 heeft gewonnen</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
         <translation>%1 heeft gewonnen!</translation>
     </message>
     <message>
@@ -940,11 +940,11 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Score</translation>
+        <translation>Stand</translation>
     </message>
     <message>
         <source>You won</source>
-        <translation>Door jou gewonnen</translation>
+        <translation>Door u gewonnen</translation>
     </message>
     <message>
         <source>Drawn</source>
@@ -964,74 +964,74 @@
     </message>
     <message>
         <source>Games</source>
-        <translation>Spellen</translation>
+        <translation>Partijen</translation>
     </message>
     <message>
         <source>Reset scores</source>
-        <translation>Scores wissen</translation>
+        <translation>Stand wissen</translation>
     </message>
     <message>
         <source>Never lose</source>
-        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
+        <extracomment>The score's row of the games played while "Never lose" was on.</extracomment>
         <translation>Nooit verliezen</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its first count ("you won 1").</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>you won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
-        <translation>door jou gewonnen %1</translation>
+        <extracomment>A count of the score, read aloud: "you won 1".</extracomment>
+        <translation>door u gewonnen %1</translation>
     </message>
     <message>
         <source>drawn %1</source>
-        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "drawn 0".</extracomment>
         <translation>gelijkspel %1</translation>
     </message>
     <message>
         <source>the computer won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "the computer won 0".</extracomment>
         <translation>door de computer gewonnen %1</translation>
     </message>
     <message>
         <source>X won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "X won 1".</extracomment>
         <translation>door X gewonnen %1</translation>
     </message>
     <message>
         <source>O won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "O won 0".</extracomment>
         <translation>door O gewonnen %1</translation>
     </message>
     <message>
         <source>Set every count of the score back to 0? This cannot be undone.</source>
-        <translation>Alle tellingen van de score op 0 zetten? Dit kan niet ongedaan worden gemaakt.</translation>
+        <translation>Alle tellingen van de stand op 0 zetten? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>The score is reset: every count is 0.</source>
-        <translation>De score is gewist: alle tellingen staan op 0.</translation>
+        <translation>De stand is gewist: alle tellingen staan op 0.</translation>
     </message>
     <message>
         <source>&amp;Reset scores</source>
-        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
+        <translation>&amp;Stand wissen</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>quoxel: cannot read the settings in %1; the game starts as new</source>
-        <translation>quoxel: kan de instellingen in %1 niet lezen; het spel begint opnieuw</translation>
+        <translation>quoxel: kan de instellingen in %1 niet lezen; het spel begint als nieuw</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
-        <translation>quoxel: de instellingen in %1 zijn geen gewoon bestand; het spel begint opnieuw en laat het zoals het is</translation>
+        <translation>quoxel: de instellingen in %1 zijn geen gewoon bestand; het spel begint als nieuw en laat het zoals het is</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
-        <translation>quoxel: de instellingen in %1 zijn groter dan het spel ooit schrijft; het spel begint opnieuw en laat ze zoals ze zijn</translation>
+        <translation>quoxel: de instellingen in %1 zijn groter dan het spel ooit schrijft; het spel begint als nieuw en laat ze zoals ze zijn</translation>
     </message>
     <message>
         <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
@@ -1046,21 +1046,21 @@
     </message>
     <message>
         <source>%1, row %2 column %3</source>
-        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <extracomment>A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
         <translation>%1, rij %2, kolom %3</translation>
     </message>
     <message>
         <source>Computer: %1, row %2 column %3</source>
-        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <extracomment>The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
         <translation>Computer: %1, rij %2, kolom %3</translation>
     </message>
     <message>
         <source>diagonal from top left</source>
-        <translation>diagonaal van linksboven</translation>
+        <translation>de diagonaal vanaf linksboven</translation>
     </message>
     <message>
         <source>diagonal from top right</source>
-        <translation>diagonaal van rechtsboven</translation>
+        <translation>de diagonaal vanaf rechtsboven</translation>
     </message>
     <message>
         <source>row %1</source>
@@ -1076,13 +1076,13 @@
     </message>
     <message>
         <source>Undone: %1</source>
-        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <extracomment>%1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
         <translation>Ongedaan gemaakt: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
-        <translation>Opnieuw gedaan: %1</translation>
+        <extracomment>%1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <translation>Opnieuw uitgevoerd: %1</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -1098,7 +1098,7 @@
     </message>
     <message>
         <source>You win: %1</source>
-        <translation>Je wint: %1</translation>
+        <translation>U wint: %1</translation>
     </message>
     <message>
         <source>%1 to play</source>
@@ -1114,7 +1114,7 @@
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation>Hint: %1</translation>
+        <translation>Tip: %1</translation>
     </message>
     <message>
         <source>Nothing has been said yet</source>
@@ -1122,30 +1122,30 @@
     </message>
     <message>
         <source>No hint: the game is over</source>
-        <translation>Geen hint: het spel is afgelopen</translation>
+        <translation>Geen tip: het spel is afgelopen</translation>
     </message>
     <message>
         <source>No hint: the board is full</source>
-        <translation>Geen hint: het bord is vol</translation>
+        <translation>Geen tip: het bord is vol</translation>
     </message>
     <message>
         <source>Hint: %1. Played well from here, this wins</source>
         <extracomment>A hint where the side to move can force a win; %1 is the cell.</extracomment>
-        <translation>Hint: %1. Als je hierna goed speelt, wint deze zet</translation>
+        <translation>Tip: %1. Als u hierna goed speelt, wint deze zet</translation>
     </message>
     <message>
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
-        <translation>Hint: %1. Tegen de beste tegenzetten is het spel verloren; deze zet houdt het langst stand</translation>
+        <translation>Tip: %1. Tegen het beste spel is de partij verloren; deze zet houdt het langst stand</translation>
     </message>
     <message>
         <source>%1: on</source>
-        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
+        <extracomment>%1 is an option of the menu, just ticked: "Never lose: on".</extracomment>
         <translation>%1: aan</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
+        <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
         <translation>%1: uit</translation>
     </message>
 </context>
@@ -1153,18 +1153,18 @@
     <name>TForm1</name>
     <message>
         <source>Your settings and score cannot be kept: %1. The game goes on, and tries again at each change.</source>
-        <translation>Je instellingen en score kunnen niet worden bewaard: %1. Het spel gaat door en probeert het bij elke wijziging opnieuw.</translation>
+        <translation>Uw instellingen en de stand kunnen niet worden bewaard: %1. Het spel gaat door en probeert het bij elke wijziging opnieuw.</translation>
     </message>
     <message>
         <source>Your settings and score are kept again.</source>
-        <translation>Je instellingen en score worden weer bewaard.</translation>
+        <translation>Uw instellingen en de stand worden weer bewaard.</translation>
     </message>
 </context>
 <context>
     <name>Tips</name>
     <message>
         <source>Right-click or press the Menu key for the menu</source>
-        <translation>Rechtsklik of druk op de Menu-toets voor het menu</translation>
+        <translation>Klik met de rechtermuisknop of druk op de Menu-toets voor het menu</translation>
     </message>
     <message>
         <source>Two people take turns at this window</source>
@@ -1172,7 +1172,7 @@
     </message>
     <message>
         <source>You play against the computer</source>
-        <translation>Je speelt tegen de computer</translation>
+        <translation>U speelt tegen de computer</translation>
     </message>
     <message>
         <source>The computer makes the first move of every new game; a change starts a new game</source>
@@ -1183,7 +1183,7 @@
         <translation>Een nieuw spel beginnen; Ongedaan maken haalt dit spel terug</translation>
     </message>
     <message>
-        <source>The computer&apos;s reasoning in this game, line by line</source>
+        <source>The computer's reasoning in this game, line by line</source>
         <translation>De redenering van de computer in deze partij, regel voor regel</translation>
     </message>
     <message>
@@ -1191,15 +1191,15 @@
         <translation>Het teken dat de volgende zet schrijft</translation>
     </message>
     <message>
-        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
-        <translation>Het niveau geldt niet zolang ‘Nooit verliezen’ aan staat: de computer speelt perfect</translation>
+        <source>The level does not apply while "Never lose" is on: the computer plays perfectly</source>
+        <translation>Het niveau geldt niet zolang “Nooit verliezen” aan staat: de computer speelt perfect</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Spiel</source>
-        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
+        <extracomment>The title of the group of options beside the board (the English text is German for "game").</extracomment>
         <translation>Spel</translation>
     </message>
     <message>
@@ -1210,16 +1210,16 @@
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation>Tegen de computer</translation>
+        <translation>Tegen computer</translation>
     </message>
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation>Computer begint</translation>
+        <translation>Computer start</translation>
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
+        <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
         <translation>Niveau:</translation>
     </message>
     <message>
@@ -1230,7 +1230,7 @@
     <message>
         <source>Next:</source>
         <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
-        <translation>Beurt:</translation>
+        <translation>Nu:</translation>
     </message>
 </context>
 </TS>

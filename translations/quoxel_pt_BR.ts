@@ -20,72 +20,72 @@
         <translation>Licença MIT. Copyright (c) 2026 Os desenvolvedores do Quoxel.</translation>
     </message>
     <message>
-        <source>Open this window&apos;s menu</source>
+        <source>Open this window's menu</source>
         <translation>Abrir o menu desta janela</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo jogo</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;ica</translation>
     </message>
     <message>
         <source>Read the &amp;board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler o &amp;tabuleiro</translation>
     </message>
     <message>
         <source>Sa&amp;y that again</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;epetir o último anúncio</translation>
     </message>
     <message>
-        <source>&amp;Computer&apos;s reasoning</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Computer's reasoning</source>
+        <translation>Raciocínio do &amp;computador</translation>
     </message>
     <message>
-        <source>Show the computer&apos;s &amp;last move</source>
-        <translation type="unfinished"></translation>
+        <source>Show the computer's &amp;last move</source>
+        <translation>Mostrar a ú&amp;ltima jogada do computador</translation>
     </message>
     <message>
         <source>&amp;Pause before the computer replies</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ausar antes de o computador responder</translation>
     </message>
     <message>
         <source>Ne&amp;ver lose</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;unca perder</translation>
     </message>
     <message>
         <source>&amp;Score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Placar</translation>
     </message>
     <message>
         <source>Re&amp;member my settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Le&amp;mbrar minhas configurações</translation>
     </message>
     <message>
         <source>Ho&amp;w to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Como &amp;jogar</translation>
     </message>
     <message>
         <source>&amp;Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atal&amp;hos de teclado</translation>
     </message>
     <message>
         <source>&amp;About Quoxel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o &amp;Quoxel</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
 </context>
 <context>
@@ -107,16 +107,16 @@
         <translation>Jogo da velha contra um amigo ou contra o computador.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <translation>Argumento inesperado “%1”.</translation>
     </message>
     <message>
-        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
+        <source>quoxel: %1 Try 'quoxel --help'.</source>
         <translation>quoxel: %1 Tente “quoxel --help”.</translation>
     </message>
     <message>
         <source>the platform %1 with no display (DISPLAY is not set)</source>
-        <translation>a plataforma %1 sem tela (DISPLAY não está definida)</translation>
+        <translation>a plataforma %1 sem tela (a variável DISPLAY não está definida)</translation>
     </message>
     <message>
         <source>the platform %1 on the display %2</source>
@@ -136,11 +136,11 @@
     </message>
     <message>
         <source>quoxel: %1=%2 is not a scale factor from 0.1 to 10; ignored</source>
-        <translation>quoxel: %1=%2 não é um fator de escala de 0.1 a 10; ignorado</translation>
+        <translation>quoxel: %1=%2 não é um fator de escala de 0,1 a 10; ignorado</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
-        <translation>quoxel: %1=%2 não é uma lista de fatores de escala de 0.1 a 10; ignorado</translation>
+        <translation>quoxel: %1=%2 não é uma lista de fatores de escala de 0,1 a 10; ignorado</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
@@ -154,47 +154,47 @@
         <translation>O jogo</translation>
     </message>
     <message>
-        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
-        <translation>Dois lados escrevem X e O no tabuleiro, alternadamente. O primeiro a preencher uma linha, uma coluna ou uma diagonal com sua marca vence; um tabuleiro cheio sem uma sequência assim é um empate, “Ninguém venceu”.</translation>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, "Nobody has won".</source>
+        <translation>Os dois jogadores escrevem X e O no tabuleiro, alternadamente. O primeiro a preencher uma linha, uma coluna ou uma diagonal com sua marca vence; um tabuleiro cheio sem nenhuma sequência assim é um empate, “Ninguém venceu”.</translation>
     </message>
     <message>
-        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>Clique em uma casa livre, ou pressione o número dela (1 a 9 na ordem de leitura, o teclado numérico conforme a sua disposição), para escrever a marca mostrada depois de “Vez:”. Uma casa ocupada, ou um clique com a partida já encerrada, recebe uma mensagem como resposta e não muda nada.</translation>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>Clique em uma casa livre, ou pressione o algarismo dela (1 a 9 na ordem de leitura; no teclado numérico, conforme a disposição das teclas), para escrever a marca mostrada depois de “Vez:”. Uma casa ocupada, ou um clique com a partida já encerrada, recebe uma mensagem como resposta e não muda nada.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
         <translation>Contra o computador ou um amigo</translation>
     </message>
     <message>
-        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>“Contra a máquina”, o modo ao iniciar: você joga contra o computador, que responde na hora a cada jogada sua. “Dois jogadores”: duas pessoas se revezam nesta janela. O modo pode mudar no meio de uma partida; o tabuleiro permanece.</translation>
+        <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>“Vs. computador”, o modo inicial: você joga contra o computador, que responde na hora a cada jogada sua. “Dois jogadores”: duas pessoas se revezam nesta janela. O modo pode ser mudado no meio de uma partida; o tabuleiro permanece.</translation>
     </message>
     <message>
         <source>The levels</source>
         <translation>Os níveis</translation>
     </message>
     <message>
-        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
-        <translation>O controle deslizante define como o computador joga, de “Fácil” (nível 0) a “Difícil” (nível 3, o nível ao iniciar):</translation>
+        <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
+        <translation>O controle deslizante define como o computador joga, de “Fácil” (nível 0) a “Difícil” (nível 3, o nível inicial):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
         <translation>Quem começa, e com qual marca</translation>
     </message>
     <message>
-        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
-        <translation>“Reiniciar”, ou %1, inicia uma nova partida. Ela começa com a marca em que a última partida terminou, então a próxima partida pode começar com O em vez de X: a marca depois de “Vez:” é a que a primeira jogada escreve.</translation>
+        <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
+        <translation>“Reiniciar”, ou %1, inicia um novo jogo. Ele começa com a marca com que a última partida terminou, então a partida seguinte pode começar com O em vez de X: a marca depois de “Vez:” é a que a primeira jogada escreve.</translation>
     </message>
     <message>
-        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Quando “Máquina começa” está marcada, o computador faz a primeira jogada de cada nova partida. Marcá-la ou desmarcá-la inicia uma nova partida.</translation>
+        <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Quando a opção “Computador 1º” está marcada, o computador faz a primeira jogada de cada novo jogo. Marcá-la ou desmarcá-la inicia um novo jogo.</translation>
     </message>
     <message>
-        <source>The log and the computer&apos;s reasoning</source>
+        <source>The log and the computer's reasoning</source>
         <translation>O registro e o raciocínio do computador</translation>
     </message>
     <message>
-        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
+        <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
         <translation>A caixa na parte de baixo é o registro do computador: enquanto joga, ele lista com suas próprias palavras as estratégias que tenta, descarta ou joga, e uma última linha “Análise:” com o tabuleiro lido como um número.</translation>
     </message>
     <message>
@@ -203,15 +203,15 @@
     </message>
     <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
-        <translation>%1 desfaz: contra o computador, sua jogada e a resposta dele; entre pessoas, uma marca; depois de uma nova partida, traz a última partida de volta inteira. %2 refaz.</translation>
+        <translation>%1 desfaz: contra o computador, sua jogada e a resposta dele; entre duas pessoas, uma marca; depois de um novo jogo, traz a última partida de volta inteira. %2 refaz.</translation>
     </message>
     <message>
         <source>The menu</source>
         <translation>O menu</translation>
     </message>
     <message>
-        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
-        <translation>Clique com o botão direito em qualquer lugar da janela, exceto no registro, ou pressione a tecla Menu ou %1, para abrir o menu da janela: nova partida, desfazer e refazer, a dica, o raciocínio do computador, as opções, o placar, esta ajuda e a lista de teclas.</translation>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>Clique com o botão direito em qualquer lugar da janela, exceto no registro, ou pressione a tecla Menu ou %1, para abrir o menu da janela: novo jogo, desfazer e refazer, a dica, o raciocínio do computador, as opções, o placar, esta ajuda e a lista de teclas.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -223,36 +223,36 @@
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
-        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
+        <extracomment>A level of How to play's list: %1 the level's name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
     </message>
     <message>
         <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
-        <translation>%1 dá uma dica: o foco vai para a melhor casa para o lado da vez, que fica destacada até a próxima jogada, e uma nota junto à casa a indica e diz se, dali, o melhor jogo vence ou perde.</translation>
+        <translation>%1 dá uma dica: o foco vai para a melhor casa para o lado da vez, que fica circulada até a próxima jogada, e uma nota junto à casa a indica e diz, quando for uma vitória ou uma derrota, o que o melhor jogo garante dali em diante.</translation>
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
         <translation>%1 lê o tabuleiro inteiro linha por linha, e %2 repete o último anúncio, para o leitor de tela e numa nota sobre o tabuleiro.</translation>
     </message>
     <message>
-        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation>“Nunca perder”, no menu, faz o computador jogar com perfeição, de modo que ele nunca perde: um parceiro para aprender. Enquanto está ligado, o controle de nível fica de lado, e suas partidas contam numa linha própria do placar.</translation>
+        <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>“Nunca perder”, no menu, faz o computador jogar com perfeição, de modo que ele nunca perde: um adversário com quem aprender. Enquanto a opção está ativada, o controle de nível fica sem efeito, e essas partidas contam numa linha própria do placar.</translation>
     </message>
     <message>
-        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
-        <translation>O registro indica uma casa com dois algarismos, primeiro a linha e depois a coluna: “13” é a linha 1, coluna 3. Suas linhas de defesa verificam as linhas como “estratégia 1” a “estratégia 3” e as colunas como “linha 1” a “linha 3”, então “Brecha encontrada na linha 2” pode ser a linha 2 ou a coluna 2; a janela do raciocínio diz qual, em palavras simples.</translation>
+        <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>O registro indica uma casa com dois algarismos, primeiro a linha e depois a coluna: “13” é a linha 1, coluna 3. Na defesa, o registro verifica as linhas como “estratégia 1” a “estratégia 3” e as colunas como “linha 1” a “linha 3”, então “Brecha encontrada na linha 2” pode ser a linha 2 ou a coluna 2; a janela do raciocínio diz qual, em palavras simples.</translation>
     </message>
     <message>
-        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
         <translation>“Raciocínio do computador” (%1) conta a partida jogada a jogada em uma janela própria: o nível e a estratégia de cada marca do computador, as casas que ele considerou e se cada jogada, inclusive as suas, manteve a vitória ou o empate, com a ideia por trás dela: uma vitória perdida, uma ameaça não bloqueada, duas sequências de uma vez feitas ou permitidas, a única jogada que mantinha o empate. O último cartão conta como a partida terminou.</translation>
     </message>
     <message>
-        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>“Placar” (%1) mostra as vitórias, empates e derrotas contra o computador em cada nível, e as partidas entre duas pessoas.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
+        <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
 </context>
@@ -264,15 +264,15 @@
     </message>
     <message>
         <source>Play the cell of that number, in reading order</source>
-        <translation>Jogar a casa desse número, na ordem de leitura</translation>
+        <translation>Jogar na casa desse número, na ordem de leitura</translation>
     </message>
     <message>
         <source>Keypad 1 … 9</source>
         <translation>Teclado numérico 1 … 9</translation>
     </message>
     <message>
-        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
-        <translation>Jogar a casa conforme a disposição do teclado numérico (7 8 9 em cima)</translation>
+        <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
+        <translation>Jogar na casa conforme a disposição do teclado numérico (7 8 9 em cima)</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>Play the cell that has the focus</source>
-        <translation>Jogar a casa que tem o foco</translation>
+        <translation>Jogar na casa que tem o foco</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -303,22 +303,22 @@
     <name>Levels</name>
     <message>
         <source>%1: %2</source>
-        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
+        <extracomment>A level and what the computer does at it: "Level 1: takes the first free cell, …".</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Easy</source>
-        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
+        <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
         <translation>Fácil</translation>
     </message>
     <message>
         <source>Hard</source>
-        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
+        <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
         <translation>Difícil</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
-        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end ("Easy", "Hard").</extracomment>
         <translation>Nível %1, %2</translation>
     </message>
     <message>
@@ -327,31 +327,31 @@
     </message>
     <message>
         <source>takes the centre, then plays along rows and columns; stronger than level 1, weaker than levels 2 and 3</source>
-        <translation>pega o centro, depois joga ao longo de linhas e colunas; mais forte que o nível 1, mais fraco que os níveis 2 e 3</translation>
+        <translation>ocupa o centro, depois joga ao longo de linhas e colunas; mais forte que o nível 1, mais fraco que os níveis 2 e 3</translation>
     </message>
     <message>
         <source>takes the first free cell, reading from the top left; the weakest level</source>
-        <translation>pega a primeira casa livre, lendo a partir do canto superior esquerdo; o nível mais fraco</translation>
+        <translation>ocupa a primeira casa livre, lendo a partir do canto superior esquerdo; o nível mais fraco</translation>
     </message>
     <message>
         <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
-        <translation>bloqueia suas sequências e pega um canto quando tem o centro; mais forte que os níveis 0 e 1</translation>
+        <translation>bloqueia suas sequências e ocupa um canto quando tem o centro; mais forte que os níveis 0 e 1</translation>
     </message>
     <message>
         <source>completes its own lines, then blocks yours; the strongest level</source>
-        <translation>completa as próprias sequências, depois bloqueia as suas; o nível mais forte</translation>
+        <translation>primeiro completa as próprias sequências, depois bloqueia as suas; o nível mais forte</translation>
     </message>
 </context>
 <context>
     <name>Log</name>
     <message>
         <source>Analyse: %1</source>
-        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
         <translation>Análise: %1</translation>
     </message>
     <message>
         <source>Anylse: %1</source>
-        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
         <translation>Análise: %1</translation>
     </message>
     <message>
@@ -364,7 +364,7 @@
         <translation>Escolha de nível baixo: %1-%2</translation>
     </message>
     <message>
-        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
+        <source>Check "Nonsenese" stragety: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
         <translation>Verificando a estratégia “Absurdo”: %1-%2</translation>
     </message>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Possibility to defend in: %1</source>
-        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
+        <extracomment>%1 is the free cell's place in its row or column.</extracomment>
         <translation>Possibilidade de defesa em: %1</translation>
     </message>
     <message>
@@ -432,7 +432,7 @@
         <translation>~ Iniciando as estratégias “Cruz” ~</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
+        <source>Stragety "Cross" 13-22-31 inizialised:</source>
         <translation>Estratégia “Cruz” 13-22-31 inicializada:</translation>
     </message>
     <message>
@@ -440,11 +440,11 @@
         <translation>Jogando a estratégia 13-22-31</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
+        <source>Stragety "Cross" 13-22-31 canceled!</source>
         <translation>Estratégia “Cruz” 13-22-31 cancelada!</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
+        <source>Stragety "Cross" 31-13-13 inizialised:</source>
         <translation>Estratégia “Cruz” 31-13-13 inicializada:</translation>
     </message>
     <message>
@@ -452,7 +452,7 @@
         <translation>Jogando a estratégia 31-13-13</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
+        <source>Stragety "Cross" 31-13-13 canceled</source>
         <translation>Estratégia “Cruz” 31-13-13 cancelada</translation>
     </message>
     <message>
@@ -464,7 +464,7 @@
         <translation>Jogando a estratégia 11-22-33</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
+        <source>Stragety "Cross" 33-11-11 canceled</source>
         <translation>Estratégia “Cruz” 33-11-11 cancelada</translation>
     </message>
     <message>
@@ -480,34 +480,34 @@
         <translation>~ A estratégia “Cruz” falhou! ~</translation>
     </message>
     <message>
-        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
+        <source>~ Starting stragety "Horizontal" ~</source>
         <translation>~ Iniciando a estratégia “Horizontal” ~</translation>
     </message>
     <message>
-        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
+        <source>Playing stragety "Horizontal" in %1</source>
         <extracomment>%1 is a row of the board.</extracomment>
         <translation>Jogando a estratégia “Horizontal” em %1</translation>
     </message>
     <message>
-        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
+        <source>~ Stragety "Horizontal" failed ~</source>
         <translation>~ A estratégia “Horizontal” falhou ~</translation>
     </message>
     <message>
-        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
+        <source>~ Begin stragety "Vertical" ~</source>
         <translation>~ Iniciando a estratégia “Vertical” ~</translation>
     </message>
     <message>
-        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
+        <source>Playing Stragety "Vertical" in %1</source>
         <extracomment>%1 is a column of the board.</extracomment>
         <translation>Jogando a estratégia “Vertical” em %1</translation>
     </message>
     <message>
-        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
+        <source>~ Strategy "Vertical" failed ~</source>
         <translation>~ A estratégia “Vertical” falhou ~</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
+        <extracomment>A line of the computer's log while "Never lose" is on, in place of its strategies' lines.</extracomment>
         <translation>Jogo perfeito</translation>
     </message>
 </context>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>A new game will be started!</source>
-        <translation>Uma nova partida vai começar!</translation>
+        <translation>Um novo jogo vai começar!</translation>
     </message>
 </context>
 <context>
@@ -535,15 +535,15 @@
         <translation>Tabuleiro</translation>
     </message>
     <message>
-        <source>Computer&apos;s log</source>
+        <source>Computer's log</source>
         <translation>Registro do computador</translation>
     </message>
     <message>
-        <source>Computer&apos;s log, up and down</source>
+        <source>Computer's log, up and down</source>
         <translation>Registro do computador, para cima e para baixo</translation>
     </message>
     <message>
-        <source>Computer&apos;s log, left and right</source>
+        <source>Computer's log, left and right</source>
         <translation>Registro do computador, para a esquerda e para a direita</translation>
     </message>
     <message>
@@ -553,12 +553,12 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
+        <extracomment>A cell of the board; %3 is its mark or "empty".</extracomment>
         <translation>Linha %1, coluna %2: %3</translation>
     </message>
     <message>
         <source>Winning line</source>
-        <translation>Linha vencedora</translation>
+        <translation>Sequência vencedora</translation>
     </message>
     <message>
         <source>No result yet</source>
@@ -578,15 +578,15 @@
     </message>
     <message>
         <source>Winning line, %1</source>
-        <translation>Linha vencedora, %1</translation>
+        <translation>Sequência vencedora, %1</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>"LTR" in a language written from left to right, "RTL" in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -621,19 +621,19 @@
     </message>
     <message>
         <source>The board was full: it placed nothing</source>
-        <translation>O tabuleiro estava cheio: não jogou nada</translation>
+        <translation>O tabuleiro estava cheio: não colocou nenhuma marca</translation>
     </message>
     <message>
         <source>At level 1 it takes the first free cell: %1</source>
-        <translation>No nível 1, pega a primeira casa livre: %1</translation>
+        <translation>No nível 1, ocupa a primeira casa livre: %1</translation>
     </message>
     <message>
         <source>Took the centre: it was free</source>
-        <translation>Pegou o centro: estava livre</translation>
+        <translation>Ocupou o centro: estava livre</translation>
     </message>
     <message>
         <source>Took the first free cell, %1: nothing else applied</source>
-        <translation>Pegou a primeira casa livre, %1: nada mais se aplicava</translation>
+        <translation>Ocupou a primeira casa livre, %1: nada mais se aplicava</translation>
     </message>
     <message>
         <source>first free cell</source>
@@ -685,39 +685,39 @@
     </message>
     <message>
         <source>A mistake: after this the game can only be drawn; %1 would have kept the win</source>
-        <translation>Um erro: depois disto a partida só pode terminar empatada; jogar em %1 teria mantido a vitória</translation>
+        <translation>Um erro: depois disto a partida só pode terminar empatada; jogar na %1 teria mantido a vitória</translation>
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have kept the win</source>
-        <translation>Um erro: depois disto você poderia forçar a vitória; jogar em %1 teria mantido a vitória</translation>
+        <translation>Um erro: depois disto você poderia forçar a vitória; jogar na %1 teria mantido a vitória</translation>
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have held the draw</source>
-        <translation>Um erro: depois disto você poderia forçar a vitória; jogar em %1 teria garantido o empate</translation>
+        <translation>Um erro: depois disto você poderia forçar a vitória; jogar na %1 teria garantido o empate</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
-        <translation>Um erro: depois disto o computador poderia forçar a vitória; jogar em %1 teria mantido a vitória</translation>
+        <translation>Um erro: depois disto o computador poderia forçar a vitória; jogar na %1 teria mantido a vitória</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have held the draw</source>
-        <translation>Um erro: depois disto o computador poderia forçar a vitória; jogar em %1 teria garantido o empate</translation>
+        <translation>Um erro: depois disto o computador poderia forçar a vitória; jogar na %1 teria garantido o empate</translation>
     </message>
     <message>
         <source>A mistake: after this %2 could force a win; %1 would have kept the win</source>
-        <translation>Um erro: depois disto %2 poderia forçar a vitória; jogar em %1 teria mantido a vitória</translation>
+        <translation>Um erro: depois disto o %2 poderia forçar a vitória; jogar na %1 teria mantido a vitória</translation>
     </message>
     <message>
         <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
-        <translation>Um erro: depois disto %2 poderia forçar a vitória; jogar em %1 teria garantido o empate</translation>
+        <translation>Um erro: depois disto o %2 poderia forçar a vitória; jogar na %1 teria garantido o empate</translation>
     </message>
     <message>
         <source>Completed a line at %1 and won</source>
-        <translation>Completou uma sequência em %1 e venceu</translation>
+        <translation>Completou uma sequência na %1 e venceu</translation>
     </message>
     <message>
         <source>Perfect play: won at %1</source>
-        <translation>Jogo perfeito: venceu em %1</translation>
+        <translation>Jogo perfeito: venceu na %1</translation>
     </message>
     <message>
         <source>Perfect play: kept the win</source>
@@ -737,67 +737,67 @@
     </message>
     <message>
         <source>Blocked your line on the diagonal from top left at %1</source>
-        <translation>Bloqueou sua sequência na diagonal a partir do canto superior esquerdo, em %1</translation>
+        <translation>Bloqueou sua sequência na diagonal a partir do canto superior esquerdo, na %1</translation>
     </message>
     <message>
         <source>Blocked your line on the diagonal from top right at %1</source>
-        <translation>Bloqueou sua sequência na diagonal a partir do canto superior direito, em %1</translation>
+        <translation>Bloqueou sua sequência na diagonal a partir do canto superior direito, na %1</translation>
     </message>
     <message>
         <source>Took the corner at %1: its opposite corner was free</source>
-        <translation>Pegou o canto em %1: o canto oposto estava livre</translation>
+        <translation>Ocupou o canto na %1: o canto oposto estava livre</translation>
     </message>
     <message>
         <source>Took the corner at %1</source>
-        <translation>Pegou o canto em %1</translation>
+        <translation>Ocupou o canto na %1</translation>
     </message>
     <message>
         <source>Took the corner at %1: it already held the opposite corner, at %2</source>
-        <translation>Pegou o canto em %1: já tinha o canto oposto, em %2</translation>
+        <translation>Ocupou o canto na %1: já tinha o canto oposto, na %2</translation>
     </message>
     <message>
         <source>A mistake: you could have won at once at %1, completing %2</source>
-        <translation>Um erro: você podia vencer na hora em %1, completando a sequência: %2</translation>
+        <translation>Um erro: você podia ter vencido na hora na %1, completando a %2</translation>
     </message>
     <message>
         <source>A mistake: it could have won at once at %1, completing %2</source>
-        <translation>Um erro: ele podia vencer na hora em %1, completando a sequência: %2</translation>
+        <translation>Um erro: o computador podia ter vencido na hora na %1, completando a %2</translation>
     </message>
     <message>
         <source>A mistake: %3 could have won at once at %1, completing %2</source>
-        <translation>Um erro: %3 podia vencer na hora em %1, completando a sequência: %2</translation>
+        <translation>Um erro: o %3 podia ter vencido na hora na %1, completando a %2</translation>
     </message>
     <message>
         <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
-        <translation>Um erro: o computador ameaçava a sequência %1, e só %2 o detinha</translation>
+        <translation>Um erro: o computador ameaçava a %1, e só uma marca na %2 o impedia</translation>
     </message>
     <message>
         <source>A mistake: you threatened %1, and only %2 stopped it</source>
-        <translation>Um erro: você ameaçava a sequência %1, e só %2 o detinha</translation>
+        <translation>Um erro: você ameaçava a %1, e só uma marca na %2 o impedia</translation>
     </message>
     <message>
         <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
-        <translation>Um erro: %3 ameaçava a sequência %1, e só %2 o detinha</translation>
+        <translation>Um erro: o %3 ameaçava a %1, e só uma marca na %2 o impedia</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Um erro: depois disso o computador podia fazer duas sequências de uma vez em %1, %2 e %3, e só se pode bloquear uma</translation>
+        <translation>Um erro: depois disto o computador podia fazer duas sequências de uma vez na %1, a %2 e a %3, e só se pode bloquear uma</translation>
     </message>
     <message>
         <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Um erro: depois disso você podia fazer duas sequências de uma vez em %1, %2 e %3, e só se pode bloquear uma</translation>
+        <translation>Um erro: depois disto você podia fazer duas sequências de uma vez na %1, a %2 e a %3, e só se pode bloquear uma</translation>
     </message>
     <message>
         <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Um erro: depois disso %4 podia fazer duas sequências de uma vez em %1, %2 e %3, e só se pode bloquear uma</translation>
+        <translation>Um erro: depois disto o %4 podia fazer duas sequências de uma vez na %1, a %2 e a %3, e só se pode bloquear uma</translation>
     </message>
     <message>
         <source>Completed %1 and won</source>
-        <translation>Completou a sequência e venceu: %1</translation>
+        <translation>Completou a %1 e venceu</translation>
     </message>
     <message>
         <source>Made two lines at once, %1 and %2: only one can be blocked</source>
-        <translation>Fez duas sequências de uma vez, %1 e %2: só se pode bloquear uma</translation>
+        <translation>Fez duas sequências de uma vez, a %1 e a %2: só se pode bloquear uma</translation>
     </message>
     <message>
         <source>Kept the draw: the only move that did</source>
@@ -805,57 +805,57 @@
     </message>
     <message>
         <source>Result: a draw, the board full and no line complete</source>
-        <translation>Resultado: empate, o tabuleiro cheio e nenhuma sequência completa</translation>
+        <translation>Resultado: empate, com o tabuleiro cheio e nenhuma sequência completa</translation>
     </message>
     <message>
         <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Resultado: você venceu, completando a sequência %1 em %2, depois de duas sequências de uma vez em %3</translation>
+        <translation>Resultado: você venceu, completando a %1 na %2, depois de duas sequências de uma vez na %3</translation>
     </message>
     <message>
         <source>Result: you won, completing %1 at %2</source>
-        <translation>Resultado: você venceu, completando a sequência %1 em %2</translation>
+        <translation>Resultado: você venceu, completando a %1 na %2</translation>
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Resultado: o computador venceu, completando a sequência %1 em %2, depois de duas sequências de uma vez em %3</translation>
+        <translation>Resultado: o computador venceu, completando a %1 na %2, depois de duas sequências de uma vez na %3</translation>
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2</source>
-        <translation>Resultado: o computador venceu, completando a sequência %1 em %2</translation>
+        <translation>Resultado: o computador venceu, completando a %1 na %2</translation>
     </message>
     <message>
         <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Resultado: %4 venceu, completando a sequência %1 em %2, depois de duas sequências de uma vez em %3</translation>
+        <translation>Resultado: o %4 venceu, completando a %1 na %2, depois de duas sequências de uma vez na %3</translation>
     </message>
     <message>
         <source>Result: %3 won, completing %1 at %2</source>
-        <translation>Resultado: %3 venceu, completando a sequência %1 em %2</translation>
+        <translation>Resultado: o %3 venceu, completando a %1 na %2</translation>
     </message>
     <message>
         <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
-        <translation>Preparou duas sequências de uma vez: assim que %1 for bloqueada em %2, uma marca em %3 faz duas</translation>
+        <translation>Preparou duas sequências de uma vez: assim que a %1 for bloqueada na %2, uma marca na %3 faz duas</translation>
     </message>
 </context>
 <context>
     <name>ReasoningWindow</name>
     <message>
         <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
-        <translation>Jogada %1: o computador jogou %2 em %3 no nível %4, estratégia: %5</translation>
+        <translation>Jogada %1: o computador jogou %2 na %3 no nível %4, estratégia: %5</translation>
     </message>
     <message>
         <source>Move %1: you played %2 in %3</source>
-        <translation>Jogada %1: você jogou %2 em %3</translation>
+        <translation>Jogada %1: você jogou %2 na %3</translation>
     </message>
     <message>
         <source>Move %1: %2 played in %3</source>
-        <translation>Jogada %1: %2 jogado em %3</translation>
+        <translation>Jogada %1: o %2 jogou na %3</translation>
     </message>
     <message>
-        <source>The game&apos;s first mistake</source>
+        <source>The game's first mistake</source>
         <translation>O primeiro erro da partida</translation>
     </message>
     <message>
-        <source>Computer&apos;s reasoning</source>
+        <source>Computer's reasoning</source>
         <translation>Raciocínio do computador</translation>
     </message>
     <message>
@@ -872,14 +872,14 @@
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>Contra a máquina, o computador no nível %1</translation>
+        <translation>Vs. computador, com o computador no nível %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1. The game&apos;s first mistake</source>
+        <source>%1. The game's first mistake</source>
         <translation>%1. O primeiro erro da partida</translation>
     </message>
     <message>
@@ -892,26 +892,26 @@
     </message>
     <message>
         <source>The first mistake: move %1, %2 in %3.</source>
-        <translation>O primeiro erro: jogada %1, %2 em %3.</translation>
+        <translation>O primeiro erro: jogada %1, %2 na %3.</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Contra a máquina, o computador joga com perfeição: Nunca perder</translation>
+        <translation>Vs. computador, com o computador jogando com perfeição: Nunca perder</translation>
     </message>
     <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>
         <translation>Cada cartão com as linhas que o computador escreveu no registro nessa jogada</translation>
     </message>
     <message>
-        <source>&amp;Show the log&apos;s lines</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Show the log's lines</source>
+        <translation>&amp;Mostrar as linhas do registro</translation>
     </message>
 </context>
 <context>
     <name>Result</name>
     <message>
         <source>%1 has won</source>
-        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
         <translation>%1 venceu</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
         <translation>%1 venceu!</translation>
     </message>
     <message>
@@ -972,37 +972,37 @@
     </message>
     <message>
         <source>Never lose</source>
-        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
+        <extracomment>The score's row of the games played while "Never lose" was on.</extracomment>
         <translation>Nunca perder</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its first count ("you won 1").</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>you won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "you won 1".</extracomment>
         <translation>suas vitórias %1</translation>
     </message>
     <message>
         <source>drawn %1</source>
-        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "drawn 0".</extracomment>
         <translation>empates %1</translation>
     </message>
     <message>
         <source>the computer won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "the computer won 0".</extracomment>
         <translation>vitórias do computador %1</translation>
     </message>
     <message>
         <source>X won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "X won 1".</extracomment>
         <translation>vitórias do X %1</translation>
     </message>
     <message>
         <source>O won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "O won 0".</extracomment>
         <translation>vitórias do O %1</translation>
     </message>
     <message>
@@ -1015,8 +1015,8 @@
     </message>
     <message>
         <source>&amp;Reset scores</source>
-        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
+        <translation>&amp;Zerar placar</translation>
     </message>
 </context>
 <context>
@@ -1035,7 +1035,7 @@
     </message>
     <message>
         <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
-        <translation>quoxel: não é possível guardar as configurações em %1 (%2); a alteração não é salva</translation>
+        <translation>quoxel: não é possível guardar as configurações em %1 (%2); a alteração não foi guardada</translation>
     </message>
 </context>
 <context>
@@ -1046,12 +1046,12 @@
     </message>
     <message>
         <source>%1, row %2 column %3</source>
-        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <extracomment>A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
         <translation>%1, linha %2, coluna %3</translation>
     </message>
     <message>
         <source>Computer: %1, row %2 column %3</source>
-        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <extracomment>The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
         <translation>Computador: %1, linha %2, coluna %3</translation>
     </message>
     <message>
@@ -1076,12 +1076,12 @@
     </message>
     <message>
         <source>Undone: %1</source>
-        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <extracomment>%1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
         <translation>Desfeito: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <extracomment>%1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
         <translation>Refeito: %1</translation>
     </message>
     <message>
@@ -1136,16 +1136,16 @@
     <message>
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
-        <translation>Dica: %1. Contra o melhor jogo a partida está perdida; esta jogada resiste por mais tempo</translation>
+        <translation>Dica: %1. Contra o melhor jogo do adversário a partida está perdida; esta jogada resiste por mais tempo</translation>
     </message>
     <message>
         <source>%1: on</source>
-        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
+        <extracomment>%1 is an option of the menu, just ticked: "Never lose: on".</extracomment>
         <translation>%1: ativado</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
+        <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
         <translation>%1: desativado</translation>
     </message>
 </context>
@@ -1176,14 +1176,14 @@
     </message>
     <message>
         <source>The computer makes the first move of every new game; a change starts a new game</source>
-        <translation>O computador faz a primeira jogada de cada nova partida; mudar isto inicia uma nova partida</translation>
+        <translation>O computador faz a primeira jogada de cada novo jogo; mudar esta opção inicia um novo jogo</translation>
     </message>
     <message>
         <source>Start a new game; Undo brings this one back</source>
-        <translation>Iniciar uma nova partida; Desfazer traz esta de volta</translation>
+        <translation>Iniciar um novo jogo; Desfazer traz este de volta</translation>
     </message>
     <message>
-        <source>The computer&apos;s reasoning in this game, line by line</source>
+        <source>The computer's reasoning in this game, line by line</source>
         <translation>O raciocínio do computador nesta partida, linha por linha</translation>
     </message>
     <message>
@@ -1191,15 +1191,15 @@
         <translation>A marca que a próxima jogada escreve</translation>
     </message>
     <message>
-        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
-        <translation>O nível não vale enquanto “Nunca perder” estiver ligado: o computador joga com perfeição</translation>
+        <source>The level does not apply while "Never lose" is on: the computer plays perfectly</source>
+        <translation>O nível não vale enquanto “Nunca perder” estiver ativado: o computador joga com perfeição</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Spiel</source>
-        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
+        <extracomment>The title of the group of options beside the board (the English text is German for "game").</extracomment>
         <translation>Partida</translation>
     </message>
     <message>
@@ -1210,16 +1210,16 @@
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation>Contra a máquina</translation>
+        <translation>Vs. computador</translation>
     </message>
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation>Máquina começa</translation>
+        <translation>Computador 1º</translation>
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
+        <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
         <translation>Nível:</translation>
     </message>
     <message>

@@ -89,12 +89,17 @@ public:
         QStyle *style = view ? view->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
 
+        // The small board leads its text: on its left, and on its right in a language written from
+        // right to left. Its cells stay where the game's board has them.
         const QRect area = option.rect.adjusted(margin, margin, -margin, -margin);
-        paintBoard(painter, option, index, QRect(area.topLeft(), QSize(boardSide(option), boardSide(option))));
+        const int side = boardSide(option);
+        const bool rightToLeft = option.direction == Qt::RightToLeft;
+        const QPoint board = rightToLeft ? QPoint(area.right() + 1 - side, area.top()) : area.topLeft();
+        paintBoard(painter, option, index, QRect(board, QSize(side, side)));
 
         const QTextDocument &document = laidOut(option, index);
         painter->save();
-        painter->translate(area.left() + boardSide(option) + margin, area.top());
+        painter->translate(rightToLeft ? area.left() : area.left() + side + margin, area.top());
         QAbstractTextDocumentLayout::PaintContext context;
         const bool selected = option.state & QStyle::State_Selected;
         context.palette = option.palette;
