@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <array>
 #include <memory>
 
 class TestLanguages : public QObject
@@ -35,6 +36,8 @@ private slots:
     // No caption is set narrower than the design's English captions are, and the test says how
     // much each one is narrowed.
     void noCaptionIsNarrowedMoreThanInEnglish();
+    // A caption that took the room beside its control keeps clear of every other control.
+    void noControlRunsIntoAnother();
     // The slider's ends name the levels at its ends wherever levels are named: the tooltip, the
     // speech, How to play, the score.
     void theLevelsHaveOneSetOfNames();
@@ -70,6 +73,23 @@ bool stretchWithinBound(const QWidget *widget)
     const int stretch = widget->font().stretch();
     return stretch == QFont::AnyStretch || (stretch >= 70 && stretch <= 100);
 }
+
+// The captions the window fits to their controls, as designed: their English and where their
+// controls are in their parents, left to right, before a translation took room beside them.
+struct Designed
+{
+    const char *name;
+    const char *caption;
+    int left;
+    int width;
+};
+constexpr std::array fittedCaptions{Designed{"rdHVsH", "Human VS Human", 24, 121},
+                                    Designed{"rdHVSC", "Human VS CPU", 24, 97},
+                                    Designed{"chckHumanStarts", "CPU starts", 152, 89},
+                                    Designed{"lblKILevel", "Level:", 120, 29},
+                                    Designed{"Label1", "Easy", 48, 23},
+                                    Designed{"Label2", "Hard", 192, 23},
+                                    Designed{"bllAmZug", "Next:", 208, 80}};
 
 // How narrow the window's fitting set a control's font, in percent of its width.
 int stretchOf(const QWidget *widget)
@@ -173,10 +193,9 @@ void TestLanguages::noCaptionIsNarrowedMoreThanInEnglish()
     int english = 100;
     {
         const std::unique_ptr<TForm1> form = openWindow();
-        for (const auto &[name, caption] :
-             {std::pair{"rdHVsH", "Human VS Human"}, std::pair{"rdHVSC", "Human VS CPU"},
-              std::pair{"chckHumanStarts", "CPU starts"}, std::pair{"lblKILevel", "Level:"},
-              std::pair{"Label1", "Easy"}, std::pair{"Label2", "Hard"}, std::pair{"bllAmZug", "Next:"}}) {
+        for (const Designed &designed : fittedCaptions) {
+            const char *name = designed.name;
+            const char *caption = designed.caption;
             QWidget *widget = control(*form, name);
             if (auto *button = qobject_cast<QAbstractButton *>(widget))
                 button->setText(QLatin1StringView(caption));
@@ -185,6 +204,7 @@ void TestLanguages::noCaptionIsNarrowedMoreThanInEnglish()
             QFont font = widget->font();
             font.setStretch(QFont::AnyStretch);
             widget->setFont(font);
+            widget->resize(designed.width, widget->height());
             fitText(widget);
             english = qMin(english, stretchOf(widget));
         }
@@ -233,6 +253,40 @@ void TestLanguages::theLevelsHaveOneSetOfNames()
     for (int level : {1, 2}) {
         QVERIFY(!Levels::name(level).contains(low) && !Levels::name(level).contains(high));
     }
+}
+
+void TestLanguages::noControlRunsIntoAnother()
+{
+    const std::unique_ptr<TForm1> form = openWindow();
+    int widened = 0;
+    for (const Designed &designed : fittedCaptions) {
+        const QWidget *widget = control(*form, designed.name);
+        const QWidget *parent = widget->parentWidget();
+        QRect was(designed.left, widget->y(), designed.width, widget->height());
+        if (form->isRightToLeft())
+            was.moveLeft(parent->width() - was.x() - was.width());
+        const QRect now = widget->geometry();
+        QVERIFY2(now.contains(was),
+                 qPrintable(QStringLiteral("%1 is no longer where it was drawn").arg(designed.name)));
+        if (now == was)
+            continue;
+        ++widened;
+        // The room it took, on either side, is free of every other control and inside its parent.
+        for (const QRect &taken : {QRect(QPoint(now.left(), now.top()), QPoint(was.left() - 1, now.bottom())),
+                                   QRect(QPoint(was.right() + 1, now.top()), QPoint(now.right(), now.bottom()))}) {
+            if (!taken.isValid())
+                continue;
+            QVERIFY2(parent->rect().contains(taken), qPrintable(designed.name));
+            for (const QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                const int line = widget->fontMetrics().height();
+                const QRect band(taken.left(), now.center().y() - line / 2, taken.width(), line);
+                if (other != widget && !other->isWindow() && other->width() >= 2)
+                    QVERIFY2(!band.intersects(other->geometry()),
+                             qPrintable(QStringLiteral("%1 runs into %2").arg(designed.name, other->objectName())));
+            }
+        }
+    }
+    qInfo("%d captions took room beside their controls", widened);
 }
 
 namespace {

@@ -7,12 +7,14 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionGroupBox>
 #include <QToolTip>
 
 QColor toQColor(Colour colour)
@@ -183,29 +185,122 @@ QFont gameFont(int pixels, bool bold)
     return font;
 }
 
+namespace {
+
+// Sets `widget`'s font at the stretch its width asks for, from `from` a step narrower at a time
+// down to `bound`, until its text fits; false when it does not fit even at `bound`. Glyphs snap to
+// whole pixels, so a text does not narrow exactly with its stretch.
+bool narrowDownTo(QWidget *widget, int bound)
+{
+    const int excess = widget->sizeHint().width() - widget->width();
+    if (excess <= 0)
+        return true;
+    const QString text = textOf(widget);
+    const int textWidth = widget->fontMetrics().horizontalAdvance(text);
+    const int fitting = textWidth - excess;
+    if (fitting <= 0 || fitting * 100 < textWidth * bound)
+        return false;
+    QFont font = widget->font();
+    for (int stretch = qMax(bound, fitting * 100 / textWidth);; --stretch) {
+        font.setStretch(stretch);
+        widget->setFont(font);
+        if (widget->sizeHint().width() <= widget->width())
+            return true;
+        if (stretch == bound)
+            return false;
+    }
+}
+
+// How far `widget` may reach to its left and to its right without coming within a few pixels of
+// another control or of its parent's edge (a group box's frame), along the band its text takes.
+std::pair<int, int> roomBeside(const QWidget *widget)
+{
+    constexpr int gap = 6;
+    const QWidget *parent = widget->parentWidget();
+    QRect inside = parent->rect();
+    if (const auto *box = qobject_cast<const QGroupBox *>(parent)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        inside = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+    }
+    const QRect place = widget->geometry();
+    const int line = widget->fontMetrics().height();
+    const int bandTop = place.center().y() - line / 2;
+    const int bandBottom = bandTop + line;
+    int left = inside.left() + gap;
+    int right = inside.right() - gap;
+    for (const QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect there = other->geometry();
+        if (other == widget || other->isWindow() || there.width() < 2 || there.bottom() < bandTop
+            || there.top() > bandBottom)
+            continue;
+        if (there.right() < place.left())
+            left = qMax(left, there.right() + gap);
+        else if (there.left() > place.right())
+            right = qMin(right, there.left() - gap);
+    }
+    return {qMax(0, place.left() - left), qMax(0, right - place.right())};
+}
+
+// Widens `widget` by `wanted` pixels into the room beside it: first past the end its text runs
+// towards (the trailing side of a caption read from its leading edge, both sides of a centred one),
+// then past the other. True when the whole of `wanted` was found.
+bool widenInto(QWidget *widget, int wanted)
+{
+    const auto [leftRoom, rightRoom] = roomBeside(widget);
+    Qt::Alignment alignment = Qt::AlignLeft;
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        alignment = QStyle::visualAlignment(widget->layoutDirection(), label->alignment());
+    else if (widget->isRightToLeft())
+        alignment = Qt::AlignRight;
+    int toLeft = 0;
+    int toRight = 0;
+    if (alignment & Qt::AlignHCenter) {
+        toLeft = qMin(leftRoom, wanted / 2);
+        toRight = qMin(rightRoom, wanted - toLeft);
+        toLeft = qMin(leftRoom, wanted - toRight);
+    } else if (alignment & Qt::AlignRight) {
+        toLeft = qMin(leftRoom, wanted);
+        toRight = qMin(rightRoom, wanted - toLeft);
+    } else {
+        toRight = qMin(rightRoom, wanted);
+        toLeft = qMin(leftRoom, wanted - toRight);
+    }
+    if (toLeft + toRight < wanted)
+        return false;
+    widget->setGeometry(widget->geometry().adjusted(-toLeft, 0, toRight, 0));
+    return true;
+}
+
+} // namespace
+
 void fitText(QWidget *widget)
 {
+    // The narrowest the design's own captions are set, in the fonts most systems have: a caption
+    // set narrower would look squeezed beside them.
+    constexpr int designed = 89;
     // Narrower than this and the letters of a bold text run into each other.
     constexpr int narrowest = 70;
 
     widget->ensurePolished(); // a style sheet may change the control's indicator or font
-    const int excess = widget->sizeHint().width() - widget->width();
-    const QString text = textOf(widget);
-    if (excess <= 0 || text.isEmpty())
+    if (widget->sizeHint().width() <= widget->width() || textOf(widget).isEmpty())
         return;
-    const int textWidth = widget->fontMetrics().horizontalAdvance(text);
-    const int fitting = textWidth - excess;
-    if (fitting <= 0 || fitting * 100 < textWidth * narrowest)
-        return; // the control is too small for its text however narrow it is set
-    // Glyphs snap to whole pixels, so a text does not narrow exactly with its stretch: from the
-    // computed stretch a step narrower at a time, at most down to the bound, until it fits.
-    QFont font = widget->font();
-    for (int stretch = qMax(narrowest, fitting * 100 / textWidth);; --stretch) {
-        font.setStretch(stretch);
+    const QFont before = widget->font();
+    if (narrowDownTo(widget, designed))
+        return;
+    // A longer translation takes the free room beside its control, as little narrowed as that
+    // room allows and never more than the design's captions are, so that no control moves; only
+    // where there is not enough of it is it set narrower still.
+    for (int stretch = 100; stretch >= designed; --stretch) {
+        QFont font = before;
+        font.setStretch(stretch == 100 ? QFont::AnyStretch : stretch);
         widget->setFont(font);
-        if (stretch == narrowest || widget->sizeHint().width() <= widget->width())
+        if (widenInto(widget, widget->sizeHint().width() - widget->width()))
             return;
     }
+    widget->setFont(before);
+    if (!narrowDownTo(widget, narrowest))
+        widget->setFont(before); // the control is too small for its text however narrow it is set
 }
 
 QPixmap titlePicture(qreal devicePixelRatio)

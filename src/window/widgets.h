@@ -49,8 +49,10 @@ QFont withScriptFamily(QFont font);
 QFont gameFont(int pixels, bool bold);
 
 // The layout was drawn for a narrower font than most systems have. Where a text would be clipped by
-// its control, it is set a little narrower, computed once, so that no control has to move; a text
-// that cannot fit that way is left as the toolkit lays it out.
+// its control, it is set a little narrower, computed once, so that no control has to move: at most
+// as narrow as the design's own captions are; a longer translation then takes the free room beside
+// its control, and only without that room is it set narrower still. A text that cannot fit at all is
+// left as the toolkit lays it out.
 void fitText(QWidget *widget);
 
 // The title picture, 318 x 88 on any screen, rendered for the screen's own pixels.
