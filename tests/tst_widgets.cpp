@@ -145,26 +145,34 @@ void TestWidgets::fitTextNarrowsATextOrLeavesIt_data()
     QTest::addColumn<bool>("checkBox");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
-    QTest::addColumn<bool>("narrowed");
+    QTest::addColumn<int>("room"); // free pixels beside the control, in its parent
+    QTest::addColumn<QString>("fitted");
 
     const QString human = QStringLiteral("Human VS Human");
     const QString cpu = QStringLiteral("CPU starts");
-    QTest::newRow("label with room") << false << human << 200 << false;
-    QTest::newRow("label a little too narrow") << false << human << 0 << true; // width 0: 90 % of the text
-    QTest::newRow("label far too narrow") << false << human << 10 << false;
+    QTest::newRow("label with room") << false << human << 200 << 0 << "as it was";
+    QTest::newRow("label a little too narrow") << false << human << 0 << 0 << "narrowed"; // width 0: 90 % of the text
+    QTest::newRow("label far too narrow") << false << human << 10 << 0 << "as it was";
     // At the stretch its width asks for, 79, the text is still a pixel too wide.
-    QTest::newRow("label whose glyphs round up") << false << QStringLiteral("Łatwy") << 23 << true;
-    QTest::newRow("check box a little too narrow") << true << cpu << 0 << true;
-    QTest::newRow("check box narrower than its indicator") << true << cpu << 12 << false;
+    QTest::newRow("label whose glyphs round up") << false << QStringLiteral("Łatwy") << 23 << 0 << "narrowed";
+    QTest::newRow("label too wide, room beside it") << false << QStringLiteral("Łatwy") << 23 << 40 << "widened";
+    QTest::newRow("label too wide, too little room") << false << QStringLiteral("Łatwy") << 23 << 2 << "narrowed";
+    QTest::newRow("check box a little too narrow") << true << cpu << 0 << 40 << "narrowed";
+    QTest::newRow("check box narrower than its indicator") << true << cpu << 12 << 0 << "as it was";
+    QTest::newRow("check box too wide, room beside it")
+        << true << QStringLiteral("Computer beginnt") << 89 << 60 << "widened";
 }
 
-// Either the text fits within the bound, or the font is left as it was.
+// Either the text fits within the bound, in its control or in the room beside it, or the font is
+// left as it was. A text wanting more than the design's own narrowing takes the room beside its
+// control where there is enough of it, and is set narrower only where there is not.
 void TestWidgets::fitTextNarrowsATextOrLeavesIt()
 {
     QFETCH(bool, checkBox);
     QFETCH(QString, text);
     QFETCH(int, width);
-    QFETCH(bool, narrowed);
+    QFETCH(int, room);
+    QFETCH(QString, fitted);
 
     QWidget parent;
     QWidget *widget = checkBox ? static_cast<QWidget *>(new QCheckBox(text, &parent)) : new QLabel(text, &parent);
@@ -173,15 +181,24 @@ void TestWidgets::fitTextNarrowsATextOrLeavesIt()
         const int textWidth = widget->fontMetrics().horizontalAdvance(text);
         width = widget->sizeHint().width() - textWidth / 10;
     }
-    widget->resize(width, 25);
+    // The control 6 pixels from its parent's left edge, as the window's fitting keeps them.
+    widget->setGeometry(6, 0, width, 25);
+    parent.resize(6 + width + room + 6, 25);
     const QFont before = widget->font();
 
     fitText(widget);
 
-    QCOMPARE(widget->font() != before, narrowed);
-    if (narrowed) {
-        QVERIFY2(widget->sizeHint().width() <= width, qPrintable(QString::number(widget->sizeHint().width())));
-        QVERIFY(widget->font().stretch() >= 70);
+    QCOMPARE(widget->font() != before && widget->width() == width, fitted == u"narrowed");
+    QCOMPARE(widget->width() > width, fitted == u"widened");
+    QCOMPARE(widget->x(), 6);
+    if (fitted != u"as it was") {
+        QVERIFY2(widget->sizeHint().width() <= widget->width(),
+                 qPrintable(QString::number(widget->sizeHint().width())));
+        QVERIFY(widget->font().stretch() == QFont::AnyStretch || widget->font().stretch() >= 70);
+    }
+    if (fitted == u"widened") {
+        QVERIFY(widget->font().stretch() == QFont::AnyStretch || widget->font().stretch() >= 89);
+        QVERIFY(widget->geometry().right() <= parent.width() - 6);
     }
 }
 
