@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Open this window's menu</source>
-        <translation>Apre il menu di questa finestra</translation>
+        <translation>Apri il menu di questa finestra</translation>
     </message>
     <message>
         <source>&amp;New game</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Re&amp;member my settings</source>
-        <translation>Ricorda le mie imposta&amp;zioni</translation>
+        <translation>Ricorda le mie &amp;impostazioni</translation>
     </message>
     <message>
         <source>Ho&amp;w to play</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&amp;About Quoxel</source>
-        <translation>&amp;Informazioni su Quoxel</translation>
+        <translation>Informazioni su &amp;Quoxel</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>«Contro il computer», la modalità iniziale: giochi contro il computer, che risponde subito a ogni tua mossa. «Due giocatori»: due persone giocano a turno in questa finestra. La modalità si può cambiare a metà partita; la griglia resta com'è.</translation>
+        <translation>«Contro il computer», la modalità iniziale: il computer risponde subito a ogni tua mossa. «Due giocatori»: due persone giocano a turno in questa finestra. La modalità si può cambiare a metà partita; la griglia resta com'è.</translation>
     </message>
     <message>
         <source>The levels</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
-        <translation>Il cursore stabilisce come gioca il computer, da «Facile» (livello 0) a «Forte» (livello 3, il livello iniziale):</translation>
+        <translation>Il cursore stabilisce come gioca il computer, da «Facile» (livello 0) a «Difficile» (livello 3, il livello iniziale):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
@@ -314,7 +314,7 @@
     <message>
         <source>Hard</source>
         <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
-        <translation>Forte</translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>On each small board: the cell played is framed, the cells the computer weighed are shaded, and a better cell is drawn dashed.</source>
-        <translation>Su ogni griglia piccola la casella giocata è riquadrata, le caselle valutate dal computer sono ombreggiate e una casella migliore è tratteggiata.</translation>
+        <translation>Su ogni piccola griglia la casella giocata è riquadrata, le caselle valutate dal computer sono ombreggiate e una casella migliore è tratteggiata.</translation>
     </message>
     <message>
         <source>Moves of this game</source>
@@ -1164,7 +1164,7 @@
     <name>Tips</name>
     <message>
         <source>Right-click or press the Menu key for the menu</source>
-        <translation>Clic destro o tasto Menu per aprire il menu</translation>
+        <translation>Fai clic destro o premi il tasto Menu per aprire il menu</translation>
     </message>
     <message>
         <source>Two people take turns at this window</source>

@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>“Vs. computador”, o modo inicial: você joga contra o computador, que responde na hora a cada jogada sua. “Dois jogadores”: duas pessoas se revezam nesta janela. O modo pode ser mudado no meio de uma partida; o tabuleiro permanece.</translation>
+        <translation>“Contra o computador”, o modo inicial: o computador responde na hora a cada jogada sua. “Dois jogadores”: duas pessoas se revezam nesta janela. O modo pode ser mudado no meio de uma partida; o tabuleiro permanece.</translation>
     </message>
     <message>
         <source>The levels</source>
@@ -183,11 +183,11 @@
     </message>
     <message>
         <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
-        <translation>“Reiniciar”, ou %1, inicia um novo jogo. Ele começa com a marca com que a última partida terminou, então a partida seguinte pode começar com O em vez de X: a marca depois de “Vez:” é a que a primeira jogada escreve.</translation>
+        <translation>“Reiniciar”, ou %1, inicia um novo jogo. Ele começa com a marca com que o último jogo terminou, então o jogo seguinte pode começar com O em vez de X: a marca depois de “Vez:” é a que a primeira jogada escreve.</translation>
     </message>
     <message>
         <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Quando a opção “Computador 1º” está marcada, o computador faz a primeira jogada de cada novo jogo. Marcá-la ou desmarcá-la inicia um novo jogo.</translation>
+        <translation>Quando a opção “Computador inicia” está marcada, o computador faz a primeira jogada de cada novo jogo. Marcá-la ou desmarcá-la inicia um novo jogo.</translation>
     </message>
     <message>
         <source>The log and the computer's reasoning</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
-        <translation>%1 desfaz: contra o computador, sua jogada e a resposta dele; entre duas pessoas, uma marca; depois de um novo jogo, traz a última partida de volta inteira. %2 refaz.</translation>
+        <translation>%1 desfaz: contra o computador, sua jogada e a resposta dele; entre duas pessoas, uma marca; depois de um novo jogo, traz o último jogo de volta inteiro. %2 refaz.</translation>
     </message>
     <message>
         <source>The menu</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
-        <translation>%1 dá uma dica: o foco vai para a melhor casa para o lado da vez, que fica circulada até a próxima jogada, e uma nota junto à casa a indica e diz, quando for uma vitória ou uma derrota, o que o melhor jogo garante dali em diante.</translation>
+        <translation>%1 dá uma dica: o foco vai para a melhor casa para o jogador da vez, que fica circulada até a próxima jogada, e uma nota junto à casa a indica e diz, quando for uma vitória ou uma derrota, o que o melhor jogo garante dali em diante.</translation>
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation>“Nunca perder”, no menu, faz o computador jogar com perfeição, de modo que ele nunca perde: um adversário com quem aprender. Enquanto a opção está ativada, o controle de nível fica sem efeito, e essas partidas contam numa linha própria do placar.</translation>
+        <translation>“Nunca perder”, no menu, faz o computador jogar com perfeição, de modo que ele nunca perde: um adversário com quem aprender. Enquanto a opção estiver ativada, o controle de nível fica sem efeito, e essas partidas contam numa linha própria do placar.</translation>
     </message>
     <message>
         <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
@@ -757,15 +757,15 @@
     </message>
     <message>
         <source>A mistake: you could have won at once at %1, completing %2</source>
-        <translation>Um erro: você podia ter vencido na hora na %1, completando a %2</translation>
+        <translation>Um erro: você podia ter vencido imediatamente na %1, completando a %2</translation>
     </message>
     <message>
         <source>A mistake: it could have won at once at %1, completing %2</source>
-        <translation>Um erro: o computador podia ter vencido na hora na %1, completando a %2</translation>
+        <translation>Um erro: o computador podia ter vencido imediatamente na %1, completando a %2</translation>
     </message>
     <message>
         <source>A mistake: %3 could have won at once at %1, completing %2</source>
-        <translation>Um erro: o %3 podia ter vencido na hora na %1, completando a %2</translation>
+        <translation>Um erro: o %3 podia ter vencido imediatamente na %1, completando a %2</translation>
     </message>
     <message>
         <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>Kept the draw: the only move that did</source>
-        <translation>Manteve o empate: a única jogada que conseguia</translation>
+        <translation>Manteve o empate: a única jogada que o mantinha</translation>
     </message>
     <message>
         <source>Result: a draw, the board full and no line complete</source>
@@ -809,7 +809,7 @@
     </message>
     <message>
         <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Resultado: você venceu, completando a %1 na %2, depois de duas sequências de uma vez na %3</translation>
+        <translation>Resultado: você venceu, completando a %1 na %2, depois de fazer duas sequências de uma vez na %3</translation>
     </message>
     <message>
         <source>Result: you won, completing %1 at %2</source>
@@ -817,7 +817,7 @@
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Resultado: o computador venceu, completando a %1 na %2, depois de duas sequências de uma vez na %3</translation>
+        <translation>Resultado: o computador venceu, completando a %1 na %2, depois de fazer duas sequências de uma vez na %3</translation>
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2</source>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Resultado: o %4 venceu, completando a %1 na %2, depois de duas sequências de uma vez na %3</translation>
+        <translation>Resultado: o %4 venceu, completando a %1 na %2, depois de fazer duas sequências de uma vez na %3</translation>
     </message>
     <message>
         <source>Result: %3 won, completing %1 at %2</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>Vs. computador, com o computador no nível %1</translation>
+        <translation>Contra o computador, no nível %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Vs. computador, com o computador jogando com perfeição: Nunca perder</translation>
+        <translation>Contra o computador, que joga com perfeição: Nunca perder</translation>
     </message>
     <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>
@@ -1090,19 +1090,19 @@
     </message>
     <message>
         <source>%1 wins: %2</source>
-        <translation>%1 vence: %2</translation>
+        <translation>%1 venceu: %2</translation>
     </message>
     <message>
         <source>The computer wins: %1</source>
-        <translation>O computador vence: %1</translation>
+        <translation>O computador venceu: %1</translation>
     </message>
     <message>
         <source>You win: %1</source>
-        <translation>Você vence: %1</translation>
+        <translation>Você venceu: %1</translation>
     </message>
     <message>
         <source>%1 to play</source>
-        <translation>Vez de %1</translation>
+        <translation>Vez do %1</translation>
     </message>
     <message>
         <source>empty</source>
@@ -1210,12 +1210,12 @@
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation>Vs. computador</translation>
+        <translation>Contra o computador</translation>
     </message>
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation>Computador 1º</translation>
+        <translation>Computador inicia</translation>
     </message>
     <message>
         <source>Level:</source>

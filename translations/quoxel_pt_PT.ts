@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>«Vs. computador», o modo inicial: joga contra o computador, que responde de imediato a cada jogada sua. «Dois jogadores»: duas pessoas jogam à vez nesta janela. O modo pode ser mudado a meio de um jogo; o tabuleiro mantém-se.</translation>
+        <translation>«Contra o computador», o modo inicial: o computador responde de imediato a cada jogada sua. «Dois jogadores»: duas pessoas jogam à vez nesta janela. O modo pode ser mudado a meio de um jogo; o tabuleiro mantém-se.</translation>
     </message>
     <message>
         <source>The levels</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Quando a opção «Computador 1.º» está marcada, o computador faz a primeira jogada de cada novo jogo. Marcá-la ou desmarcá-la inicia um novo jogo.</translation>
+        <translation>Quando a opção «Computador inicia» está marcada, o computador faz a primeira jogada de cada novo jogo. Marcá-la ou desmarcá-la inicia um novo jogo.</translation>
     </message>
     <message>
         <source>The log and the computer's reasoning</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation>«Nunca perder», no menu, faz o computador jogar na perfeição, de modo que nunca perde: um adversário com quem aprender. Enquanto a opção estiver ativa, o controlo do nível fica sem efeito, e os jogos contam numa linha própria da pontuação.</translation>
+        <translation>«Nunca perder», no menu, faz o computador jogar na perfeição, de modo que nunca perde: um adversário com quem aprender. Enquanto a opção estiver ativa, o controlo do nível fica sem efeito, e esses jogos contam numa linha própria da pontuação.</translation>
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Move between the cells</source>
-        <translation>Mover entre as casas</translation>
+        <translation>Deslocar-se entre as casas</translation>
     </message>
     <message>
         <source>Space</source>
@@ -593,11 +593,11 @@
     <name>Reasoning</name>
     <message>
         <source>Completed its own line: row %1</source>
-        <translation>Completou a sua própria linha: linha %1</translation>
+        <translation>Completou a linha %1 com as próprias marcas</translation>
     </message>
     <message>
         <source>Completed its own line: column %1</source>
-        <translation>Completou a sua própria linha: coluna %1</translation>
+        <translation>Completou a coluna %1 com as próprias marcas</translation>
     </message>
     <message>
         <source>Completed a line at %1 and won</source>
@@ -733,7 +733,7 @@
     </message>
     <message>
         <source>A mistake: you threatened %1, and only %2 stopped it</source>
-        <translation>Um erro: ameaçava a %1, e só uma marca na %2 o impedia</translation>
+        <translation>Um erro: deixou passar a sua ameaça na %1, que só uma marca na %2 travava</translation>
     </message>
     <message>
         <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Um erro: depois disto, podia fazer duas linhas de uma vez na %1, a %2 e a %3, e só uma pode ser bloqueada</translation>
+        <translation>Um erro: isto permitia-lhe fazer duas linhas de uma vez na %1, a %2 e a %3, e só uma pode ser bloqueada</translation>
     </message>
     <message>
         <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
@@ -757,11 +757,11 @@
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have kept the win</source>
-        <translation>Um erro: depois disto, podia forçar a vitória; jogar na %1 teria mantido a vitória</translation>
+        <translation>Um erro: isto permitia-lhe forçar a vitória; jogar na %1 teria mantido a vitória</translation>
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have held the draw</source>
-        <translation>Um erro: depois disto, podia forçar a vitória; jogar na %1 teria garantido o empate</translation>
+        <translation>Um erro: isto permitia-lhe forçar a vitória; jogar na %1 teria garantido o empate</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
@@ -880,11 +880,11 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Vs. computador, com o computador a jogar na perfeição: Nunca perder</translation>
+        <translation>Contra o computador, que joga na perfeição: Nunca perder</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>Vs. computador, com o computador no nível %1</translation>
+        <translation>Contra o computador, no nível %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -1210,12 +1210,12 @@
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation>Vs. computador</translation>
+        <translation>Contra o computador</translation>
     </message>
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation>Computador 1.º</translation>
+        <translation>Computador inicia</translation>
     </message>
     <message>
         <source>Level:</source>
