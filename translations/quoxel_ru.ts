@@ -17,75 +17,75 @@
     </message>
     <message>
         <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
-        <translation>Лицензия MIT. Copyright (c) 2026 Разработчики Quoxel.</translation>
+        <translation>Лицензия MIT. Copyright (c) 2026 разработчики Quoxel.</translation>
     </message>
     <message>
-        <source>Open this window&apos;s menu</source>
-        <translation>Открытие меню этого окна</translation>
+        <source>Open this window's menu</source>
+        <translation>Открыть меню этого окна</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новая игра</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;дсказка</translation>
     </message>
     <message>
         <source>Read the &amp;board</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочи&amp;тать поле</translation>
     </message>
     <message>
         <source>Sa&amp;y that again</source>
-        <translation type="unfinished"></translation>
+        <translation>Сказать &amp;ещё раз</translation>
     </message>
     <message>
-        <source>&amp;Computer&apos;s reasoning</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Computer's reasoning</source>
+        <translation>&amp;Рассуждения компьютера</translation>
     </message>
     <message>
-        <source>Show the computer&apos;s &amp;last move</source>
-        <translation type="unfinished"></translation>
+        <source>Show the computer's &amp;last move</source>
+        <translation>Показывать последний &amp;ход компьютера</translation>
     </message>
     <message>
         <source>&amp;Pause before the computer replies</source>
-        <translation type="unfinished"></translation>
+        <translation>Па&amp;уза перед ответом компьютера</translation>
     </message>
     <message>
         <source>Ne&amp;ver lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Н&amp;икогда не проигрывать</translation>
     </message>
     <message>
         <source>&amp;Score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Счёт</translation>
     </message>
     <message>
         <source>Re&amp;member my settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Запоминать мои настройки</translation>
     </message>
     <message>
         <source>Ho&amp;w to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Как играть</translation>
     </message>
     <message>
         <source>&amp;Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ко&amp;мбинации клавиш</translation>
     </message>
     <message>
         <source>&amp;About Quoxel</source>
-        <translation type="unfinished"></translation>
+        <translation>О про&amp;грамме Quoxel</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
 </context>
 <context>
@@ -107,16 +107,16 @@
         <translation>Крестики-нолики с другом или с компьютером.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Неожиданный аргумент «%1».</translation>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Лишний аргумент «%1».</translation>
     </message>
     <message>
-        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
-        <translation>quoxel: %1 Попробуйте «quoxel --help».</translation>
+        <source>quoxel: %1 Try 'quoxel --help'.</source>
+        <translation>quoxel: %1 Подробнее: «quoxel --help».</translation>
     </message>
     <message>
         <source>the platform %1 with no display (DISPLAY is not set)</source>
-        <translation>на платформе %1 без дисплея (DISPLAY не задана)</translation>
+        <translation>на платформе %1 без дисплея (переменная DISPLAY не задана)</translation>
     </message>
     <message>
         <source>the platform %1 on the display %2</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>%1, nor with %2</source>
-        <translation>%1, а также %2</translation>
+        <translation>ни %1, ни %2</translation>
     </message>
     <message>
         <source>quoxel: cannot open a window with %1</source>
@@ -136,15 +136,15 @@
     </message>
     <message>
         <source>quoxel: %1=%2 is not a scale factor from 0.1 to 10; ignored</source>
-        <translation>quoxel: %1=%2 — не коэффициент масштаба от 0.1 до 10; пропущено</translation>
+        <translation>quoxel: %1=%2 не является коэффициентом масштабирования от 0,1 до 10; значение игнорируется</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
-        <translation>quoxel: %1=%2 — не список коэффициентов масштаба от 0.1 до 10; пропущено</translation>
+        <translation>quoxel: %1=%2 не является списком коэффициентов масштабирования от 0,1 до 10; значение игнорируется</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
-        <translation>quoxel: %1=%2 — не значение DPI от 10 до 960; пропущено</translation>
+        <translation>quoxel: %1=%2 не является значением DPI от 10 до 960; значение игнорируется</translation>
     </message>
 </context>
 <context>
@@ -154,48 +154,48 @@
         <translation>Игра</translation>
     </message>
     <message>
-        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
-        <translation>Две стороны по очереди ставят на поле X и O. Побеждает тот, кто первым заполнит своим знаком строку, столбец или диагональ; заполненное поле без такой линии — ничья, «Никто не выиграл».</translation>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, "Nobody has won".</source>
+        <translation>Две стороны по очереди ставят на поле X и O. Побеждает та, которая первой заполнит своим знаком строку, столбец или диагональ; заполненное поле без такой линии — ничья, «Никто не выиграл».</translation>
     </message>
     <message>
-        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>Щёлкните свободную клетку или нажмите её цифру (от 1 до 9 по порядку чтения, цифровой блок — по его раскладке), чтобы поставить знак, показанный после «Ход:». На занятую клетку или щелчок после конца игры отвечает сообщение, и ничего не меняется.</translation>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>Щёлкните по свободной клетке или нажмите её цифру (от 1 до 9 по порядку чтения, на цифровом блоке — по расположению клавиш), чтобы поставить знак, показанный после «Ход:». При щелчке по занятой клетке или после окончания игры появляется сообщение, и ничего не меняется.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
         <translation>Против компьютера или друга</translation>
     </message>
     <message>
-        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>«С компьютером», режим при запуске: вы играете против компьютера, который сразу отвечает на каждый ваш ход. «Два игрока»: два человека ходят по очереди в этом окне. Режим можно сменить посреди партии; поле остаётся.</translation>
+        <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>«Против компьютера» — режим при запуске: вы играете с компьютером, и он сразу отвечает на каждый ваш ход. «Два игрока»: два человека ходят по очереди в этом окне. Режим можно сменить посреди партии; поле при этом сохраняется.</translation>
     </message>
     <message>
         <source>The levels</source>
         <translation>Уровни</translation>
     </message>
     <message>
-        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
-        <translation>Ползунок задаёт, как играет компьютер, от «Мин.» (уровень 0) до «Макс.» (уровень 3, уровень при запуске):</translation>
+        <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
+        <translation>Ползунок задаёт, как играет компьютер, — от «Легко» (уровень 0) до «Трудно» (уровень 3, выбран при запуске):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
         <translation>Кто начинает и каким знаком</translation>
     </message>
     <message>
-        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
-        <translation>«Сброс» или %1 начинает новую игру. Она начинается со знака, на котором закончилась прошлая игра, так что следующая игра может начаться с O, а не с X: знак после «Ход:» — тот, который поставит первый ход.</translation>
+        <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
+        <translation>«Сброс» или %1 начинает новую игру. Она начинается со знака, на котором закончилась предыдущая игра, так что следующая игра может начаться с O, а не с X: знак после «Ход:» — тот, который поставит первый ход.</translation>
     </message>
     <message>
-        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Когда отмечено «ПК начинает», компьютер делает первый ход в каждой новой игре. Если поставить или снять отметку, начнётся новая игра.</translation>
+        <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Когда отмечен флажок «Ходить вторым», компьютер делает первый ход в каждой новой игре. Если установить или снять этот флажок, начнётся новая игра.</translation>
     </message>
     <message>
-        <source>The log and the computer&apos;s reasoning</source>
+        <source>The log and the computer's reasoning</source>
         <translation>Журнал и рассуждения компьютера</translation>
     </message>
     <message>
-        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
-        <translation>Поле внизу — журнал компьютера: делая ход, компьютер своими словами перечисляет стратегии, которые пробует, отбрасывает или применяет, а в конце строку «Анализ:» с полем, прочитанным как число.</translation>
+        <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
+        <translation>Область внизу окна — журнал компьютера: делая ход, компьютер своими словами перечисляет стратегии, которые пробует, отбрасывает или применяет, а последней строкой выводит «Анализ:» и поле, записанное в виде числа.</translation>
     </message>
     <message>
         <source>Help while you play</source>
@@ -203,15 +203,15 @@
     </message>
     <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
-        <translation>%1 отменяет: в игре с компьютером ваш ход и его ответ, между людьми — один знак; после новой игры возвращает прошлую игру целиком. %2 повторяет.</translation>
+        <translation>%1 отменяет: в игре с компьютером — ваш ход и его ответ, в игре двух людей — один знак; после новой игры возвращает предыдущую игру целиком. %2 повторяет отменённое.</translation>
     </message>
     <message>
         <source>The menu</source>
         <translation>Меню</translation>
     </message>
     <message>
-        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
-        <translation>Щёлкните правой кнопкой в любом месте окна, кроме журнала, или нажмите клавишу Menu или %1, чтобы открыть меню окна: новая игра, отмена и повтор, подсказка, рассуждения компьютера, параметры, счёт, эта справка и список клавиш.</translation>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>Щёлкните правой кнопкой мыши в любом месте окна, кроме журнала, или нажмите клавишу Menu либо %1, чтобы открыть меню окна: новая игра, отмена и повтор, подсказка, рассуждения компьютера, параметры, счёт, эта справка и список клавиш.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -223,36 +223,36 @@
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
-        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
+        <extracomment>A level of How to play's list: %1 the level's name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
     </message>
     <message>
         <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
-        <translation>%1 даёт подсказку: фокус переходит на лучшую клетку для той стороны, чей ход; клетка остаётся обведённой до следующего хода, а подпись у клетки называет её и говорит, выигрывает или проигрывает отсюда точная игра.</translation>
+        <translation>%1 даёт подсказку: фокус переходит на лучшую клетку для той стороны, чей ход; клетка остаётся обведённой до следующего хода, а надпись рядом с ней называет клетку и, если при лучшей игре с этой позиции исход предрешён, сообщает, победа это или поражение.</translation>
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
-        <translation>%1 читает всё поле строка за строкой, а %2 повторяет последнее объявление — программе чтения с экрана и в подсказке над полем.</translation>
+        <translation>%1 читает всё поле строка за строкой, а %2 ещё раз произносит последнее сообщение — для программы чтения с экрана и в виде надписи над полем.</translation>
     </message>
     <message>
-        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation>«Никогда не проигрывать» в меню заставляет компьютер играть безупречно, так что он никогда не проигрывает: партнёр, у которого можно учиться. Пока оно включено, ползунок уровня не действует, а партии считаются в отдельной строке счёта.</translation>
+        <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>«Никогда не проигрывать» в меню заставляет компьютер играть безупречно, так что он никогда не проигрывает: с таким партнёром можно учиться. Пока этот режим включён, ползунок уровня не действует, а партии учитываются в отдельной строке счёта.</translation>
     </message>
     <message>
-        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
-        <translation>Журнал называет клетку двумя цифрами: сначала строку, потом столбец, «13» — это строка 1, столбец 3. Его строки защиты проверяют строки как «стратегию 1»–«стратегию 3», а столбцы как «ряд 1»–«ряд 3», поэтому «Найдена брешь в ряду 2» может означать строку 2 или столбец 2; окно рассуждений говорит простыми словами, что именно.</translation>
+        <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>Журнал обозначает клетку двумя цифрами — сначала строка, потом столбец: «13» — это строка 1, столбец 3. Его записи о защите проверяют строки под названиями «стратегия 1»–«стратегия 3», а столбцы — под названиями «строка 1»–«строка 3», поэтому «Найдена брешь в строке 2» может означать строку 2 или столбец 2; окно рассуждений простыми словами говорит, что именно.</translation>
     </message>
     <message>
-        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
-        <translation>«Рассуждения компьютера» (%1) пересказывают партию ход за ходом в отдельном окне: уровень и стратегию каждого знака компьютера, клетки, которые он рассматривал, и сохранил ли каждый ход, в том числе ваш, победу или ничью, с мыслью, стоящей за ним: упущенная победа, неперекрытая угроза, две линии сразу — построенные или допущенные, единственный ход, сохранявший ничью. Последняя карточка рассказывает, чем закончилась партия.</translation>
+        <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>«Рассуждения компьютера» (%1) — отдельное окно, где партия разобрана ход за ходом: уровень и стратегия каждого знака компьютера, клетки, которые он рассматривал, и сохранил ли каждый ход, в том числе ваш, победу или ничью, с пояснением: упущенная победа, неперекрытая угроза, две линии сразу — построенные или допущенные, единственный ход, сохранявший ничью. Последняя карточка рассказывает, чем закончилась партия.</translation>
     </message>
     <message>
-        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
-        <translation>«Счёт» (%1) показывает победы, ничьи и поражения против компьютера на каждом уровне и партии между двумя людьми.</translation>
+        <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>«Счёт» (%1) показывает победы, ничьи и поражения в игре с компьютером на каждом уровне, а также партии между двумя людьми.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
+        <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
 </context>
@@ -271,8 +271,8 @@
         <translation>Цифровой блок 1 … 9</translation>
     </message>
     <message>
-        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
-        <translation>Ход в клетку по раскладке цифрового блока (7 8 9 сверху)</translation>
+        <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
+        <translation>Ход в клетку по расположению клавиш цифрового блока (7 8 9 сверху)</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>Play the cell that has the focus</source>
-        <translation>Ход в клетку, на которой фокус</translation>
+        <translation>Ход в клетку, на которой находится фокус</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -303,23 +303,23 @@
     <name>Levels</name>
     <message>
         <source>%1: %2</source>
-        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
+        <extracomment>A level and what the computer does at it: "Level 1: takes the first free cell, …".</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Easy</source>
-        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
-        <translation>Мин.</translation>
+        <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
+        <translation>Легко</translation>
     </message>
     <message>
         <source>Hard</source>
-        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
-        <translation>Макс.</translation>
+        <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
+        <translation>Трудно</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
-        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
-        <translation>Уровень %1, %2</translation>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end ("Easy", "Hard").</extracomment>
+        <translation>Уровень %1 («%2»)</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
-        <translation>перекрывает ваши линии и занимает угол, когда у него центр; сильнее уровней 0 и 1</translation>
+        <translation>перекрывает ваши линии и занимает угол, если центр у него; сильнее уровней 0 и 1</translation>
     </message>
     <message>
         <source>completes its own lines, then blocks yours; the strongest level</source>
@@ -346,12 +346,12 @@
     <name>Log</name>
     <message>
         <source>Analyse: %1</source>
-        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
         <translation>Анализ: %1</translation>
     </message>
     <message>
         <source>Anylse: %1</source>
-        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
         <translation>Анализ: %1</translation>
     </message>
     <message>
@@ -364,7 +364,7 @@
         <translation>Выбор низкого уровня: %1-%2</translation>
     </message>
     <message>
-        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
+        <source>Check "Nonsenese" stragety: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
         <translation>Проверка стратегии «Бессмыслица»: %1-%2</translation>
     </message>
@@ -375,12 +375,12 @@
     <message>
         <source>Specialstragety playable in %1 %2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
-        <translation>Специальная стратегия возможна в %1 %2</translation>
+        <translation>Специальная стратегия возможна в клетке %1 %2</translation>
     </message>
     <message>
         <source>Specialstragety playable in%1 3</source>
         <extracomment>%1 is the row of a cell in the third column.</extracomment>
-        <translation>Специальная стратегия возможна в %1 3</translation>
+        <translation>Специальная стратегия возможна в клетке %1 3</translation>
     </message>
     <message>
         <source>~ Starting defence~</source>
@@ -394,12 +394,12 @@
     <message>
         <source>Checking Row %1 for leaks</source>
         <extracomment>%1 is a column of the board, which the log calls a row.</extracomment>
-        <translation>Проверка ряда %1 на бреши</translation>
+        <translation>Проверка строки %1 на бреши</translation>
     </message>
     <message>
         <source>Leak in Row%1 found</source>
         <extracomment>%1 is the row or the column that was checked.</extracomment>
-        <translation>Найдена брешь в ряду %1</translation>
+        <translation>Найдена брешь в строке %1</translation>
     </message>
     <message>
         <source>Checking Strategy 11-22-33 for leaks</source>
@@ -415,13 +415,13 @@
     </message>
     <message>
         <source>Possibility to defend in: %1</source>
-        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
-        <translation>Возможна защита в: %1</translation>
+        <extracomment>%1 is the free cell's place in its row or column.</extracomment>
+        <translation>Защита возможна в позиции: %1</translation>
     </message>
     <message>
         <source>Possibility to defend in: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
-        <translation>Возможна защита в: %1-%2</translation>
+        <translation>Защита возможна в клетке: %1-%2</translation>
     </message>
     <message>
         <source>~ No need of defence ~</source>
@@ -432,7 +432,7 @@
         <translation>~ Запуск стратегий «Крест» ~</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
+        <source>Stragety "Cross" 13-22-31 inizialised:</source>
         <translation>Стратегия «Крест» 13-22-31 запущена:</translation>
     </message>
     <message>
@@ -440,11 +440,11 @@
         <translation>Применяется стратегия 13-22-31</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
-        <translation>Стратегия «Крест» 13-22-31 отменена!</translation>
+        <source>Stragety "Cross" 13-22-31 canceled!</source>
+        <translation>Стратегия «Крест» 13-22-31 прервана!</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
+        <source>Stragety "Cross" 31-13-13 inizialised:</source>
         <translation>Стратегия «Крест» 31-13-13 запущена:</translation>
     </message>
     <message>
@@ -452,8 +452,8 @@
         <translation>Применяется стратегия 31-13-13</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
-        <translation>Стратегия «Крест» 31-13-13 отменена</translation>
+        <source>Stragety "Cross" 31-13-13 canceled</source>
+        <translation>Стратегия «Крест» 31-13-13 прервана</translation>
     </message>
     <message>
         <source>Stragety 33-11-11 inizialised:</source>
@@ -464,8 +464,8 @@
         <translation>Применяется стратегия 11-22-33</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
-        <translation>Стратегия «Крест» 33-11-11 отменена</translation>
+        <source>Stragety "Cross" 33-11-11 canceled</source>
+        <translation>Стратегия «Крест» 33-11-11 прервана</translation>
     </message>
     <message>
         <source>Stragety 11-33-33 inizialised:</source>
@@ -480,34 +480,34 @@
         <translation>~ Стратегия «Крест» не удалась! ~</translation>
     </message>
     <message>
-        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
+        <source>~ Starting stragety "Horizontal" ~</source>
         <translation>~ Запуск стратегии «По горизонтали» ~</translation>
     </message>
     <message>
-        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
+        <source>Playing stragety "Horizontal" in %1</source>
         <extracomment>%1 is a row of the board.</extracomment>
-        <translation>Применяется стратегия «По горизонтали» в %1</translation>
+        <translation>Применяется стратегия «По горизонтали» в строке %1</translation>
     </message>
     <message>
-        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
+        <source>~ Stragety "Horizontal" failed ~</source>
         <translation>~ Стратегия «По горизонтали» не удалась ~</translation>
     </message>
     <message>
-        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
-        <translation>~ Запуск стратегии «По вертикали» ~</translation>
+        <source>~ Begin stragety "Vertical" ~</source>
+        <translation>~ Начало стратегии «По вертикали» ~</translation>
     </message>
     <message>
-        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
+        <source>Playing Stragety "Vertical" in %1</source>
         <extracomment>%1 is a column of the board.</extracomment>
-        <translation>Применяется стратегия «По вертикали» в %1</translation>
+        <translation>Применяется стратегия «По вертикали» в столбце %1</translation>
     </message>
     <message>
-        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
+        <source>~ Strategy "Vertical" failed ~</source>
         <translation>~ Стратегия «По вертикали» не удалась ~</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
+        <extracomment>A line of the computer's log while "Never lose" is on, in place of its strategies' lines.</extracomment>
         <translation>Безупречная игра</translation>
     </message>
 </context>
@@ -535,16 +535,16 @@
         <translation>Игровое поле</translation>
     </message>
     <message>
-        <source>Computer&apos;s log</source>
+        <source>Computer's log</source>
         <translation>Журнал компьютера</translation>
     </message>
     <message>
-        <source>Computer&apos;s log, up and down</source>
-        <translation>Журнал компьютера, вверх и вниз</translation>
+        <source>Computer's log, up and down</source>
+        <translation>Журнал компьютера, вертикальная прокрутка</translation>
     </message>
     <message>
-        <source>Computer&apos;s log, left and right</source>
-        <translation>Журнал компьютера, влево и вправо</translation>
+        <source>Computer's log, left and right</source>
+        <translation>Журнал компьютера, горизонтальная прокрутка</translation>
     </message>
     <message>
         <source>empty</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
+        <extracomment>A cell of the board; %3 is its mark or "empty".</extracomment>
         <translation>Строка %1, столбец %2: %3</translation>
     </message>
     <message>
@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>placed by the computer</source>
-        <translation>поставлено компьютером</translation>
+        <translation>поставлен компьютером</translation>
     </message>
     <message>
         <source>Winning line, %1</source>
@@ -585,8 +585,8 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>"LTR" in a language written from left to right, "RTL" in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -601,15 +601,15 @@
     </message>
     <message>
         <source>Blocked your line in row %1 at column %2</source>
-        <translation>Перекрыл вашу линию в строке %1, столбце %2</translation>
+        <translation>Перекрыл вашу линию в строке %1, в столбце %2</translation>
     </message>
     <message>
         <source>Blocked your line in column %1 at row %2</source>
-        <translation>Перекрыл вашу линию в столбце %1, строке %2</translation>
+        <translation>Перекрыл вашу линию в столбце %1, в строке %2</translation>
     </message>
     <message>
         <source>Built on its own mark in column %1: %2</source>
-        <translation>Продолжил от своего знака в столбце %1: %2</translation>
+        <translation>Продолжил линию от своего знака в столбце %1: %2</translation>
     </message>
     <message>
         <source>Started on row %1, which was empty: %2</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>Built on its own mark in row %1: %2</source>
-        <translation>Продолжил от своего знака в строке %1: %2</translation>
+        <translation>Продолжил линию от своего знака в строке %1: %2</translation>
     </message>
     <message>
         <source>The board was full: it placed nothing</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Took the first free cell, %1: nothing else applied</source>
-        <translation>Занял первую свободную клетку, %1: ничего другого не подошло</translation>
+        <translation>Занял первую свободную клетку (%1): ничего другого не подошло</translation>
     </message>
     <message>
         <source>first free cell</source>
@@ -685,39 +685,39 @@
     </message>
     <message>
         <source>A mistake: after this the game can only be drawn; %1 would have kept the win</source>
-        <translation>Ошибка: после этого возможна только ничья; ход в %1 сохранил бы победу</translation>
+        <translation>Ошибка: после этого возможна только ничья; победу сохранил бы ход в клетку (%1)</translation>
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have kept the win</source>
-        <translation>Ошибка: после этого вы могли добиться победы; ход в %1 сохранил бы победу</translation>
+        <translation>Ошибка: после этого вы могли гарантированно выиграть; победу сохранил бы ход в клетку (%1)</translation>
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have held the draw</source>
-        <translation>Ошибка: после этого вы могли добиться победы; ход в %1 сохранил бы ничью</translation>
+        <translation>Ошибка: после этого вы могли гарантированно выиграть; ничью сохранил бы ход в клетку (%1)</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
-        <translation>Ошибка: после этого компьютер мог добиться победы; ход в %1 сохранил бы победу</translation>
+        <translation>Ошибка: после этого компьютер мог гарантированно выиграть; победу сохранил бы ход в клетку (%1)</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have held the draw</source>
-        <translation>Ошибка: после этого компьютер мог добиться победы; ход в %1 сохранил бы ничью</translation>
+        <translation>Ошибка: после этого компьютер мог гарантированно выиграть; ничью сохранил бы ход в клетку (%1)</translation>
     </message>
     <message>
         <source>A mistake: after this %2 could force a win; %1 would have kept the win</source>
-        <translation>Ошибка: после этого игрок %2 мог добиться победы; ход в %1 сохранил бы победу</translation>
+        <translation>Ошибка: после этого игрок %2 мог гарантированно выиграть; победу сохранил бы ход в клетку (%1)</translation>
     </message>
     <message>
         <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
-        <translation>Ошибка: после этого игрок %2 мог добиться победы; ход в %1 сохранил бы ничью</translation>
+        <translation>Ошибка: после этого игрок %2 мог гарантированно выиграть; ничью сохранил бы ход в клетку (%1)</translation>
     </message>
     <message>
         <source>Completed a line at %1 and won</source>
-        <translation>Завершил линию в клетке %1 и выиграл</translation>
+        <translation>Завершил линию и выиграл ходом в клетку (%1)</translation>
     </message>
     <message>
         <source>Perfect play: won at %1</source>
-        <translation>Безупречная игра: выиграл в клетке %1</translation>
+        <translation>Безупречная игра: выиграл ходом в клетку (%1)</translation>
     </message>
     <message>
         <source>Perfect play: kept the win</source>
@@ -737,11 +737,11 @@
     </message>
     <message>
         <source>Blocked your line on the diagonal from top left at %1</source>
-        <translation>Перекрыл вашу линию на диагонали от левого верхнего угла, клетка: %1</translation>
+        <translation>Перекрыл вашу линию на диагонали от левого верхнего угла ходом в клетку (%1)</translation>
     </message>
     <message>
         <source>Blocked your line on the diagonal from top right at %1</source>
-        <translation>Перекрыл вашу линию на диагонали от правого верхнего угла, клетка: %1</translation>
+        <translation>Перекрыл вашу линию на диагонали от правого верхнего угла ходом в клетку (%1)</translation>
     </message>
     <message>
         <source>Took the corner at %1: its opposite corner was free</source>
@@ -753,114 +753,114 @@
     </message>
     <message>
         <source>Took the corner at %1: it already held the opposite corner, at %2</source>
-        <translation>Занял угол (%1): противоположный угол (%2) уже был его</translation>
+        <translation>Занял угол (%1): он уже занимал противоположный угол (%2)</translation>
     </message>
     <message>
         <source>A mistake: you could have won at once at %1, completing %2</source>
-        <translation>Ошибка: вы могли сразу выиграть, клетка: %1, линия: %2</translation>
+        <translation>Ошибка: вы могли сразу выиграть ходом в клетку (%1), завершив линию (%2)</translation>
     </message>
     <message>
         <source>A mistake: it could have won at once at %1, completing %2</source>
-        <translation>Ошибка: он мог сразу выиграть, клетка: %1, линия: %2</translation>
+        <translation>Ошибка: компьютер мог сразу выиграть ходом в клетку (%1), завершив линию (%2)</translation>
     </message>
     <message>
         <source>A mistake: %3 could have won at once at %1, completing %2</source>
-        <translation>Ошибка: %3 мог сразу выиграть, клетка: %1, линия: %2</translation>
+        <translation>Ошибка: игрок %3 мог сразу выиграть ходом в клетку (%1), завершив линию (%2)</translation>
     </message>
     <message>
         <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
-        <translation>Ошибка: компьютер угрожал линией (%1), и остановить его могла только клетка %2</translation>
+        <translation>Ошибка: компьютер угрожал завершить линию (%1), и помешать ему мог только ход в клетку (%2)</translation>
     </message>
     <message>
         <source>A mistake: you threatened %1, and only %2 stopped it</source>
-        <translation>Ошибка: вы угрожали линией (%1), и остановить вас могла только клетка %2</translation>
+        <translation>Ошибка: вы угрожали завершить линию (%1), и помешать вам мог только ход в клетку (%2)</translation>
     </message>
     <message>
         <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
-        <translation>Ошибка: %3 угрожал линией (%1), и остановить его могла только клетка %2</translation>
+        <translation>Ошибка: игрок %3 угрожал завершить линию (%1), и помешать ему мог только ход в клетку (%2)</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Ошибка: после этого компьютер мог в клетке %1 построить две линии сразу (%2 и %3), а перекрыть можно только одну</translation>
+        <translation>Ошибка: после этого компьютер мог ходом в клетку (%1) построить две линии сразу — %2 и %3, а перекрыть можно только одну</translation>
     </message>
     <message>
         <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Ошибка: после этого вы могли в клетке %1 построить две линии сразу (%2 и %3), а перекрыть можно только одну</translation>
+        <translation>Ошибка: после этого вы могли ходом в клетку (%1) построить две линии сразу — %2 и %3, а перекрыть можно только одну</translation>
     </message>
     <message>
         <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Ошибка: после этого %4 мог в клетке %1 построить две линии сразу (%2 и %3), а перекрыть можно только одну</translation>
+        <translation>Ошибка: после этого игрок %4 мог ходом в клетку (%1) построить две линии сразу — %2 и %3, а перекрыть можно только одну</translation>
     </message>
     <message>
         <source>Completed %1 and won</source>
-        <translation>Завершил линию и выиграл: %1</translation>
+        <translation>Завершил линию (%1) и выиграл</translation>
     </message>
     <message>
         <source>Made two lines at once, %1 and %2: only one can be blocked</source>
-        <translation>Две линии сразу (%1 и %2): перекрыть можно только одну</translation>
+        <translation>Построил две линии сразу — %1 и %2: перекрыть можно только одну</translation>
     </message>
     <message>
         <source>Kept the draw: the only move that did</source>
-        <translation>Ничья сохранена: единственный ход, который её сохранял</translation>
+        <translation>Ничья сохранена: только этот ход её сохранял</translation>
     </message>
     <message>
         <source>Result: a draw, the board full and no line complete</source>
-        <translation>Итог: ничья, поле заполнено, и ни одна линия не завершена</translation>
+        <translation>Результат: ничья — поле заполнено, и ни одна линия не завершена</translation>
     </message>
     <message>
         <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Итог: вы выиграли, линия: %1, завершена в клетке %2 после двух линий сразу в клетке %3</translation>
+        <translation>Результат: вы выиграли — линия (%1) завершена в клетке (%2) после хода в клетку (%3), построившего две линии сразу</translation>
     </message>
     <message>
         <source>Result: you won, completing %1 at %2</source>
-        <translation>Итог: вы выиграли, линия: %1, завершена в клетке %2</translation>
+        <translation>Результат: вы выиграли — линия (%1) завершена в клетке (%2)</translation>
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Итог: выиграл компьютер, линия: %1, завершена в клетке %2 после двух линий сразу в клетке %3</translation>
+        <translation>Результат: выиграл компьютер — линия (%1) завершена в клетке (%2) после хода в клетку (%3), построившего две линии сразу</translation>
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2</source>
-        <translation>Итог: выиграл компьютер, линия: %1, завершена в клетке %2</translation>
+        <translation>Результат: выиграл компьютер — линия (%1) завершена в клетке (%2)</translation>
     </message>
     <message>
         <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Итог: выиграл %4, линия: %1, завершена в клетке %2 после двух линий сразу в клетке %3</translation>
+        <translation>Результат: выиграл игрок %4 — линия (%1) завершена в клетке (%2) после хода в клетку (%3), построившего две линии сразу</translation>
     </message>
     <message>
         <source>Result: %3 won, completing %1 at %2</source>
-        <translation>Итог: выиграл %3, линия: %1, завершена в клетке %2</translation>
+        <translation>Результат: выиграл игрок %3 — линия (%1) завершена в клетке (%2)</translation>
     </message>
     <message>
         <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
-        <translation>Подготовил две линии сразу: когда линию (%1) перекроют в клетке %2, знак в клетке %3 построит две</translation>
+        <translation>Подготовил две линии сразу: когда линию (%1) перекроют в клетке (%2), знак в клетке (%3) построит сразу две</translation>
     </message>
 </context>
 <context>
     <name>ReasoningWindow</name>
     <message>
         <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
-        <translation>Ход %1: компьютер поставил %2 в %3 на уровне %4, стратегия: %5</translation>
+        <translation>Ход %1: компьютер поставил %2 в клетку (%3) на уровне %4, стратегия: %5</translation>
     </message>
     <message>
         <source>Move %1: you played %2 in %3</source>
-        <translation>Ход %1: вы поставили %2 в %3</translation>
+        <translation>Ход %1: вы поставили %2 в клетку (%3)</translation>
     </message>
     <message>
         <source>Move %1: %2 played in %3</source>
-        <translation>Ход %1: %2 в %3</translation>
+        <translation>Ход %1: %2 в клетку (%3)</translation>
     </message>
     <message>
-        <source>The game&apos;s first mistake</source>
+        <source>The game's first mistake</source>
         <translation>Первая ошибка партии</translation>
     </message>
     <message>
-        <source>Computer&apos;s reasoning</source>
+        <source>Computer's reasoning</source>
         <translation>Рассуждения компьютера</translation>
     </message>
     <message>
         <source>On each small board: the cell played is framed, the cells the computer weighed are shaded, and a better cell is drawn dashed.</source>
-        <translation>На каждом маленьком поле сыгранная клетка обведена рамкой, клетки, которые рассматривал компьютер, затенены, а лучшая клетка показана пунктиром.</translation>
+        <translation>На каждом маленьком поле сыгранная клетка обведена рамкой, клетки, которые рассматривал компьютер, затенены, а более удачная клетка обведена пунктиром.</translation>
     </message>
     <message>
         <source>Moves of this game</source>
@@ -872,14 +872,14 @@
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>С компьютером, компьютер на уровне %1</translation>
+        <translation>Против компьютера на уровне %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1. The game&apos;s first mistake</source>
+        <source>%1. The game's first mistake</source>
         <translation>%1. Первая ошибка партии</translation>
     </message>
     <message>
@@ -888,30 +888,30 @@
     </message>
     <message>
         <source>No mistake so far: every move kept what the position held.</source>
-        <translation>Пока без ошибок: каждый ход сохранил то, что давала позиция.</translation>
+        <translation>Пока ошибок нет: каждый ход сохранял то, что давала позиция.</translation>
     </message>
     <message>
         <source>The first mistake: move %1, %2 in %3.</source>
-        <translation>Первая ошибка: ход %1, %2 в %3.</translation>
+        <translation>Первая ошибка: ход %1, %2 в клетку (%3).</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>С компьютером, компьютер играет безупречно: Никогда не проигрывать</translation>
+        <translation>Против компьютера, играющего безупречно («Никогда не проигрывать»)</translation>
     </message>
     <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>
-        <translation>Каждая карточка со строками, которые компьютер записал в журнал при этом ходе</translation>
+        <translation>Каждая карточка — со строками, которые компьютер записал в журнал при этом ходе</translation>
     </message>
     <message>
-        <source>&amp;Show the log&apos;s lines</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Show the log's lines</source>
+        <translation>&amp;Показывать строки журнала</translation>
     </message>
 </context>
 <context>
     <name>Result</name>
     <message>
         <source>%1 has won</source>
-        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
         <translation>Выиграл %1</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
         <translation>Выиграл %1!</translation>
     </message>
     <message>
@@ -936,7 +936,7 @@
     </message>
     <message>
         <source>Between two people</source>
-        <translation>Между двумя игроками</translation>
+        <translation>Между двумя людьми</translation>
     </message>
     <message>
         <source>Score</source>
@@ -972,37 +972,37 @@
     </message>
     <message>
         <source>Never lose</source>
-        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
+        <extracomment>The score's row of the games played while "Never lose" was on.</extracomment>
         <translation>Никогда не проигрывать</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its first count ("you won 1").</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>you won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "you won 1".</extracomment>
         <translation>ваши победы %1</translation>
     </message>
     <message>
         <source>drawn %1</source>
-        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "drawn 0".</extracomment>
         <translation>ничьи %1</translation>
     </message>
     <message>
         <source>the computer won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "the computer won 0".</extracomment>
         <translation>победы компьютера %1</translation>
     </message>
     <message>
         <source>X won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "X won 1".</extracomment>
         <translation>победы X %1</translation>
     </message>
     <message>
         <source>O won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
+        <extracomment>A count of the score, read aloud: "O won 0".</extracomment>
         <translation>победы O %1</translation>
     </message>
     <message>
@@ -1015,23 +1015,23 @@
     </message>
     <message>
         <source>&amp;Reset scores</source>
-        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
+        <translation>&amp;Сбросить счёт</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>quoxel: cannot read the settings in %1; the game starts as new</source>
-        <translation>quoxel: не удаётся прочитать настройки из %1; игра начинается заново</translation>
+        <translation>quoxel: не удаётся прочитать настройки из %1; игра запускается с настройками по умолчанию</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
-        <translation>quoxel: настройки в %1 — не обычный файл; игра начинается заново и оставляет его как есть</translation>
+        <translation>quoxel: настройки в %1 — не обычный файл; игра запускается с настройками по умолчанию и не изменяет его</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
-        <translation>quoxel: настройки в %1 больше, чем игра когда-либо записывает; игра начинается заново и оставляет их как есть</translation>
+        <translation>quoxel: настройки в %1 больше, чем может записать игра; игра запускается с настройками по умолчанию и не изменяет их</translation>
     </message>
     <message>
         <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
@@ -1046,12 +1046,12 @@
     </message>
     <message>
         <source>%1, row %2 column %3</source>
-        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <extracomment>A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
         <translation>%1, строка %2, столбец %3</translation>
     </message>
     <message>
         <source>Computer: %1, row %2 column %3</source>
-        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <extracomment>The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
         <translation>Компьютер: %1, строка %2, столбец %3</translation>
     </message>
     <message>
@@ -1076,12 +1076,12 @@
     </message>
     <message>
         <source>Undone: %1</source>
-        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <extracomment>%1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
         <translation>Отменено: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
+        <extracomment>%1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
         <translation>Повторено: %1</translation>
     </message>
     <message>
@@ -1131,21 +1131,21 @@
     <message>
         <source>Hint: %1. Played well from here, this wins</source>
         <extracomment>A hint where the side to move can force a win; %1 is the cell.</extracomment>
-        <translation>Подсказка: %1. При точной игре дальше этот ход выигрывает</translation>
+        <translation>Подсказка: %1. При верной игре дальше этот ход ведёт к победе</translation>
     </message>
     <message>
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
-        <translation>Подсказка: %1. При точной игре соперника игра проиграна; этот ход продержится дольше всего</translation>
+        <translation>Подсказка: %1. При лучшей игре соперника партия проиграна; этот ход позволит продержаться дольше всего</translation>
     </message>
     <message>
         <source>%1: on</source>
-        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
+        <extracomment>%1 is an option of the menu, just ticked: "Never lose: on".</extracomment>
         <translation>%1: включено</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
+        <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
         <translation>%1: выключено</translation>
     </message>
 </context>
@@ -1153,7 +1153,7 @@
     <name>TForm1</name>
     <message>
         <source>Your settings and score cannot be kept: %1. The game goes on, and tries again at each change.</source>
-        <translation>Ваши настройки и счёт не удаётся сохранить: %1. Игра продолжается и пробует снова при каждом изменении.</translation>
+        <translation>Не удаётся сохранить ваши настройки и счёт: %1. Игра продолжается и будет пытаться снова при каждом изменении.</translation>
     </message>
     <message>
         <source>Your settings and score are kept again.</source>
@@ -1164,7 +1164,7 @@
     <name>Tips</name>
     <message>
         <source>Right-click or press the Menu key for the menu</source>
-        <translation>Щелчок правой кнопкой или клавиша Menu открывает меню</translation>
+        <translation>Щёлкните правой кнопкой мыши или нажмите клавишу Menu, чтобы открыть меню</translation>
     </message>
     <message>
         <source>Two people take turns at this window</source>
@@ -1176,14 +1176,14 @@
     </message>
     <message>
         <source>The computer makes the first move of every new game; a change starts a new game</source>
-        <translation>Компьютер делает первый ход в каждой новой игре; изменение начинает новую игру</translation>
+        <translation>Компьютер делает первый ход в каждой новой игре; переключение начинает новую игру</translation>
     </message>
     <message>
         <source>Start a new game; Undo brings this one back</source>
-        <translation>Начать новую игру; «Отменить» вернёт эту</translation>
+        <translation>Начать новую игру; «Отменить» вернёт текущую</translation>
     </message>
     <message>
-        <source>The computer&apos;s reasoning in this game, line by line</source>
+        <source>The computer's reasoning in this game, line by line</source>
         <translation>Рассуждения компьютера в этой партии, строка за строкой</translation>
     </message>
     <message>
@@ -1191,7 +1191,7 @@
         <translation>Знак, который поставит следующий ход</translation>
     </message>
     <message>
-        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
+        <source>The level does not apply while "Never lose" is on: the computer plays perfectly</source>
         <translation>Уровень не действует, пока включено «Никогда не проигрывать»: компьютер играет безупречно</translation>
     </message>
 </context>
@@ -1199,7 +1199,7 @@
     <name>Window</name>
     <message>
         <source>Spiel</source>
-        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
+        <extracomment>The title of the group of options beside the board (the English text is German for "game").</extracomment>
         <translation>Игра</translation>
     </message>
     <message>
@@ -1210,17 +1210,17 @@
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation>С компьютером</translation>
+        <translation>Против компьютера</translation>
     </message>
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation>ПК начинает</translation>
+        <translation>Ходить вторым</translation>
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
-        <translation>Сила:</translation>
+        <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
+        <translation>Уровень:</translation>
     </message>
     <message>
         <source>Reset</source>
