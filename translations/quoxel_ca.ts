@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
-        <translation>El control lliscant determina com juga l'ordinador, de «Fàcil» (nivell 0) a «Dur» (nivell 3, el nivell inicial):</translation>
+        <translation>El control lliscant determina com juga l'ordinador, de «Fàcil» (nivell 0) a «Difícil» (nivell 3, el nivell inicial):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
@@ -309,7 +309,7 @@
     <message>
         <source>Hard</source>
         <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
-        <translation>Dur</translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
@@ -840,7 +840,7 @@
     <name>ReasoningWindow</name>
     <message>
         <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
-        <translation>Jugada %1: l'ordinador ha jugat %2 a %3 al nivell %4, estratègia: %5</translation>
+        <translation>Jugada %1: l'ordinador, al nivell %4, ha jugat %2 a %3; estratègia: %5</translation>
     </message>
     <message>
         <source>Move %1: you played %2 in %3</source>
@@ -880,7 +880,7 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Contra l'ordinador, que juga perfectament: No perdre mai</translation>
+        <translation>Contra l'ordinador, que juga perfectament («No perdre mai»)</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
@@ -1068,7 +1068,7 @@
     </message>
     <message>
         <source>%1 to play</source>
-        <translation>Juga %1</translation>
+        <translation>Torn de %1</translation>
     </message>
     <message>
         <source>empty</source>

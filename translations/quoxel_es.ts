@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
-        <translation>El control deslizante fija cómo juega el ordenador, de «Fácil» (nivel 0) a «Duro» (nivel 3, el nivel inicial):</translation>
+        <translation>El control deslizante fija cómo juega el ordenador, de «Fácil» (nivel 0) a «Difícil» (nivel 3, el nivel inicial):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
@@ -314,7 +314,7 @@
     <message>
         <source>Hard</source>
         <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
-        <translation>Duro</translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
@@ -840,7 +840,7 @@
     <name>ReasoningWindow</name>
     <message>
         <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
-        <translation>Jugada %1: el ordenador jugó %2 en %3 en el nivel %4, estrategia: %5</translation>
+        <translation>Jugada %1: el ordenador, en el nivel %4, jugó %2 en %3; estrategia: %5</translation>
     </message>
     <message>
         <source>Move %1: you played %2 in %3</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Contra el ordenador, que juega a la perfección: Nunca perder</translation>
+        <translation>Contra el ordenador, que juega a la perfección («Nunca perder»)</translation>
     </message>
     <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>

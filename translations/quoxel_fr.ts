@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
-        <translation>Le curseur règle le jeu de l'ordinateur, de « Facile » (niveau 0) à « Dur » (niveau 3, le niveau au démarrage) :</translation>
+        <translation>Le curseur règle le jeu de l'ordinateur, de « Facile » (niveau 0) à « Difficile » (niveau 3, le niveau au démarrage) :</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
@@ -314,7 +314,7 @@
     <message>
         <source>Hard</source>
         <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
-        <translation>Dur</translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
@@ -840,7 +840,7 @@
     <name>ReasoningWindow</name>
     <message>
         <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
-        <translation>Coup %1 : l'ordinateur a joué %2 en %3 au niveau %4, stratégie : %5</translation>
+        <translation>Coup %1 : l'ordinateur, au niveau %4, a joué %2 en %3 ; stratégie : %5</translation>
     </message>
     <message>
         <source>Move %1: you played %2 in %3</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Contre l'ordinateur, qui joue parfaitement : Ne jamais perdre</translation>
+        <translation>Contre l'ordinateur, qui joue parfaitement (« Ne jamais perdre »)</translation>
     </message>
     <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>

@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
-        <translation>Suidhichidh an sleamhnachan mar a chluicheas an coimpiutair, bho “Soirbh” (ìre 0) gu “Doirbh” (ìre 3, an ìre aig an toiseach):</translation>
+        <translation>Suidhichidh an sleamhnachan mar a chluicheas an coimpiutair, bho “Furasta” (ìre 0) gu “Doirbh” (ìre 3, an ìre aig an toiseach):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Nuair a tha cromag ri “Coimpiutair an toiseach”, nì an coimpiutair a' chiad ghluasad de gach geama ùr. Ma chuireas tu a' chromag ris no ma bheir thu air falbh i, tòisichidh geama ùr.</translation>
+        <translation>Nuair a tha cromag ri “Mise an dàrna”, nì an coimpiutair a' chiad ghluasad de gach geama ùr. Ma chuireas tu a' chromag ris no ma bheir thu air falbh i, tòisichidh geama ùr.</translation>
     </message>
     <message>
         <source>The log and the computer's reasoning</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
-        <translation>Dèan briogadh deas àite sam bith san uinneig ach air an loga, no brùth an iuchair Menu no %1, gus clàr-taice na h-uinneige fhosgladh: geama ùr, neo-dhèanamh is ath-dhèanamh, an sanas, reusanachadh a' choimpiutair, na roghainnean, an sgòr, a' chobhair seo agus liosta nan iuchraichean.</translation>
+        <translation>Dèan briogadh deas àite sam bith san uinneig ach air an loga, no brùth air an iuchair Menu no %1, gus clàr-taice na h-uinneige fhosgladh: geama ùr, neo-dhèanamh is ath-dhèanamh, an sanas, reusanachadh a' choimpiutair, na roghainnean, an sgòr, a' chobhair seo agus liosta nan iuchraichean.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
@@ -304,7 +304,7 @@
     <message>
         <source>Easy</source>
         <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
-        <translation>Soirbh</translation>
+        <translation>Furasta</translation>
     </message>
     <message>
         <source>Hard</source>
@@ -840,7 +840,7 @@
     <name>ReasoningWindow</name>
     <message>
         <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
-        <translation>Gluasad %1: chluich an coimpiutair %2 ann an %3 aig ìre %4, ro-innleachd: %5</translation>
+        <translation>Gluasad %1: chluich an coimpiutair %2 ann an %3, aig ìre %4; ro-innleachd: %5</translation>
     </message>
     <message>
         <source>Move %1: you played %2 in %3</source>
@@ -880,11 +880,11 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Duine ri coimpiutair, an coimpiutair a' cluich gun mhearachd: Gun chall gu bràth</translation>
+        <translation>Duine ri coimpiutair: tha an coimpiutair a' cluich gun mhearachd (“Gun chall gu bràth”)</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>Duine ri coimpiutair, aig ìre %1</translation>
+        <translation>Duine ri coimpiutair: tha an coimpiutair aig ìre %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -1164,7 +1164,7 @@
     <name>Tips</name>
     <message>
         <source>Right-click or press the Menu key for the menu</source>
-        <translation>Dèan briogadh deas no brùth an iuchair Menu gus an clàr-taice fhosgladh</translation>
+        <translation>Dèan briogadh deas no brùth air an iuchair Menu gus an clàr-taice fhosgladh</translation>
     </message>
     <message>
         <source>Two people take turns at this window</source>
@@ -1215,7 +1215,7 @@
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation>Coimpiutair an toiseach</translation>
+        <translation>Mise an dàrna</translation>
     </message>
     <message>
         <source>Level:</source>
