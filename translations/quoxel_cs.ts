@@ -1,514 +1,514 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="cs_CZ">
+<TS version="2.1" language="cs" sourcelanguage="en">
 <context>
     <name>Actions</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesové zkratky</translation>
     </message>
     <message>
         <source>About Quoxel</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci Quoxel</translation>
     </message>
     <message>
         <source>Noughts and crosses against a friend or the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Piškvorky proti kamarádovi nebo počítači.</translation>
     </message>
     <message>
         <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence MIT. Copyright (c) 2026 Vývojáři aplikace Quoxel.</translation>
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nová hra</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zpět</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zn&amp;ovu</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rada</translation>
     </message>
     <message>
         <source>Read the &amp;board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Přečíst hrací plochu</translation>
     </message>
     <message>
         <source>Sa&amp;y that again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zopakovat &amp;hlášení</translation>
     </message>
     <message>
-        <source>&amp;Computer&apos;s reasoning</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Computer's reasoning</source>
+        <translation>Ú&amp;vahy počítače</translation>
     </message>
     <message>
-        <source>Show the computer&apos;s &amp;last move</source>
-        <translation type="unfinished"></translation>
+        <source>Show the computer's &amp;last move</source>
+        <translation>Ukazovat pos&amp;lední tah počítače</translation>
     </message>
     <message>
         <source>&amp;Pause before the computer replies</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;dleva před odpovědí počítače</translation>
     </message>
     <message>
         <source>Ne&amp;ver lose</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;ikdy neprohrát</translation>
     </message>
     <message>
         <source>&amp;Score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skóre</translation>
     </message>
     <message>
         <source>Re&amp;member my settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;matovat si nastavení</translation>
     </message>
     <message>
         <source>Ho&amp;w to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jak hrát</translation>
     </message>
     <message>
         <source>&amp;Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klávesové zkratky</translation>
     </message>
     <message>
         <source>&amp;About Quoxel</source>
-        <translation type="unfinished"></translation>
+        <translation>O &amp;aplikaci Quoxel</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ukončit</translation>
     </message>
     <message>
-        <source>Open this window&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <source>Open this window's menu</source>
+        <translation>Otevřít nabídku tohoto okna</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Widget style: Fusion, Windows, ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl ovládacích prvků: Fusion, Windows, …</translation>
     </message>
     <message>
         <source>A Qt style sheet for the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šablona stylů Qt pro okno.</translation>
     </message>
     <message>
         <source>Print how many widgets were left at exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při ukončení vypsat, kolik widgetů zůstalo.</translation>
     </message>
     <message>
         <source>Noughts and crosses against a friend or the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Piškvorky proti kamarádovi nebo počítači.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Neočekávaný argument „%1“.</translation>
     </message>
     <message>
-        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>quoxel: %1 Try 'quoxel --help'.</source>
+        <translation>quoxel: %1 Zkuste „quoxel --help“.</translation>
     </message>
     <message>
         <source>the platform %1 with no display (DISPLAY is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>platformě %1 bez displeje (proměnná DISPLAY není nastavena)</translation>
     </message>
     <message>
         <source>the platform %1 on the display %2</source>
-        <translation type="unfinished"></translation>
+        <translation>platformě %1 na displeji %2</translation>
     </message>
     <message>
         <source>the platform %1</source>
-        <translation type="unfinished"></translation>
+        <translation>platformě %1</translation>
     </message>
     <message>
         <source>%1, nor with %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ani na %2</translation>
     </message>
     <message>
         <source>quoxel: cannot open a window with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: nelze otevřít okno na %1</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a scale factor from 0.1 to 10; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: %1=%2 není faktor měřítka od 0,1 do 10; ignorováno</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: %1=%2 není seznam faktorů měřítka od 0,1 do 10; ignorováno</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: %1=%2 není hodnota DPI od 10 do 960; ignorováno</translation>
     </message>
 </context>
 <context>
     <name>HowToPlay</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
-        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A level of How to play's list: %1 the level's name, %2 what the computer does at it.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
     </message>
     <message>
         <source>The game</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra</translation>
     </message>
     <message>
-        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, "Nobody has won".</source>
+        <translation>Dvě strany střídavě zapisují na hrací plochu X a O. Vyhrává ta, která jako první zaplní svou značkou řádek, sloupec nebo úhlopříčku; plná hrací plocha bez takové linie je remíza, „Nikdo nevyhrál“.</translation>
     </message>
     <message>
-        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>Klikněte na volné pole nebo stiskněte jeho číslici (1 až 9 v pořadí čtení, na numerické klávesnici podle jejího rozložení) a zapíšete značku zobrazenou za „Na tahu:“. Kliknutí na obsazené pole nebo po skončení hry vyvolá jen zprávu a nic nezmění.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Proti počítači nebo proti kamarádovi</translation>
     </message>
     <message>
-        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation type="unfinished"></translation>
+        <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>„Proti počítači“, režim po spuštění: hrajete proti počítači, který na každý váš tah hned odpoví. „Dva hráči“: dva lidé se u tohoto okna střídají. Režim lze změnit i uprostřed hry; hrací plocha zůstane.</translation>
     </message>
     <message>
         <source>The levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Úrovně</translation>
     </message>
     <message>
-        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
-        <translation type="unfinished"></translation>
+        <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
+        <translation>Posuvník určuje, jak počítač hraje, od „Lehká“ (úroveň 0) po „Těžká“ (úroveň 3, úroveň po spuštění):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Kdo začíná a jakou značkou</translation>
     </message>
     <message>
-        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
-        <translation type="unfinished"></translation>
+        <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
+        <translation>„Od začátku“ nebo %1 začne novou hru. Ta začíná značkou, u které skončila minulá hra, takže další hra může začít O místo X: značka za „Na tahu:“ je ta, kterou zapíše první tah.</translation>
     </message>
     <message>
-        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Když je zaškrtnuto „Počítač začíná“, udělá počítač první tah každé nové hry. Zaškrtnutí i jeho zrušení začne novou hru.</translation>
     </message>
     <message>
-        <source>The log and the computer&apos;s reasoning</source>
-        <translation type="unfinished"></translation>
+        <source>The log and the computer's reasoning</source>
+        <translation>Protokol a úvahy počítače</translation>
     </message>
     <message>
-        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
-        <translation type="unfinished"></translation>
+        <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
+        <translation>Pole dole je protokol počítače: při tahu do něj vlastními slovy vypisuje strategie, které zkouší, zahazuje nebo hraje, a nakonec řádek „Analýza:“ s hrací plochou přečtenou jako číslo.</translation>
     </message>
     <message>
-        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
-        <translation type="unfinished"></translation>
+        <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>Protokol označuje pole dvěma číslicemi, nejprve řádek, pak sloupec: „13“ je řádek 1, sloupec 3. Při obraně kontroluje řádky jako „strategii 1“ až „strategii 3“ a sloupce jako „řadu 1“ až „řadu 3“, takže „Nalezena mezera v řadě 2“ může znamenat řádek 2 i sloupec 2; okno úvah to řekne jasnými slovy.</translation>
     </message>
     <message>
-        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
-        <translation type="unfinished"></translation>
+        <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>Okno „Úvahy počítače“ (%1) popíše hru tah po tahu: úroveň a strategii každé značky počítače, pole, která zvažoval, a zda každý tah, i ten váš, udržel výhru nebo remízu, i s myšlenkou za ním: promarněná výhra, nezablokovaná hrozba, dvě linie naráz vytvořené nebo dovolené, jediný tah, který udržel remízu. Poslední karta řekne, jak hra skončila.</translation>
     </message>
     <message>
         <source>Help while you play</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc během hry</translation>
     </message>
     <message>
         <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dá radu: fokus přejde na nejlepší pole pro stranu na tahu, které zůstane zakroužkované až do dalšího tahu, a popisek u pole ho pojmenuje, a pokud z něj nejlepší hra vede k výhře nebo k prohře, řekne i to.</translation>
     </message>
     <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vrátí zpět: proti počítači váš tah i jeho odpověď, mezi dvěma lidmi jednu značku; po nové hře vrátí celou minulou hru. %2 vrácený tah provede znovu.</translation>
     </message>
     <message>
-        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
-        <translation type="unfinished"></translation>
+        <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>„Skóre“ (%1) ukazuje výhry, remízy a prohry proti počítači na každé úrovni a hry mezi dvěma lidmi.</translation>
     </message>
     <message>
-        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation type="unfinished"></translation>
+        <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>„Nikdy neprohrát“ v nabídce nechá počítač hrát dokonale, takže nikdy neprohraje: soupeř, se kterým se můžete učit. Dokud je zapnuto, posuvník úrovně se nepoužije a takové hry se ve skóre počítají ve vlastním řádku.</translation>
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 přečte celou hrací plochu řádek po řádku a %2 zopakuje poslední hlášení, pro čtečku obrazovky i jako popisek nad hrací plochou.</translation>
     </message>
     <message>
         <source>The menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabídka</translation>
     </message>
     <message>
-        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
-        <translation type="unfinished"></translation>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>Klikněte pravým tlačítkem kamkoli do okna kromě protokolu nebo stiskněte klávesu Menu či %1 a otevře se nabídka okna: nová hra, zpět a znovu, rada, úvahy počítače, volby, skóre, tato nápověda a seznam kláves.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesy</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak hrát</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>1 … 9</source>
-        <translation type="unfinished"></translation>
+        <translation>1 … 9</translation>
     </message>
     <message>
         <source>Play the cell of that number, in reading order</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahrát pole s tímto číslem v pořadí čtení</translation>
     </message>
     <message>
         <source>Keypad 1 … 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerická klávesnice 1 … 9</translation>
     </message>
     <message>
-        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
-        <translation type="unfinished"></translation>
+        <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
+        <translation>Zahrát pole podle rozložení numerické klávesnice (7 8 9 nahoře)</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Šipky</translation>
     </message>
     <message>
         <source>Move between the cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Přechod mezi poli</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezerník</translation>
     </message>
     <message>
         <source>Play the cell that has the focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahrát pole, které má fokus</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Move through the controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Přechod mezi ovládacími prvky</translation>
     </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>Easy</source>
-        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
+        <translation>Lehká</translation>
     </message>
     <message>
         <source>Hard</source>
-        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
+        <translation>Těžká</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
-        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end ("Easy", "Hard").</extracomment>
+        <translation>Úroveň %1 (%2)</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň %1</translation>
     </message>
     <message>
         <source>takes the centre, then plays along rows and columns; stronger than level 1, weaker than levels 2 and 3</source>
-        <translation type="unfinished"></translation>
+        <translation>zabere střed, pak hraje po řádcích a sloupcích; silnější než úroveň 1, slabší než úrovně 2 a 3</translation>
     </message>
     <message>
         <source>takes the first free cell, reading from the top left; the weakest level</source>
-        <translation type="unfinished"></translation>
+        <translation>zabere první volné pole, počítáno zleva shora; nejslabší úroveň</translation>
     </message>
     <message>
         <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
-        <translation type="unfinished"></translation>
+        <translation>blokuje vaše linie a zabere roh, když drží střed; silnější než úrovně 0 a 1</translation>
     </message>
     <message>
         <source>completes its own lines, then blocks yours; the strongest level</source>
-        <translation type="unfinished"></translation>
+        <translation>dokončuje své linie, pak blokuje vaše; nejsilnější úroveň</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A level and what the computer does at it: "Level 1: takes the first free cell, …".</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>Log</name>
     <message>
         <source>Analyse: %1</source>
-        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <translation>Analýza: %1</translation>
     </message>
     <message>
         <source>Anylse: %1</source>
-        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <translation>Analýza: %1</translation>
     </message>
     <message>
         <source>Building Field...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sestavuji hrací plochu…</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A line of the computer's log while "Never lose" is on, in place of its strategies' lines.</extracomment>
+        <translation>Dokonalá hra</translation>
     </message>
     <message>
         <source>Low Lewel Choice: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Volba nízké úrovně: %1-%2</translation>
     </message>
     <message>
-        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
+        <source>Check "Nonsenese" stragety: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zkouším strategii „Nesmysl“: %1-%2</translation>
     </message>
     <message>
         <source>~ Starting Specialstragety ~</source>
-        <translation type="unfinished"></translation>
+        <translation>~ Spouštím speciální strategii ~</translation>
     </message>
     <message>
         <source>Specialstragety playable in %1 %2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speciální strategie možná na poli %1 %2</translation>
     </message>
     <message>
         <source>Specialstragety playable in%1 3</source>
         <extracomment>%1 is the row of a cell in the third column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speciální strategie možná na poli %1 3</translation>
     </message>
     <message>
         <source>~ Starting defence~</source>
-        <translation type="unfinished"></translation>
+        <translation>~ Spouštím obranu ~</translation>
     </message>
     <message>
         <source>Checking Strategy %1 for leaks</source>
         <extracomment>%1 is a row of the board, which the log calls a strategy.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hledám mezery ve strategii %1</translation>
     </message>
     <message>
         <source>Checking Row %1 for leaks</source>
         <extracomment>%1 is a column of the board, which the log calls a row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hledám mezery v řadě %1</translation>
     </message>
     <message>
         <source>Leak in Row%1 found</source>
         <extracomment>%1 is the row or the column that was checked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nalezena mezera v řadě %1</translation>
     </message>
     <message>
         <source>Checking Strategy 11-22-33 for leaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledám mezery ve strategii 11-22-33</translation>
     </message>
     <message>
         <source>Leak in Stragety 11-22-33 found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezena mezera ve strategii 11-22-33!</translation>
     </message>
     <message>
         <source>Checking Strategy 13-22-33 for leaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledám mezery ve strategii 13-22-33</translation>
     </message>
     <message>
         <source>Possibility to defend in: %1</source>
-        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the free cell's place in its row or column.</extracomment>
+        <translation>Možnost bránit na: %1</translation>
     </message>
     <message>
         <source>Possibility to defend in: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Možnost bránit na: %1-%2</translation>
     </message>
     <message>
         <source>~ No need of defence ~</source>
-        <translation type="unfinished"></translation>
+        <translation>~ Obrana není potřeba ~</translation>
     </message>
     <message>
         <source>~ Starting Cross strageties ~</source>
-        <translation type="unfinished"></translation>
+        <translation>~ Spouštím strategie „Kříž“ ~</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
-        <translation type="unfinished"></translation>
+        <source>Stragety "Cross" 13-22-31 inizialised:</source>
+        <translation>Strategie „Kříž“ 13-22-31 připravena:</translation>
     </message>
     <message>
         <source>Playing Stragety 13-22-31</source>
-        <translation type="unfinished"></translation>
+        <translation>Hraji strategii 13-22-31</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
-        <translation type="unfinished"></translation>
+        <source>Stragety "Cross" 13-22-31 canceled!</source>
+        <translation>Strategie „Kříž“ 13-22-31 zrušena!</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
-        <translation type="unfinished"></translation>
+        <source>Stragety "Cross" 31-13-13 inizialised:</source>
+        <translation>Strategie „Kříž“ 31-13-13 připravena:</translation>
     </message>
     <message>
         <source>Playing Stragety 31-13-13</source>
-        <translation type="unfinished"></translation>
+        <translation>Hraji strategii 31-13-13</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
-        <translation type="unfinished"></translation>
+        <source>Stragety "Cross" 31-13-13 canceled</source>
+        <translation>Strategie „Kříž“ 31-13-13 zrušena</translation>
     </message>
     <message>
         <source>Stragety 33-11-11 inizialised:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategie 33-11-11 připravena:</translation>
     </message>
     <message>
         <source>Playing Stragety 11-22-33</source>
-        <translation type="unfinished"></translation>
+        <translation>Hraji strategii 11-22-33</translation>
     </message>
     <message>
-        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
-        <translation type="unfinished"></translation>
+        <source>Stragety "Cross" 33-11-11 canceled</source>
+        <translation>Strategie „Kříž“ 33-11-11 zrušena</translation>
     </message>
     <message>
         <source>Stragety 11-33-33 inizialised:</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategie 11-33-33 připravena:</translation>
     </message>
     <message>
         <source>Playing Stragety 11-33-33</source>
-        <translation type="unfinished"></translation>
+        <translation>Hraji strategii 11-33-33</translation>
     </message>
     <message>
         <source>~ Cross-Stragety failed! ~</source>
-        <translation type="unfinished"></translation>
+        <translation>~ Strategie „Kříž“ selhala! ~</translation>
     </message>
     <message>
-        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
-        <translation type="unfinished"></translation>
+        <source>~ Starting stragety "Horizontal" ~</source>
+        <translation>~ Spouštím strategii „Vodorovně“ ~</translation>
     </message>
     <message>
-        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
+        <source>Playing stragety "Horizontal" in %1</source>
         <extracomment>%1 is a row of the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hraji strategii „Vodorovně“ v řádku %1</translation>
     </message>
     <message>
-        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
-        <translation type="unfinished"></translation>
+        <source>~ Stragety "Horizontal" failed ~</source>
+        <translation>~ Strategie „Vodorovně“ selhala ~</translation>
     </message>
     <message>
-        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
-        <translation type="unfinished"></translation>
+        <source>~ Begin stragety "Vertical" ~</source>
+        <translation>~ Začínám strategii „Svisle“ ~</translation>
     </message>
     <message>
-        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
+        <source>Playing Stragety "Vertical" in %1</source>
         <extracomment>%1 is a column of the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hraji strategii „Svisle“ ve sloupci %1</translation>
     </message>
     <message>
-        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
-        <translation type="unfinished"></translation>
+        <source>~ Strategy "Vertical" failed ~</source>
+        <translation>~ Strategie „Svisle“ selhala ~</translation>
     </message>
 </context>
 <context>
@@ -516,721 +516,721 @@
     <message>
         <source>Fild is already occupied!</source>
         <extracomment>A click on a cell that already holds a mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pole je už obsazené!</translation>
     </message>
     <message>
         <source>The game has ended!</source>
         <extracomment>A click on the board after the game has ended.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hra skončila!</translation>
     </message>
     <message>
         <source>A new game will be started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Začne nová hra!</translation>
     </message>
 </context>
 <context>
     <name>Names</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrací plocha</translation>
     </message>
     <message>
-        <source>Computer&apos;s log</source>
-        <translation type="unfinished"></translation>
+        <source>Computer's log</source>
+        <translation>Protokol počítače</translation>
     </message>
     <message>
-        <source>Computer&apos;s log, up and down</source>
-        <translation type="unfinished"></translation>
+        <source>Computer's log, up and down</source>
+        <translation>Protokol počítače, nahoru a dolů</translation>
     </message>
     <message>
-        <source>Computer&apos;s log, left and right</source>
-        <translation type="unfinished"></translation>
+        <source>Computer's log, left and right</source>
+        <translation>Protokol počítače, doleva a doprava</translation>
     </message>
     <message>
         <source>empty</source>
         <extracomment>What a free cell holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prázdné</translation>
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A cell of the board; %3 is its mark or "empty".</extracomment>
+        <translation>Řádek %1, sloupec %2: %3</translation>
     </message>
     <message>
         <source>placed by the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>tah počítače</translation>
     </message>
     <message>
         <source>Winning line, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vítězná linie, %1</translation>
     </message>
     <message>
         <source>Winning line</source>
-        <translation type="unfinished"></translation>
+        <translation>Vítězná linie</translation>
     </message>
     <message>
         <source>No result yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím bez výsledku</translation>
     </message>
     <message>
         <source>Result: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek: %1</translation>
     </message>
     <message>
         <source>Next mark: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Další značka: %1</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>"LTR" in a language written from left to right, "RTL" in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Reasoning</name>
     <message>
         <source>Completed its own line: row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončil vlastní linii: řádek %1</translation>
     </message>
     <message>
         <source>Completed its own line: column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončil vlastní linii: sloupec %1</translation>
     </message>
     <message>
         <source>Completed a line at %1 and won</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončil linii tahem na %1 a vyhrál</translation>
     </message>
     <message>
         <source>Blocked your line in row %1 at column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokoval vaši linii v řádku %1, ve sloupci %2</translation>
     </message>
     <message>
         <source>Blocked your line in column %1 at row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokoval vaši linii ve sloupci %1, v řádku %2</translation>
     </message>
     <message>
         <source>Blocked your line on the diagonal from top left at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokoval vaši linii na úhlopříčce z levého horního rohu tahem na %1</translation>
     </message>
     <message>
         <source>Blocked your line on the diagonal from top right at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokoval vaši linii na úhlopříčce z pravého horního rohu tahem na %1</translation>
     </message>
     <message>
         <source>Took the corner at %1: its opposite corner was free</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsadil roh (%1): protější roh byl volný</translation>
     </message>
     <message>
         <source>Took the corner at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsadil roh (%1)</translation>
     </message>
     <message>
         <source>Took the corner at %1: it already held the opposite corner, at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsadil roh (%1): protější roh (%2) už měl</translation>
     </message>
     <message>
         <source>Started on row %1, which was empty: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Začal v řádku %1, který byl prázdný: %2</translation>
     </message>
     <message>
         <source>Built on its own mark in column %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Navázal na vlastní značku ve sloupci %1: %2</translation>
     </message>
     <message>
         <source>Built on its own mark in row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Navázal na vlastní značku v řádku %1: %2</translation>
     </message>
     <message>
         <source>Perfect play: won at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokonalá hra: vyhrál tahem na %1</translation>
     </message>
     <message>
         <source>Perfect play: kept the win</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokonalá hra: výhra udržena</translation>
     </message>
     <message>
         <source>Perfect play: held out as long as it could</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokonalá hra: bránil se co nejdéle</translation>
     </message>
     <message>
         <source>Perfect play: kept the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokonalá hra: remíza udržena</translation>
     </message>
     <message>
         <source>The board was full: it placed nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrací plocha byla plná: nic nezahrál</translation>
     </message>
     <message>
         <source>At level 1 it takes the first free cell: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Na úrovni 1 bere první volné pole: %1</translation>
     </message>
     <message>
         <source>Took the centre: it was free</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsadil střed: byl volný</translation>
     </message>
     <message>
         <source>Took the first free cell, %1: nothing else applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsadil první volné pole (%1): nic jiného nepřicházelo v úvahu</translation>
     </message>
     <message>
         <source>first free cell</source>
-        <translation type="unfinished"></translation>
+        <translation>první volné pole</translation>
     </message>
     <message>
         <source>completion</source>
-        <translation type="unfinished"></translation>
+        <translation>dokončení</translation>
     </message>
     <message>
         <source>defence</source>
-        <translation type="unfinished"></translation>
+        <translation>obrana</translation>
     </message>
     <message>
         <source>centre</source>
-        <translation type="unfinished"></translation>
+        <translation>střed</translation>
     </message>
     <message>
         <source>cross</source>
-        <translation type="unfinished"></translation>
+        <translation>kříž</translation>
     </message>
     <message>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>vodorovně</translation>
     </message>
     <message>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>svisle</translation>
     </message>
     <message>
         <source>last resort</source>
-        <translation type="unfinished"></translation>
+        <translation>poslední možnost</translation>
     </message>
     <message>
         <source>perfect play</source>
-        <translation type="unfinished"></translation>
+        <translation>dokonalá hra</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>žádná</translation>
     </message>
     <message>
         <source>A mistake: you could have won at once at %1, completing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: mohli jste hned vyhrát tahem na %1 a dokončit linii (%2)</translation>
     </message>
     <message>
         <source>A mistake: it could have won at once at %1, completing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: mohl hned vyhrát tahem na %1 a dokončit linii (%2)</translation>
     </message>
     <message>
         <source>A mistake: %3 could have won at once at %1, completing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: hráč %3 mohl hned vyhrát tahem na %1 a dokončit linii (%2)</translation>
     </message>
     <message>
         <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: počítač hrozil linií (%1) a zastavit ho mohl jen tah na %2</translation>
     </message>
     <message>
         <source>A mistake: you threatened %1, and only %2 stopped it</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: hrozili jste linií (%1) a zastavit vás mohl jen tah na %2</translation>
     </message>
     <message>
         <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: hráč %3 hrozil linií (%1) a zastavit ho mohl jen tah na %2</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: po tomto tahu mohl počítač tahem na %1 vytvořit dvě linie naráz (%2 a %3) a zablokovat lze jen jednu</translation>
     </message>
     <message>
         <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: po tomto tahu jste mohli tahem na %1 vytvořit dvě linie naráz (%2 a %3) a zablokovat lze jen jednu</translation>
     </message>
     <message>
         <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: po tomto tahu mohl hráč %4 tahem na %1 vytvořit dvě linie naráz (%2 a %3) a zablokovat lze jen jednu</translation>
     </message>
     <message>
         <source>A mistake: after this the game can only be drawn; %1 would have kept the win</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: po tomto tahu je možná už jen remíza; tah na %1 by udržel výhru</translation>
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have kept the win</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: po tomto tahu jste mohli vynutit výhru; tah na %1 by udržel výhru</translation>
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have held the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: po tomto tahu jste mohli vynutit výhru; tah na %1 by udržel remízu</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: po tomto tahu mohl počítač vynutit výhru; tah na %1 by udržel výhru</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have held the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: po tomto tahu mohl počítač vynutit výhru; tah na %1 by udržel remízu</translation>
     </message>
     <message>
         <source>A mistake: after this %2 could force a win; %1 would have kept the win</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: po tomto tahu mohl hráč %2 vynutit výhru; tah na %1 by udržel výhru</translation>
     </message>
     <message>
         <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba: po tomto tahu mohl hráč %2 vynutit výhru; tah na %1 by udržel remízu</translation>
     </message>
     <message>
         <source>Completed %1 and won</source>
-        <translation type="unfinished"></translation>
+        <translation>Výhra dokončením linie (%1)</translation>
     </message>
     <message>
         <source>Made two lines at once, %1 and %2: only one can be blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvě linie naráz (%1 a %2): zablokovat lze jen jednu</translation>
     </message>
     <message>
         <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
-        <translation type="unfinished"></translation>
+        <translation>Připraveny dvě linie naráz: jakmile se %1 zablokuje tahem na %2, tah na %3 vytvoří dvě</translation>
     </message>
     <message>
         <source>Kept the win</source>
-        <translation type="unfinished"></translation>
+        <translation>Výhra udržena</translation>
     </message>
     <message>
         <source>Kept the draw: the only move that did</source>
-        <translation type="unfinished"></translation>
+        <translation>Remíza udržena: jediný tah, který to dokázal</translation>
     </message>
     <message>
         <source>Kept the draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Remíza udržena</translation>
     </message>
     <message>
         <source>The game was already lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra už byla prohraná</translation>
     </message>
     <message>
         <source>Result: a draw, the board full and no line complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek: remíza, hrací plocha je plná a žádná linie není dokončená</translation>
     </message>
     <message>
         <source>Result: you won, completing %1 at %2, after two lines at once at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek: vyhráli jste dokončením linie (%1) tahem na %2 poté, co jste tahem na %3 vytvořili dvě linie naráz</translation>
     </message>
     <message>
         <source>Result: you won, completing %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek: vyhráli jste dokončením linie (%1) tahem na %2</translation>
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek: vyhrál počítač dokončením linie (%1) tahem na %2 poté, co tahem na %3 vytvořil dvě linie naráz</translation>
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek: vyhrál počítač dokončením linie (%1) tahem na %2</translation>
     </message>
     <message>
         <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek: vyhrál hráč %4 dokončením linie (%1) tahem na %2 poté, co tahem na %3 vytvořil dvě linie naráz</translation>
     </message>
     <message>
         <source>Result: %3 won, completing %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek: vyhrál hráč %3 dokončením linie (%1) tahem na %2</translation>
     </message>
 </context>
 <context>
     <name>ReasoningWindow</name>
     <message>
         <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tah %1: počítač zahrál %2 na %3 na úrovni %4, strategie: %5</translation>
     </message>
     <message>
         <source>Move %1: you played %2 in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tah %1: zahráli jste %2 na %3</translation>
     </message>
     <message>
         <source>Move %1: %2 played in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tah %1: hráč %2 zahrál na %3</translation>
     </message>
     <message>
-        <source>The game&apos;s first mistake</source>
-        <translation type="unfinished"></translation>
+        <source>The game's first mistake</source>
+        <translation>První chyba hry</translation>
     </message>
     <message>
-        <source>Computer&apos;s reasoning</source>
-        <translation type="unfinished"></translation>
+        <source>Computer's reasoning</source>
+        <translation>Úvahy počítače</translation>
     </message>
     <message>
         <source>On each small board: the cell played is framed, the cells the computer weighed are shaded, and a better cell is drawn dashed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na každé malé hrací ploše je zahrané pole orámované, pole, která počítač zvažoval, jsou vystínovaná a lepší pole je nakreslené přerušovaně.</translation>
     </message>
     <message>
-        <source>&amp;Show the log&apos;s lines</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Show the log's lines</source>
+        <translation>&amp;Zobrazit řádky protokolu</translation>
     </message>
     <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>
-        <translation type="unfinished"></translation>
+        <translation>Každá karta s řádky, které počítač při tomto tahu zapsal do protokolu</translation>
     </message>
     <message>
         <source>Moves of this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahy této hry</translation>
     </message>
     <message>
         <source>Human VS Human: the computer does not play</source>
-        <translation type="unfinished"></translation>
+        <translation>Dva hráči: počítač nehraje</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Proti počítači, počítač hraje dokonale: Nikdy neprohrát</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proti počítači na úrovni %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1. The game&apos;s first mistake</source>
-        <translation type="unfinished"></translation>
+        <source>%1. The game's first mistake</source>
+        <translation>%1. První chyba hry</translation>
     </message>
     <message>
         <source>No moves yet in this game.</source>
-        <translation type="unfinished"></translation>
+        <translation>V této hře zatím nepadl žádný tah.</translation>
     </message>
     <message>
         <source>No mistake so far: every move kept what the position held.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím bez chyby: každý tah udržel, co pozice nabízela.</translation>
     </message>
     <message>
         <source>The first mistake: move %1, %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>První chyba: tah %1, %2 na %3.</translation>
     </message>
 </context>
 <context>
     <name>Result</name>
     <message>
         <source>%1 has won</source>
-        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <translation>Vyhrál %1</translation>
     </message>
     <message>
         <source>Nobody has won</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikdo nevyhrál</translation>
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <translation>Vyhrál %1!</translation>
     </message>
     <message>
         <source>Nobody has won!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikdo nevyhrál!</translation>
     </message>
 </context>
 <context>
     <name>Score</name>
     <message>
         <source>Against the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Proti počítači</translation>
     </message>
     <message>
         <source>Between two people</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezi dvěma lidmi</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its first count ("you won 1").</extracomment>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Skóre</translation>
     </message>
     <message>
         <source>You won</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše výhry</translation>
     </message>
     <message>
         <source>Drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Remízy</translation>
     </message>
     <message>
         <source>The computer won</source>
-        <translation type="unfinished"></translation>
+        <translation>Výhry počítače</translation>
     </message>
     <message>
         <source>Never lose</source>
-        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The score's row of the games played while "Never lose" was on.</extracomment>
+        <translation>Nikdy neprohrát</translation>
     </message>
     <message>
         <source>X won</source>
-        <translation type="unfinished"></translation>
+        <translation>Výhry X</translation>
     </message>
     <message>
         <source>O won</source>
-        <translation type="unfinished"></translation>
+        <translation>Výhry O</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Hry</translation>
     </message>
     <message>
         <source>you won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A count of the score, read aloud: "you won 1".</extracomment>
+        <translation>vaše výhry %1</translation>
     </message>
     <message>
         <source>drawn %1</source>
-        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A count of the score, read aloud: "drawn 0".</extracomment>
+        <translation>remízy %1</translation>
     </message>
     <message>
         <source>the computer won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A count of the score, read aloud: "the computer won 0".</extracomment>
+        <translation>výhry počítače %1</translation>
     </message>
     <message>
         <source>X won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A count of the score, read aloud: "X won 1".</extracomment>
+        <translation>výhry X %1</translation>
     </message>
     <message>
         <source>O won %1</source>
-        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A count of the score, read aloud: "O won 0".</extracomment>
+        <translation>výhry O %1</translation>
     </message>
     <message>
         <source>&amp;Reset scores</source>
-        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
+        <translation>&amp;Vynulovat skóre</translation>
     </message>
     <message>
         <source>Reset scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynulovat skóre</translation>
     </message>
     <message>
         <source>Set every count of the score back to 0? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynulovat všechny hodnoty skóre? Tuto akci nelze vrátit zpět.</translation>
     </message>
     <message>
         <source>The score is reset: every count is 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skóre je vynulováno: všechny hodnoty jsou 0.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: nastavení v %1 není běžný soubor; hra začne jako při prvním spuštění a ponechá ho beze změny</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: nastavení v %1 je větší, než jaké hra kdy zapisuje; hra začne jako při prvním spuštění a ponechá ho beze změny</translation>
     </message>
     <message>
         <source>quoxel: cannot read the settings in %1; the game starts as new</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: nastavení v %1 nelze přečíst; hra začne jako při prvním spuštění</translation>
     </message>
     <message>
         <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>quoxel: nastavení nelze uložit do %1 (%2); změna není uložena</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>%1, row %2 column %3</source>
-        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <translation>%1, řádek %2, sloupec %3</translation>
     </message>
     <message>
         <source>Computer: %1, row %2 column %3</source>
-        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <translation>Počítač: %1, řádek %2, sloupec %3</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Remíza</translation>
     </message>
     <message>
         <source>The computer wins: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhrál počítač: %1</translation>
     </message>
     <message>
         <source>You win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhráli jste: %1</translation>
     </message>
     <message>
         <source>%1 wins: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhrál %1: %2</translation>
     </message>
     <message>
         <source>%1 to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tahu je %1</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>prázdné</translation>
     </message>
     <message>
         <source>Row %1: %2, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádek %1: %2, %3, %4</translation>
     </message>
     <message>
         <source>Hint: %1. Played well from here, this wins</source>
         <extracomment>A hint where the side to move can force a win; %1 is the cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rada: %1. Při dobré hře odsud tento tah vyhrává</translation>
     </message>
     <message>
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rada: %1. Proti nejlepší hře je hra prohraná; tento tah vydrží nejdéle</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rada: %1</translation>
     </message>
     <message>
         <source>No hint: the game is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná rada: hra skončila</translation>
     </message>
     <message>
         <source>No hint: the board is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná rada: hrací plocha je plná</translation>
     </message>
     <message>
         <source>Nothing has been said yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím nebylo nic řečeno</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová hra</translation>
     </message>
     <message>
         <source>Undone: %1</source>
-        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <translation>Vráceno zpět: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <translation>Znovu provedeno: %1</translation>
     </message>
     <message>
         <source>%1: on</source>
-        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is an option of the menu, just ticked: "Never lose: on".</extracomment>
+        <translation>%1: zapnuto</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
+        <translation>%1: vypnuto</translation>
     </message>
     <message>
         <source>row %1 column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>řádek %1, sloupec %2</translation>
     </message>
     <message>
         <source>diagonal from top left</source>
-        <translation type="unfinished"></translation>
+        <translation>úhlopříčka z levého horního rohu</translation>
     </message>
     <message>
         <source>diagonal from top right</source>
-        <translation type="unfinished"></translation>
+        <translation>úhlopříčka z pravého horního rohu</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>řádek %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sloupec %1</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Your settings and score cannot be kept: %1. The game goes on, and tries again at each change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše nastavení a skóre nelze uložit: %1. Hra pokračuje a při každé změně to zkusí opět.</translation>
     </message>
     <message>
         <source>Your settings and score are kept again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše nastavení a skóre se opět ukládají.</translation>
     </message>
 </context>
 <context>
     <name>Tips</name>
     <message>
         <source>Right-click or press the Menu key for the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabídku otevřete kliknutím pravým tlačítkem nebo klávesou Menu</translation>
     </message>
     <message>
         <source>Two people take turns at this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Dva lidé se u tohoto okna střídají</translation>
     </message>
     <message>
         <source>You play against the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrajete proti počítači</translation>
     </message>
     <message>
         <source>The computer makes the first move of every new game; a change starts a new game</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač udělá první tah každé nové hry; změna začne novou hru</translation>
     </message>
     <message>
         <source>Start a new game; Undo brings this one back</source>
-        <translation type="unfinished"></translation>
+        <translation>Začít novou hru; „Zpět“ tuto hru vrátí</translation>
     </message>
     <message>
-        <source>The computer&apos;s reasoning in this game, line by line</source>
-        <translation type="unfinished"></translation>
+        <source>The computer's reasoning in this game, line by line</source>
+        <translation>Úvahy počítače v této hře, řádek po řádku</translation>
     </message>
     <message>
         <source>The mark the next move writes</source>
-        <translation type="unfinished"></translation>
+        <translation>Značka, kterou zapíše další tah</translation>
     </message>
     <message>
-        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
-        <translation type="unfinished"></translation>
+        <source>The level does not apply while "Never lose" is on: the computer plays perfectly</source>
+        <translation>Úroveň se neuplatní, když je zapnuto „Nikdy neprohrát“: počítač hraje dokonale</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Spiel</source>
-        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The title of the group of options beside the board (the English text is German for "game").</extracomment>
+        <translation>Hra</translation>
     </message>
     <message>
         <source>Human VS Human</source>
         <extracomment>A radio button 121 pixels wide, its circle included.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dva hráči</translation>
     </message>
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Proti počítači</translation>
     </message>
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Počítač začíná</translation>
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
+        <translation>Úroveň:</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>The button that starts a new game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Od začátku</translation>
     </message>
     <message>
         <source>Next:</source>
         <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na tahu:</translation>
     </message>
 </context>
 </TS>
