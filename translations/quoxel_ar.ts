@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>ا&amp;خرج</translation>
+        <translation>أن&amp;هِ</translation>
     </message>
     <message>
         <source>Open this window's menu</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>انقر خانة فارغة، أو اضغط رقمها (من 1 إلى 9 بترتيب القراءة، وفي لوحة المفاتيح الرقمية حسب ترتيب مفاتيحها)، لتكتب العلامة الظاهرة بعد «الدور:». النقر على خانة مشغولة، أو النقر بعد انتهاء اللعبة، يُجاب عنه برسالة ولا يغيّر شيئًا.</translation>
+        <translation>انقر على خانة فارغة، أو اضغط رقمها (من 1 إلى 9 صفًا صفًا بدءًا من أعلى اليسار، وفي لوحة المفاتيح الرقمية حسب ترتيب مفاتيحها)، لتكتب العلامة الظاهرة بعد «الدور:». النقر على خانة مشغولة، أو النقر بعد انتهاء اللعبة، يُجاب عنه برسالة ولا يغيّر شيئًا.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>«ضد الحاسوب»، وهو الوضع عند البدء: تلعب ضد الحاسوب، فيردّ على كل نقلة من نقلاتك فورًا. «لاعب ضد لاعب»: يتناوب شخصان على اللعب في هذه النافذة. يمكن تغيير الوضع في منتصف اللعبة؛ وتبقى اللوحة كما هي.</translation>
+        <translation>«لاعب ضد الحاسوب»، وهو الوضع عند البدء: تلعب ضد الحاسوب، فيردّ على كل نقلة من نقلاتك فورًا. «لاعب ضد لاعب»: يتناوب شخصان على اللعب في هذه النافذة. يمكن تغيير الوضع في منتصف اللعبة؛ وتبقى اللوحة كما هي.</translation>
     </message>
     <message>
         <source>The levels</source>
@@ -216,11 +216,11 @@
     </message>
     <message>
         <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
-        <translation>%1 يعطي تلميحًا: ينتقل التركيز إلى أفضل خانة للطرف الذي عليه الدور، وتبقى محاطة بإطار حتى النقلة التالية، وتسمّيها ملاحظة بجانبها، وتذكر ما يؤول إليه اللعب الأمثل من هناك إن كان فوزًا أو خسارة.</translation>
+        <translation>يعطي %1 تلميحًا: ينتقل التركيز إلى أفضل خانة للطرف الذي عليه الدور، وتبقى محاطة بإطار حتى النقلة التالية، وتسمّيها ملاحظة بجانبها، وتذكر ما يؤول إليه اللعب الأمثل من هناك إن كان فوزًا أو خسارة.</translation>
     </message>
     <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
-        <translation>%1 للتراجع: ضد الحاسوب عن نقلتك ورده عليها، وبين شخصين عن علامة واحدة؛ وبعد بدء لعبة جديدة يعيد اللعبة السابقة كاملة. أما %2 فللإعادة.</translation>
+        <translation>للتراجع %1: يتراجع ضد الحاسوب عن نقلتك وعن ردّه عليها، وبين شخصين عن علامة واحدة؛ وبعد بدء لعبة جديدة يعيد اللعبة السابقة كاملة. أما %2 فللإعادة.</translation>
     </message>
     <message>
         <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
-        <translation>%1 يقرأ اللوحة كلها صفًا صفًا، و%2 يكرر الإعلان الأخير، لقارئ الشاشة وفي ملاحظة فوق اللوحة.</translation>
+        <translation>يقرأ %1 اللوحة كلها صفًا صفًا، ويكرر %2 الإعلان الأخير، لقارئ الشاشة وفي ملاحظة فوق اللوحة.</translation>
     </message>
     <message>
         <source>The menu</source>
@@ -245,7 +245,7 @@
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
         <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
-        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+        <translation>‏&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Play the cell of that number, in reading order</source>
-        <translation>العب الخانة ذات هذا الرقم، بترتيب القراءة</translation>
+        <translation>العب الخانة ذات هذا الرقم، عدًّا صفًا صفًا من أعلى اليسار</translation>
     </message>
     <message>
         <source>Keypad 1 … 9</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
-        <translation>العب الخانة حسب ترتيب لوحة المفاتيح الرقمية (7 8 9 في الأعلى)</translation>
+        <translation>العب الخانة حسب ترتيب لوحة المفاتيح الرقمية (‎7 8 9 في الأعلى)</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>Move %1: %2 played in %3</source>
-        <translation>النقلة %1: لُعبت %2 في %3</translation>
+        <translation>النقلة %1: لعب %2 في %3</translation>
     </message>
     <message>
         <source>The game's first mistake</source>
@@ -880,11 +880,11 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>وضع «ضد الحاسوب»: الحاسوب يلعب لعبًا مثاليًا، «لا خسارة أبدًا»</translation>
+        <translation>وضع «لاعب ضد الحاسوب»: الحاسوب يلعب لعبًا مثاليًا، «لا خسارة أبدًا»</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>وضع «ضد الحاسوب»: الحاسوب في المستوى %1</translation>
+        <translation>وضع «لاعب ضد الحاسوب»: الحاسوب في المستوى %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -1210,7 +1210,7 @@
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation>ضد الحاسوب</translation>
+        <translation>لاعب ضد الحاسوب</translation>
     </message>
     <message>
         <source>CPU starts</source>
@@ -1220,7 +1220,7 @@
     <message>
         <source>Level:</source>
         <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
-        <translation>مستوى:</translation>
+        <translation>المستوى:</translation>
     </message>
     <message>
         <source>Reset</source>

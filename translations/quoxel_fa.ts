@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>روی یک خانهٔ خالی کلیک کنید، یا رقم آن را بزنید (1 تا 9 به ترتیب خواندن، و در صفحه‌کلید عددی به همان چیدمان کلیدها)، تا علامتی که پس از «نوبت:» آمده نوشته شود. به خانهٔ پر، یا به کلیک پس از پایان بازی، با یک پیام پاسخ داده می‌شود و چیزی تغییر نمی‌کند.</translation>
+        <translation>روی یک خانهٔ خالی کلیک کنید، یا رقم آن را بزنید (1 تا 9، ردیف به ردیف از بالا سمت چپ، و در صفحه‌کلید عددی به همان چیدمان کلیدها)، تا علامتی که پس از «نوبت:» آمده نوشته شود. به خانهٔ پر، یا به کلیک پس از پایان بازی، با یک پیام پاسخ داده می‌شود و چیزی تغییر نمی‌کند.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>وقتی «شروع با رایانه» تیک خورده باشد، رایانه حرکت اول هر بازی جدید را انجام می‌دهد. زدن یا برداشتن این تیک بازی جدیدی را آغاز می‌کند.</translation>
+        <translation>وقتی «رایانه شروع می‌کند» تیک خورده باشد، رایانه حرکت اول هر بازی جدید را انجام می‌دهد. زدن یا برداشتن این تیک بازی جدیدی را آغاز می‌کند.</translation>
     </message>
     <message>
         <source>The log and the computer's reasoning</source>
@@ -216,11 +216,11 @@
     </message>
     <message>
         <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
-        <translation>%1 راهنمایی می‌کند: فوکوس به بهترین خانه برای طرفی که نوبت اوست می‌رود، دور آن خانه تا حرکت بعدی حلقه‌ای می‌ماند، و یادداشتی کنار خانه نامش را می‌برد و اگر بهترین بازی از آنجا به برد یا باخت برسد، آن را هم می‌گوید.</translation>
+        <translation>با %1 راهنمایی می‌گیرید: فوکوس به بهترین خانه برای طرفی که نوبت اوست می‌رود، دور آن خانه تا حرکت بعدی حلقه‌ای می‌ماند، و یادداشتی کنار خانه نامش را می‌برد و اگر بهترین بازی از آنجا به برد یا باخت برسد، آن را هم می‌گوید.</translation>
     </message>
     <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
-        <translation>%1 برای واگرد است: در برابر رایانه، حرکت شما و پاسخ آن را برمی‌گرداند و میان دو نفر، یک علامت را؛ پس از بازی جدید، بازی قبلی را کامل بازمی‌گرداند. %2 برای ازنو است.</translation>
+        <translation>واگرد با %1: در برابر رایانه، حرکت شما و پاسخ آن را برمی‌گرداند و میان دو نفر، یک علامت را؛ پس از بازی جدید، بازی قبلی را کامل بازمی‌گرداند. ازنو با %2.</translation>
     </message>
     <message>
         <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
-        <translation>%1 کل صفحهٔ بازی را ردیف به ردیف می‌خواند، و %2 آخرین اعلام را دوباره می‌گوید، برای صفحه‌خوان و به صورت یادداشتی روی صفحهٔ بازی.</translation>
+        <translation>با %1 کل صفحهٔ بازی ردیف به ردیف خوانده می‌شود، و با %2 آخرین اعلام دوباره گفته می‌شود، هم برای صفحه‌خوان و هم به صورت یادداشتی روی صفحهٔ بازی.</translation>
     </message>
     <message>
         <source>The menu</source>
@@ -245,7 +245,7 @@
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
         <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
-        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+        <translation>‏&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Play the cell of that number, in reading order</source>
-        <translation>بازی در خانهٔ آن شماره، به ترتیب خواندن</translation>
+        <translation>بازی در خانهٔ آن شماره، با شمارش ردیف به ردیف از بالا سمت چپ</translation>
     </message>
     <message>
         <source>Keypad 1 … 9</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
-        <translation>بازی در خانه به چیدمان صفحه‌کلید عددی (7 8 9 در بالا)</translation>
+        <translation>بازی در خانه به چیدمان صفحه‌کلید عددی (‎7 8 9 در بالا)</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>takes the first free cell, reading from the top left; the weakest level</source>
-        <translation>نخستین خانهٔ خالی را می‌گیرد، با خواندن از بالا و چپ؛ ضعیف‌ترین سطح</translation>
+        <translation>نخستین خانهٔ خالی را می‌گیرد، با شمارش از بالا سمت چپ؛ ضعیف‌ترین سطح</translation>
     </message>
     <message>
         <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
@@ -613,11 +613,11 @@
     </message>
     <message>
         <source>Blocked your line on the diagonal from top left at %1</source>
-        <translation>خط شما را روی قطر از بالا و چپ، در %1 سد کرد</translation>
+        <translation>خط شما را روی قطر از بالا سمت چپ، در %1 سد کرد</translation>
     </message>
     <message>
         <source>Blocked your line on the diagonal from top right at %1</source>
-        <translation>خط شما را روی قطر از بالا و راست، در %1 سد کرد</translation>
+        <translation>خط شما را روی قطر از بالا سمت راست، در %1 سد کرد</translation>
     </message>
     <message>
         <source>Took the corner at %1: its opposite corner was free</source>
@@ -840,7 +840,7 @@
     <name>ReasoningWindow</name>
     <message>
         <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
-        <translation>حرکت %1: رایانه %2 را در %3 گذاشت، در سطح %4، با راهبرد: %5</translation>
+        <translation>حرکت %1: رایانه %2 را در %3 گذاشت؛ سطح %4، راهبرد: %5</translation>
     </message>
     <message>
         <source>Move %1: you played %2 in %3</source>
@@ -912,7 +912,7 @@
     <message>
         <source>%1 has won</source>
         <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
-        <translation>%1 برد</translation>
+        <translation>‏%1 برد</translation>
     </message>
     <message>
         <source>Nobody has won</source>
@@ -921,7 +921,7 @@
     <message>
         <source>%1 has won!</source>
         <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
-        <translation>%1 برد!</translation>
+        <translation>‏%1 برد!</translation>
     </message>
     <message>
         <source>Nobody has won!</source>
@@ -1134,11 +1134,11 @@
     </message>
     <message>
         <source>diagonal from top left</source>
-        <translation>قطر از بالا و چپ</translation>
+        <translation>قطر از بالا سمت چپ</translation>
     </message>
     <message>
         <source>diagonal from top right</source>
-        <translation>قطر از بالا و راست</translation>
+        <translation>قطر از بالا سمت راست</translation>
     </message>
     <message>
         <source>row %1</source>
@@ -1215,7 +1215,7 @@
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation>شروع با رایانه</translation>
+        <translation>رایانه شروع می‌کند</translation>
     </message>
     <message>
         <source>Level:</source>

@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>לוחצים על משבצת פנויה, או על הספרה שלה (1 עד 9 בסדר הקריאה, ובמקלדת הנומרית לפי סידור המקשים), כדי לכתוב את הסימן שמוצג אחרי "תור:". לחיצה על משבצת תפוסה, או לחיצה אחרי שהמשחק נגמר, נענית בהודעה ואינה משנה דבר.</translation>
+        <translation>לוחצים על משבצת פנויה, או מקישים את הספרה שלה (1 עד 9, שורה אחר שורה מהפינה השמאלית העליונה, ובמקלדת הנומרית לפי סידור המקשים), כדי לכתוב את הסימן שמוצג אחרי "תור:". לחיצה על משבצת תפוסה, או לחיצה אחרי שהמשחק נגמר, נענית בהודעה ואינה משנה דבר.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
@@ -216,11 +216,11 @@
     </message>
     <message>
         <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
-        <translation>%1 נותן רמז: המיקוד עובר למשבצת הטובה ביותר עבור הצד שתורו, והיא מוקפת עד המהלך הבא; הערה ליד המשבצת נוקבת בשמה, ואם משחק מיטבי משם מוביל לניצחון או להפסד, היא אומרת גם את זה.</translation>
+        <translation>הקשה על %1 נותנת רמז: המיקוד עובר למשבצת הטובה ביותר עבור הצד שתורו, והיא מוקפת עד המהלך הבא; הערה ליד המשבצת נוקבת בשמה, ואם משחק מיטבי משם מוביל לניצחון או להפסד, היא אומרת גם את זה.</translation>
     </message>
     <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
-        <translation>%1 – ביטול: נגד המחשב, של המהלך שלך ושל התשובה שלו; בין שני אנשים, של סימן אחד; אחרי משחק חדש הביטול מחזיר את המשחק הקודם בשלמותו. %2 – ביצוע חוזר.</translation>
+        <translation>הקשה על %1 מבצעת ביטול: נגד המחשב, של המהלך שלך ושל התשובה שלו; בין שני אנשים, של סימן אחד; אחרי משחק חדש הביטול מחזיר את המשחק הקודם בשלמותו. הקשה על %2 מחזירה את מה שבוטל: ביצוע חוזר.</translation>
     </message>
     <message>
         <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
-        <translation>%1 מקריא את כל הלוח שורה אחר שורה, ו-%2 משמיע שוב את ההודעה האחרונה, לקורא המסך וכהערה מעל הלוח.</translation>
+        <translation>הקשה על %1 מקריאה את כל הלוח שורה אחר שורה, והקשה על %2 משמיעה שוב את ההודעה האחרונה, לקורא המסך וכהערה מעל הלוח.</translation>
     </message>
     <message>
         <source>The menu</source>
@@ -245,7 +245,7 @@
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
         <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
-        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+        <translation>‏&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Play the cell of that number, in reading order</source>
-        <translation>סימון המשבצת שזה מספרה, בסדר הקריאה</translation>
+        <translation>סימון המשבצת שזה מספרה, בספירה שורה אחר שורה מהפינה השמאלית העליונה</translation>
     </message>
     <message>
         <source>Keypad 1 … 9</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
-        <translation>סימון המשבצת לפי סידור המקלדת הנומרית (7 8 9 למעלה)</translation>
+        <translation>סימון המשבצת לפי סידור המקלדת הנומרית (‎7 8 9 למעלה)</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
-        <translation>הכין שני קווים בבת אחת: ברגע ש%1 ייחסם ב%2, סימן ב%3 יוצר שניים</translation>
+        <translation>הכין שני קווים בבת אחת: לאחר חסימת %1 ב%2, סימן ב%3 יוצר שניים</translation>
     </message>
     <message>
         <source>Kept the win</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>On each small board: the cell played is framed, the cells the computer weighed are shaded, and a better cell is drawn dashed.</source>
-        <translation>בכל לוח קטן: המשבצת ששוחקה ממוסגרת, המשבצות שהמחשב שקל מוצללות, ומשבצת טובה יותר מסומנת בקו מקווקו.</translation>
+        <translation>בכל לוח קטן: המשבצת שבה הוצב הסימן ממוסגרת, המשבצות שהמחשב שקל מוצללות, ומשבצת טובה יותר מסומנת בקו מקווקו.</translation>
     </message>
     <message>
         <source>&amp;Show the log's lines</source>
@@ -912,7 +912,7 @@
     <message>
         <source>%1 has won</source>
         <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
-        <translation>%1 ניצח</translation>
+        <translation>‏%1 ניצח</translation>
     </message>
     <message>
         <source>Nobody has won</source>
@@ -921,7 +921,7 @@
     <message>
         <source>%1 has won!</source>
         <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
-        <translation>%1 ניצח!</translation>
+        <translation>‏%1 ניצח!</translation>
     </message>
     <message>
         <source>Nobody has won!</source>
@@ -966,11 +966,11 @@
     </message>
     <message>
         <source>X won</source>
-        <translation>X ניצח</translation>
+        <translation>‏X ניצח</translation>
     </message>
     <message>
         <source>O won</source>
-        <translation>O ניצח</translation>
+        <translation>‏O ניצח</translation>
     </message>
     <message>
         <source>Games</source>
@@ -1056,7 +1056,7 @@
     </message>
     <message>
         <source>The computer wins: %1</source>
-        <translation>המחשב מנצח: %1</translation>
+        <translation>המחשב ניצח: %1</translation>
     </message>
     <message>
         <source>You win: %1</source>
@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>%1 wins: %2</source>
-        <translation>%1 מנצח: %2</translation>
+        <translation>%1 ניצח: %2</translation>
     </message>
     <message>
         <source>%1 to play</source>
