@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>Klik på et frit felt, eller tryk på dets ciffer (1 til 9 i læseretning, på det numeriske tastatur efter dets opstilling) for at skrive det tegn, der står efter »Tur:«. Et optaget felt eller et klik, når spillet er slut, besvares med en besked og ændrer ingenting.</translation>
+        <translation>Klik på et frit felt, eller tryk på dets ciffer (1 til 9 i læseretning, på det numeriske tastatur efter dets opstilling) for at skrive det tegn, der står efter »Næste:«. Et optaget felt eller et klik, når spillet er slut, besvares med en besked og ændrer ingenting.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>»Mod computer«, tilstanden ved start: Du spiller mod computeren, som straks besvarer hvert af dine træk. »To spillere«: To personer skiftes til at spille ved dette vindue. Tilstanden kan skiftes midt i et spil; brættet bliver stående.</translation>
+        <translation>»Mod computeren«, tilstanden ved start: Du spiller mod computeren, som straks besvarer hvert af dine træk. »To spillere«: To personer skiftes til at spille ved dette vindue. Tilstanden kan skiftes midt i et spil; brættet bliver stående.</translation>
     </message>
     <message>
         <source>The levels</source>
@@ -188,11 +188,11 @@
     </message>
     <message>
         <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
-        <translation>»Start forfra« eller %1 starter et nyt spil. Det begynder med det tegn, som det sidste spil sluttede på, så det næste spil kan begynde med O i stedet for X: Tegnet efter »Tur:« er det, som det første træk skriver.</translation>
+        <translation>»Start forfra« eller %1 starter et nyt spil. Det begynder med det tegn, som det sidste spil sluttede på, så det næste spil kan begynde med O i stedet for X: Tegnet efter »Næste:« er det, som det første træk skriver.</translation>
     </message>
     <message>
         <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Når »Computer først« er markeret, laver computeren det første træk i hvert nyt spil. Når feltet markeres eller afmarkeres, begynder et nyt spil.</translation>
+        <translation>Når »Computer starter« er markeret, gør computeren det første træk i hvert nyt spil. Når feltet markeres eller afmarkeres, begynder et nyt spil.</translation>
     </message>
     <message>
         <source>The log and the computer's reasoning</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation>»Tab aldrig« i menuen får computeren til at spille perfekt, så den aldrig taber: en modstander at lære af. Niveauskyderen er sat ud af kraft, så længe indstillingen er slået til, og de spil tæller i en række for sig på pointtavlen.</translation>
+        <translation>»Tab aldrig« i menuen får computeren til at spille perfekt, så den aldrig taber: en modstander at lære af. Niveauskyderen har ingen virkning, så længe indstillingen er slået til, og disse spil tæller i en række for sig på pointtavlen.</translation>
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
@@ -880,11 +880,11 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Mod computer, computeren spiller perfekt: Tab aldrig</translation>
+        <translation>Mod computeren, der spiller perfekt: Tab aldrig</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>Mod computer, computeren på niveau %1</translation>
+        <translation>Mod computeren på niveau %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -1023,15 +1023,15 @@
     <name>Settings</name>
     <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
-        <translation>quoxel: indstillingerne i %1 er ikke en almindelig fil; spillet starter som nyt og lader den være, som den er</translation>
+        <translation>quoxel: indstillingerne i %1 er ikke en almindelig fil; spillet starter med standardindstillinger og lader den være, som den er</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
-        <translation>quoxel: indstillingerne i %1 er større, end spillet nogensinde skriver; spillet starter som nyt og lader dem være, som de er</translation>
+        <translation>quoxel: indstillingerne i %1 er større, end spillet nogensinde skriver; spillet starter med standardindstillinger og lader dem være, som de er</translation>
     </message>
     <message>
         <source>quoxel: cannot read the settings in %1; the game starts as new</source>
-        <translation>quoxel: kan ikke læse indstillingerne i %1; spillet starter som nyt</translation>
+        <translation>quoxel: kan ikke læse indstillingerne i %1; spillet starter med standardindstillinger</translation>
     </message>
     <message>
         <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
@@ -1176,7 +1176,7 @@
     </message>
     <message>
         <source>The computer makes the first move of every new game; a change starts a new game</source>
-        <translation>Computeren laver det første træk i hvert nyt spil; en ændring starter et nyt spil</translation>
+        <translation>Computeren gør det første træk i hvert nyt spil; en ændring starter et nyt spil</translation>
     </message>
     <message>
         <source>Start a new game; Undo brings this one back</source>
@@ -1210,12 +1210,12 @@
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation>Mod computer</translation>
+        <translation>Mod computeren</translation>
     </message>
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation>Computer først</translation>
+        <translation>Computer starter</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -1230,7 +1230,7 @@
     <message>
         <source>Next:</source>
         <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
-        <translation>Tur:</translation>
+        <translation>Næste:</translation>
     </message>
 </context>
 </TS>

@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>Klicken Sie auf ein freies Feld oder drücken Sie seine Ziffer (1 bis 9 in Leserichtung, den Ziffernblock so, wie er angeordnet ist), um das Zeichen hinter „Zug:“ zu setzen. Ein belegtes Feld oder ein Klick nach Spielende wird mit einer Meldung beantwortet und ändert nichts.</translation>
+        <translation>Klicken Sie auf ein freies Feld oder drücken Sie seine Ziffer (1 bis 9 in Leserichtung, den Ziffernblock so, wie er angeordnet ist), um das Zeichen hinter „Am Zug:“ zu setzen. Ein belegtes Feld oder ein Klick nach Spielende wird mit einer Meldung beantwortet und ändert nichts.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>„Gegen Computer“, der Modus beim Start: Sie spielen gegen den Computer, der jeden Ihrer Züge sofort beantwortet. „Zwei Spieler“: Zwei Personen spielen abwechselnd an diesem Fenster. Der Modus kann mitten im Spiel wechseln; das Spielfeld bleibt.</translation>
+        <translation>„Gegen den Computer“, der Modus beim Start: Der Computer beantwortet jeden Ihrer Züge sofort. „Zwei Spieler“: Zwei Personen spielen abwechselnd an diesem Fenster. Der Modus kann mitten im Spiel wechseln; das Spielfeld bleibt.</translation>
     </message>
     <message>
         <source>The levels</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
-        <translation>Der Schieberegler bestimmt, wie der Computer spielt, von „Leicht“ (Stufe 0) bis „Hart“ (Stufe 3, die Stufe beim Start):</translation>
+        <translation>Der Schieberegler bestimmt, wie der Computer spielt, von „Leicht“ (Stufe 0) bis „Schwer“ (Stufe 3, die Stufe beim Start):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
@@ -183,11 +183,11 @@
     </message>
     <message>
         <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
-        <translation>„Zurücksetzen“ oder %1 startet ein neues Spiel. Es beginnt mit dem Zeichen, mit dem das letzte Spiel endete; das nächste Spiel kann also mit O statt X beginnen: Das Zeichen hinter „Zug:“ ist das, das der erste Zug setzt.</translation>
+        <translation>„Zurücksetzen“ oder %1 startet ein neues Spiel. Es beginnt mit dem Zeichen, mit dem das letzte Spiel endete; das nächste Spiel kann also mit O statt X beginnen: Der erste Zug setzt das Zeichen hinter „Am Zug:“.</translation>
     </message>
     <message>
         <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Ist „Computer zuerst“ angekreuzt, macht der Computer in jedem neuen Spiel den ersten Zug. Das Ankreuzen oder Abwählen beginnt ein neues Spiel.</translation>
+        <translation>Ist „Computer beginnt“ angekreuzt, macht der Computer in jedem neuen Spiel den ersten Zug. Das Ankreuzen oder Abwählen beginnt ein neues Spiel.</translation>
     </message>
     <message>
         <source>The log and the computer's reasoning</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
-        <translation>Das Feld unten ist das Protokoll des Computers: Während er zieht, zählt er in eigenen Worten die Strategien auf, die er versucht, verwirft oder spielt, und schreibt zuletzt eine Zeile „Analyse:“ mit dem Spielfeld als Zahl.</translation>
+        <translation>Der Kasten unten ist das Protokoll des Computers: Während er zieht, zählt er in eigenen Worten die Strategien auf, die er versucht, verwirft oder spielt, und schreibt zuletzt eine Zeile „Analyse:“ mit dem Spielfeld als Zahl.</translation>
     </message>
     <message>
         <source>Help while you play</source>
@@ -314,7 +314,7 @@
     <message>
         <source>Hard</source>
         <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
-        <translation>Hart</translation>
+        <translation>Schwer</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Took the centre: it was free</source>
-        <translation>Mitte genommen: Sie war frei</translation>
+        <translation>Mitte genommen, da sie frei war</translation>
     </message>
     <message>
         <source>Took the first free cell, %1: nothing else applied</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>Gegen Computer, der Computer auf Stufe %1</translation>
+        <translation>Gegen den Computer auf Stufe %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Gegen Computer, der Computer spielt perfekt: Nie verlieren</translation>
+        <translation>Gegen den Computer, der perfekt spielt: Nie verlieren</translation>
     </message>
     <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>
@@ -1210,12 +1210,12 @@
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation>Gegen Computer</translation>
+        <translation>Gegen den Computer</translation>
     </message>
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation>Computer zuerst</translation>
+        <translation>Computer beginnt</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -1230,7 +1230,7 @@
     <message>
         <source>Next:</source>
         <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
-        <translation>Zug:</translation>
+        <translation>Am Zug:</translation>
     </message>
 </context>
 </TS>

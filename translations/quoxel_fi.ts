@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>Napsauta vapaata ruutua tai paina sen numeroa (1–9 lukemisjärjestyksessä, numeronäppäimistöllä sen asettelun mukaan), niin kohdan ”Nyt:” jälkeen näkyvä merkki kirjoitetaan ruutuun. Varattuun ruutuun tai pelin päätyttyä tehtyyn napsautukseen vastataan ilmoituksella, eikä mikään muutu.</translation>
+        <translation>Napsauta vapaata ruutua tai paina sen numeroa (1–9 lukemisjärjestyksessä, numeronäppäimistöllä sen asettelun mukaan), niin kohdan ”Vuorossa:” jälkeen näkyvä merkki kirjoitetaan ruutuun. Varattuun ruutuun tai pelin päätyttyä tehtyyn napsautukseen vastataan ilmoituksella, eikä mikään muutu.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>”Tietokonevastus”, tila käynnistettäessä: pelaat tietokonetta vastaan, ja se vastaa jokaiseen siirtoosi heti. ”Kaksinpeli”: kaksi ihmistä pelaa vuorotellen tässä ikkunassa. Tilaa voi vaihtaa kesken pelin; pelilauta säilyy.</translation>
+        <translation>”Tietokonetta vastaan”, tila käynnistettäessä: tietokone vastaa heti jokaiseen siirtoosi. ”Kaksinpeli”: kaksi ihmistä pelaa vuorotellen tässä ikkunassa. Tilaa voi vaihtaa kesken pelin; pelilauta säilyy.</translation>
     </message>
     <message>
         <source>The levels</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
-        <translation>Liukusäädin määrää, miten tietokone pelaa, tasosta ”Helppo” (taso 0) tasoon ”Kova” (taso 3, taso käynnistettäessä):</translation>
+        <translation>Liukusäädin määrää, miten tietokone pelaa, tasosta ”Helppo” (taso 0) tasoon ”Vaikea” (taso 3, taso käynnistettäessä):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
@@ -188,11 +188,11 @@
     </message>
     <message>
         <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
-        <translation>”Aloita alusta” tai %1 aloittaa uuden pelin. Se alkaa merkillä, johon edellinen peli päättyi, joten seuraava peli voi alkaa O:lla eikä X:llä: kohdan ”Nyt:” jälkeen näkyvä merkki on se, jonka ensimmäinen siirto kirjoittaa.</translation>
+        <translation>”Aloita alusta” tai %1 aloittaa uuden pelin. Se alkaa merkillä, johon edellinen peli päättyi, joten seuraava peli voi alkaa O:lla X:n sijaan: kohdan ”Vuorossa:” jälkeen näkyvä merkki on se, jonka ensimmäinen siirto kirjoittaa.</translation>
     </message>
     <message>
         <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Kun kohta ”Tietokone alkaa” on valittuna, tietokone tekee jokaisen uuden pelin ensimmäisen siirron. Valinnan tekeminen tai poistaminen aloittaa uuden pelin.</translation>
+        <translation>Kun kohta ”Tietokone aloittaa” on valittuna, tietokone tekee jokaisen uuden pelin ensimmäisen siirron. Valinnan tekeminen tai poistaminen aloittaa uuden pelin.</translation>
     </message>
     <message>
         <source>The log and the computer's reasoning</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
-        <translation>%1 lukee koko pelilaudan rivi riviltä, ja %2 toistaa viimeisimmän ilmoituksen ruudunlukijalle ja huomautuksena pelilaudan yllä.</translation>
+        <translation>%1 lukee koko pelilaudan rivi riviltä ja %2 toistaa viimeisimmän ilmoituksen ruudunlukijalle ja huomautuksena pelilaudan yllä.</translation>
     </message>
     <message>
         <source>The menu</source>
@@ -309,7 +309,7 @@
     <message>
         <source>Hard</source>
         <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
-        <translation>Kova</translation>
+        <translation>Vaikea</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
@@ -729,15 +729,15 @@
     </message>
     <message>
         <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
-        <translation>Virhe: tietokone uhkasi täydentää suoran %1, ja vain siirto ruutuun %2 olisi estänyt sen</translation>
+        <translation>Virhe: tietokone uhkasi täydentää suoran %1 ja vain siirto ruutuun %2 olisi estänyt sen</translation>
     </message>
     <message>
         <source>A mistake: you threatened %1, and only %2 stopped it</source>
-        <translation>Virhe: sinä uhkasit täydentää suoran %1, ja vain siirto ruutuun %2 olisi estänyt sen</translation>
+        <translation>Virhe: sinä uhkasit täydentää suoran %1 ja vain siirto ruutuun %2 olisi estänyt sen</translation>
     </message>
     <message>
         <source>A mistake: %3 threatened %1, and only %2 stopped it</source>
-        <translation>Virhe: %3 uhkasi täydentää suoran %1, ja vain siirto ruutuun %2 olisi estänyt sen</translation>
+        <translation>Virhe: %3 uhkasi täydentää suoran %1 ja vain siirto ruutuun %2 olisi estänyt sen</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
@@ -880,11 +880,11 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Tietokonevastus, tietokone pelaa täydellisesti: Älä koskaan häviä</translation>
+        <translation>Tietokonetta vastaan, joka pelaa täydellisesti: Älä koskaan häviä</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>Tietokonevastus, tietokone tasolla %1</translation>
+        <translation>Tietokonetta vastaan tasolla %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -1023,15 +1023,15 @@
     <name>Settings</name>
     <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
-        <translation>quoxel: asetuspolku %1 ei ole tavallinen tiedosto; peli alkaa uutena eikä koske siihen</translation>
+        <translation>quoxel: asetuspolku %1 ei ole tavallinen tiedosto; peli käynnistyy oletusasetuksin eikä koske siihen</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
-        <translation>quoxel: asetustiedosto %1 on suurempi kuin peli koskaan kirjoittaa; peli alkaa uutena eikä koske siihen</translation>
+        <translation>quoxel: asetustiedosto %1 on suurempi kuin peli koskaan kirjoittaa; peli käynnistyy oletusasetuksin eikä koske siihen</translation>
     </message>
     <message>
         <source>quoxel: cannot read the settings in %1; the game starts as new</source>
-        <translation>quoxel: asetuksia ei voi lukea tiedostosta %1; peli alkaa uutena</translation>
+        <translation>quoxel: asetuksia ei voi lukea tiedostosta %1; peli käynnistyy oletusasetuksin</translation>
     </message>
     <message>
         <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
@@ -1126,7 +1126,7 @@
     <message>
         <source>%1: off</source>
         <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
-        <translation>%1: pois</translation>
+        <translation>%1: pois päältä</translation>
     </message>
     <message>
         <source>row %1 column %2</source>
@@ -1210,12 +1210,12 @@
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation>Tietokonevastus</translation>
+        <translation>Tietokonetta vastaan</translation>
     </message>
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation>Tietokone alkaa</translation>
+        <translation>Tietokone aloittaa</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -1230,7 +1230,7 @@
     <message>
         <source>Next:</source>
         <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
-        <translation>Nyt:</translation>
+        <translation>Vuorossa:</translation>
     </message>
 </context>
 </TS>

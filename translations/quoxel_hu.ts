@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
-        <translation>MIT-licenc. Copyright (c) 2026 A Quoxel fejlesztői.</translation>
+        <translation>MIT-licenc. Copyright (c) 2026 a Quoxel fejlesztői.</translation>
     </message>
     <message>
         <source>&amp;New game</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Print how many widgets were left at exit.</source>
-        <translation>Kilépéskor kiírja, hány widget maradt meg.</translation>
+        <translation>Kilépéskor kiírja, hány vezérlőelem maradt meg.</translation>
     </message>
     <message>
         <source>Noughts and crosses against a friend or the computer.</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>Kattintson egy szabad mezőre, vagy nyomja le a számát (1-től 9-ig olvasási sorrendben, a numerikus billentyűzeten pedig az elrendezésük szerint), hogy beírja a „Lép:” után látható jelet. Ha foglalt mezőre vagy a játék vége után kattint, üzenet jelenik meg, és semmi sem változik.</translation>
+        <translation>Kattintson egy szabad mezőre, vagy nyomja le a számát (1-től 9-ig olvasási sorrendben, a numerikus billentyűzeten pedig az elrendezésük szerint), hogy beírja a „Következik:” után látható jelet. Ha foglalt mezőre vagy a játék vége után kattint, üzenet jelenik meg, és semmi sem változik.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>„Számítógép ellen” – ez az induló mód: Ön a számítógép ellen játszik, amely minden lépésére azonnal válaszol. „Két játékos”: két ember felváltva játszik ennél az ablaknál. A mód játék közben is váltható; a tábla megmarad.</translation>
+        <translation>„Számítógép ellen” – ez az induló mód: a számítógép azonnal válaszol az Ön minden lépésére. „Két játékos”: két ember felváltva játszik ennél az ablaknál. A mód játék közben is váltható; a tábla megmarad.</translation>
     </message>
     <message>
         <source>The levels</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
-        <translation>Az „Újrakezdés” gomb (vagy %1) új játékot kezd. Az új játék azzal a jellel indul, amelyiknél az előző véget ért, így a következő játék O-val is kezdődhet X helyett: a „Lép:” után látható jelet írja be az első lépés.</translation>
+        <translation>Az „Újrakezdés” gomb (vagy %1) új játékot kezd. Az új játék azzal a jellel indul, amelyiknél az előző véget ért, így a következő játék O-val is kezdődhet X helyett: a „Következik:” után látható jelet írja be az első lépés.</translation>
     </message>
     <message>
         <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
-        <translation>Az alsó mező a számítógép naplója: lépés közben saját szavaival felsorolja, milyen stratégiákat próbál ki, vet el vagy játszik, az utolsó sorban pedig az „Elemzés:” után egyetlen számként adja meg a táblát.</translation>
+        <translation>Az ablak alján lévő doboz a számítógép naplója: lépés közben saját szavaival felsorolja, milyen stratégiákat próbál ki, vet el vagy játszik, az utolsó sorban pedig az „Elemzés:” után egyetlen számként adja meg a táblát.</translation>
     </message>
     <message>
         <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation>A menü „Soha nem veszít” pontja tökéletes játékra állítja a számítógépet, így az soha nem veszít: jó ellenfél a tanuláshoz. Amíg be van kapcsolva, a szintcsúszka nem számít, és ezek a játékok külön sorban számolódnak az eredménytáblán.</translation>
+        <translation>A menü „Soha nem veszít” pontja tökéletes játékra állítja a számítógépet, így az soha nem veszít: jó ellenfél a tanuláshoz. Amíg be van kapcsolva, a szintcsúszka nem számít, és ezek a játékok külön sorban szerepelnek az eredménytáblán.</translation>
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>Move %1: %2 played in %3</source>
-        <translation>%1. lépés: %2 (mező: %3)</translation>
+        <translation>%1. lépés: %2 lépett (mező: %3)</translation>
     </message>
     <message>
         <source>The game's first mistake</source>
@@ -880,11 +880,11 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Számítógép ellen, a számítógép tökéletesen játszik: Soha nem veszít</translation>
+        <translation>Számítógép ellen, amely tökéletesen játszik: Soha nem veszít</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>Számítógép ellen, a számítógép szintje: %1</translation>
+        <translation>Számítógép ellen, szint: %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -1012,7 +1012,7 @@
     </message>
     <message>
         <source>Set every count of the score back to 0? This cannot be undone.</source>
-        <translation>Az eredménytábla minden számlálóját nullázza? Ez nem visszavonható.</translation>
+        <translation>Nullázza az eredménytábla minden számlálóját? Ez nem visszavonható.</translation>
     </message>
     <message>
         <source>The score is reset: every count is 0.</source>
@@ -1230,7 +1230,7 @@
     <message>
         <source>Next:</source>
         <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
-        <translation>Lép:</translation>
+        <translation>Következik:</translation>
     </message>
 </context>
 </TS>

@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>Noklikšķiniet uz brīva lauciņa vai nospiediet tā ciparu (1 līdz 9 lasīšanas secībā, ciparu tastatūrā – atbilstoši tās izkārtojumam), lai ierakstītu zīmi, kas redzama aiz „Iet:“. Ja noklikšķināt uz aizņemta lauciņa vai pēc spēles beigām, parādās ziņojums, un nekas nemainās.</translation>
+        <translation>Noklikšķiniet uz brīva lauciņa vai nospiediet tā ciparu (1 līdz 9 lasīšanas secībā, ciparu tastatūrā – atbilstoši tās izkārtojumam), lai ierakstītu zīmi, kas redzama aiz „Gājiens:“. Ja noklikšķināt uz aizņemta lauciņa vai pēc spēles beigām, parādās ziņojums, un nekas nemainās.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
-        <translation>„Atiestatīt“ vai %1 sāk jaunu spēli. Tā sākas ar zīmi, ar kuru beidzās iepriekšējā spēle, tāpēc nākamā spēle var sākties ar O, nevis X: zīme aiz „Iet:“ ir tā, ko ieraksta pirmais gājiens.</translation>
+        <translation>„Atiestatīt“ vai %1 sāk jaunu spēli. Tā sākas ar zīmi, ar kuru beidzās iepriekšējā spēle, tāpēc nākamā spēle var sākties ar O, nevis X: pirmais gājiens ieraksta zīmi, kas redzama aiz „Gājiens:“.</translation>
     </message>
     <message>
         <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>Kept the draw: the only move that did</source>
-        <translation>Noturēja neizšķirtu: vienīgais gājiens, kas to spēja</translation>
+        <translation>Saglabāja neizšķirtu: vienīgais gājiens, kas to spēja</translation>
     </message>
     <message>
         <source>Kept the draw</source>
@@ -1230,7 +1230,7 @@
     <message>
         <source>Next:</source>
         <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
-        <translation>Iet:</translation>
+        <translation>Gājiens:</translation>
     </message>
 </context>
 </TS>

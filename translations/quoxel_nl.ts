@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>Klik op een vrij vak, of druk op het cijfer ervan (1 tot 9 in leesvolgorde, op het numerieke toetsenblok volgens de indeling), om het teken te schrijven dat na “Nu:” staat. Een bezet vak, of een klik als het spel voorbij is, wordt met een melding beantwoord en verandert niets.</translation>
+        <translation>Klik op een vrij vak, of druk op het cijfer ervan (1 tot 9 in leesvolgorde, op het numerieke toetsenblok volgens de indeling), om het teken te schrijven dat na “Aan zet:” staat. Een bezet vak, of een klik als het spel voorbij is, wordt met een melding beantwoord en verandert niets.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>“Tegen computer”, de modus bij het starten: u speelt tegen de computer, die elk van uw zetten meteen beantwoordt. “Twee spelers”: twee mensen spelen om beurten in dit venster. De modus kan midden in een spel veranderen; het bord blijft staan.</translation>
+        <translation>“Tegen de computer”, de modus bij het starten: de computer beantwoordt elk van uw zetten meteen. “Twee spelers”: twee mensen spelen om beurten in dit venster. De modus kan midden in een spel veranderen; het bord blijft staan.</translation>
     </message>
     <message>
         <source>The levels</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
-        <translation>De schuifregelaar bepaalt hoe de computer speelt, van “Zwak” (niveau 0) tot “Sterk” (niveau 3, het niveau bij het starten):</translation>
+        <translation>De schuifregelaar bepaalt hoe de computer speelt, van “Makkelijk” (niveau 0) tot “Moeilijk” (niveau 3, het niveau bij het starten):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
@@ -183,11 +183,11 @@
     </message>
     <message>
         <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
-        <translation>“Opnieuw beginnen”, of %1, start een nieuw spel. Dat begint met het teken waarop het vorige spel eindigde, dus het volgende spel kan met O beginnen in plaats van met X: het teken na “Nu:” is het teken dat de eerste zet schrijft.</translation>
+        <translation>“Opnieuw beginnen”, of %1, start een nieuw spel. Dat begint met het teken waarop het vorige spel eindigde, dus het volgende spel kan met O beginnen in plaats van met X: het teken na “Aan zet:” is het teken dat de eerste zet schrijft.</translation>
     </message>
     <message>
         <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Als “Computer start” is aangevinkt, doet de computer de eerste zet van elk nieuw spel. Aan- of uitvinken start een nieuw spel.</translation>
+        <translation>Als “Computer begint” is aangevinkt, doet de computer de eerste zet van elk nieuw spel. Aan- of uitvinken start een nieuw spel.</translation>
     </message>
     <message>
         <source>The log and the computer's reasoning</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation>“Nooit verliezen” in het menu laat de computer perfect spelen, zodat hij nooit verliest: een tegenstander om van te leren. Zolang het aan staat, doet de niveauschuifregelaar niet mee, en die partijen tellen in een eigen rij van de stand.</translation>
+        <translation>“Nooit verliezen” in het menu laat de computer perfect spelen, zodat hij nooit verliest: een tegenstander om van te leren. Zolang het aan staat, doet de schuifregelaar voor het niveau niet mee, en die partijen tellen in een eigen rij van de stand.</translation>
     </message>
     <message>
         <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
@@ -309,12 +309,12 @@
     <message>
         <source>Easy</source>
         <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
-        <translation>Zwak</translation>
+        <translation>Makkelijk</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
-        <translation>Sterk</translation>
+        <translation>Moeilijk</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
-        <translation>blokkeert uw lijnen, en neemt een hoek als de computer het midden heeft; sterker dan niveau 0 en 1</translation>
+        <translation>blokkeert uw lijnen en neemt een hoek als de computer het midden heeft; sterker dan niveau 0 en 1</translation>
     </message>
     <message>
         <source>completes its own lines, then blocks yours; the strongest level</source>
@@ -872,7 +872,7 @@
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>Tegen computer, de computer op niveau %1</translation>
+        <translation>Tegen de computer op niveau %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -896,7 +896,7 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Tegen computer, de computer speelt perfect: Nooit verliezen</translation>
+        <translation>Tegen de computer, die perfect speelt: Nooit verliezen</translation>
     </message>
     <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>
@@ -1023,15 +1023,15 @@
     <name>Settings</name>
     <message>
         <source>quoxel: cannot read the settings in %1; the game starts as new</source>
-        <translation>quoxel: kan de instellingen in %1 niet lezen; het spel begint als nieuw</translation>
+        <translation>quoxel: kan de instellingen in %1 niet lezen; het spel begint met de standaardinstellingen</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
-        <translation>quoxel: de instellingen in %1 zijn geen gewoon bestand; het spel begint als nieuw en laat het zoals het is</translation>
+        <translation>quoxel: de instellingen in %1 zijn geen gewoon bestand; het spel begint met de standaardinstellingen en laat het zoals het is</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
-        <translation>quoxel: de instellingen in %1 zijn groter dan het spel ooit schrijft; het spel begint als nieuw en laat ze zoals ze zijn</translation>
+        <translation>quoxel: de instellingen in %1 zijn groter dan het spel ooit schrijft; het spel begint met de standaardinstellingen en laat ze zoals ze zijn</translation>
     </message>
     <message>
         <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
@@ -1210,12 +1210,12 @@
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation>Tegen computer</translation>
+        <translation>Tegen de computer</translation>
     </message>
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation>Computer start</translation>
+        <translation>Computer begint</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -1230,7 +1230,7 @@
     <message>
         <source>Next:</source>
         <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
-        <translation>Nu:</translation>
+        <translation>Aan zet:</translation>
     </message>
 </context>
 </TS>

@@ -136,15 +136,15 @@
     </message>
     <message>
         <source>quoxel: %1=%2 is not a scale factor from 0.1 to 10; ignored</source>
-        <translation>quoxel: %1=%2 er ikkje ein skaleringsfaktor frå 0,1 til 10; vert ignorert</translation>
+        <translation>quoxel: %1=%2 er ikkje ein skaleringsfaktor frå 0,1 til 10; blir ignorert</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
-        <translation>quoxel: %1=%2 er ikkje ei liste over skaleringsfaktorar frå 0,1 til 10; vert ignorert</translation>
+        <translation>quoxel: %1=%2 er ikkje ei liste over skaleringsfaktorar frå 0,1 til 10; blir ignorert</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
-        <translation>quoxel: %1=%2 er ikkje ein DPI-verdi frå 10 til 960; vert ignorert</translation>
+        <translation>quoxel: %1=%2 er ikkje ein DPI-verdi frå 10 til 960; blir ignorert</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>Klikk på ei ledig rute, eller trykk på sifferet til ruta (1 til 9 i leserekkjefølgje, på taltastaturet slik det er ordna), for å skriva merket som står etter «Tur:». Ei oppteken rute, eller eit klikk når spelet er over, får ei melding til svar og endrar ingenting.</translation>
+        <translation>Klikk på ei ledig rute, eller trykk på sifferet til ruta (1 til 9 i leserekkjefølgje, på taltastaturet slik det er ordna), for å skriva merket som står etter «Neste:». Ei oppteken rute, eller eit klikk når spelet er over, får ei melding til svar og endrar ingenting.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>«Mot datamaskin», modusen ved start: Du spelar mot datamaskinen, som med ein gong svarar på kvart trekk du gjer. «To spelarar»: To personar spelar etter tur ved dette vindauget. Modusen kan endrast midt i eit spel; brettet blir ståande.</translation>
+        <translation>«Mot datamaskinen», modusen ved start: Du spelar mot datamaskinen, som med ein gong svarar på kvart trekk du gjer. «To spelarar»: To personar spelar etter tur ved dette vindauget. Modusen kan endrast midt i eit spel; brettet blir ståande.</translation>
     </message>
     <message>
         <source>The levels</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
-        <translation>Glidebrytaren avgjer korleis datamaskinen spelar, frå «Lett» (nivå 0) til «Tung» (nivå 3, nivået ved start):</translation>
+        <translation>Glidebrytaren avgjer korleis datamaskinen spelar, frå «Lett» (nivå 0) til «Vanskeleg» (nivå 3, nivået ved start):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
@@ -188,11 +188,11 @@
     </message>
     <message>
         <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
-        <translation>«Byrj på nytt», eller %1, byrjar eit nytt spel. Det opnar med merket som det førre spelet slutta på, så det neste spelet kan byrja med O i staden for X: Merket etter «Tur:» er det som det første trekket skriv.</translation>
+        <translation>«Byrj på nytt», eller %1, startar eit nytt spel. Det opnar med merket som det førre spelet slutta på, så det neste spelet kan byrja med O i staden for X: Merket etter «Neste:» er det som det første trekket skriv.</translation>
     </message>
     <message>
         <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Når «Datamaskin først» er kryssa av, gjer datamaskinen det første trekket i kvart nytt spel. Å kryssa av eller fjerna krysset byrjar eit nytt spel.</translation>
+        <translation>Når «Datamaskin byrjar» er kryssa av, gjer datamaskinen det første trekket i kvart nytt spel. Å kryssa av eller fjerna krysset startar eit nytt spel.</translation>
     </message>
     <message>
         <source>The log and the computer's reasoning</source>
@@ -200,11 +200,11 @@
     </message>
     <message>
         <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
-        <translation>Feltet nedst er loggen til datamaskinen: Medan datamaskinen flyttar, ramsar han med eigne ord opp strategiane han prøver, forkastar eller spelar, og til slutt ei linje «Analyse:» med brettet lese som eit tal.</translation>
+        <translation>Feltet nedst er loggen til datamaskinen: Medan datamaskinen gjer trekka sine, ramsar han med eigne ord opp strategiane han prøver, forkastar eller spelar, og til slutt ei linje «Analyse:» med brettet lese som eit tal.</translation>
     </message>
     <message>
         <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
-        <translation>Loggen nemner ei rute med to siffer, først rada og så kolonnen: «13» er rad 1, kolonne 3. Forsvarslinjene i loggen kontrollerer radene som «Strategi 1» til «Strategi 3» og kolonnane som «Rad 1» til «Rad 3», så «Fann hol i rad 2» kan tyda rad 2 eller kolonne 2; vindauget med tankegangen seier med vanlege ord kva det gjeld.</translation>
+        <translation>Loggen nemner ei rute med to siffer, først rada og så kolonnen: «13» er rad 1, kolonne 3. Forsvarslinjene i loggen kontrollerer radene som «strategi 1» til «strategi 3» og kolonnane som «rad 1» til «rad 3», så «Fann hol i rad 2» kan tyda rad 2 eller kolonne 2; vindauget med tankegangen seier med vanlege ord kva det gjeld.</translation>
     </message>
     <message>
         <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation>«Tap aldri» i menyen får datamaskinen til å spela perfekt, slik at han aldri tapar: ein motspelar å læra av. Glidebrytaren for nivå er sett ut av spel så lenge innstillinga er på, og desse partia tel i ei eiga rad på poengtavla.</translation>
+        <translation>«Tap aldri» i menyen får datamaskinen til å spela perfekt, slik at han aldri tapar: ein motspelar å læra av. Glidebrytaren for nivå er ikkje i bruk så lenge innstillinga er på, og desse partia tel i ei eiga rad på poengtavla.</translation>
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
@@ -309,7 +309,7 @@
     <message>
         <source>Hard</source>
         <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
-        <translation>Tung</translation>
+        <translation>Vanskeleg</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
-        <translation>blokkerer linjene dine, og tek eit hjørne når datamaskinen har midten; sterkare enn nivå 0 og 1</translation>
+        <translation>blokkerer linjene dine og tek eit hjørne når datamaskinen har midten; sterkare enn nivå 0 og 1</translation>
     </message>
     <message>
         <source>completes its own lines, then blocks yours; the strongest level</source>
@@ -880,11 +880,11 @@
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Mot datamaskin, datamaskinen spelar perfekt: Tap aldri</translation>
+        <translation>Mot datamaskinen, som spelar perfekt: Tap aldri</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>Mot datamaskin, datamaskinen på nivå %1</translation>
+        <translation>Mot datamaskinen på nivå %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
@@ -1023,15 +1023,15 @@
     <name>Settings</name>
     <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
-        <translation>quoxel: innstillingane i %1 er ikkje ei vanleg fil; spelet byrjar som nytt og lèt ho vera som ho er</translation>
+        <translation>quoxel: innstillingane i %1 er ikkje ei vanleg fil; spelet startar med standardinnstillingar og lèt ho vera som ho er</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
-        <translation>quoxel: innstillingane i %1 er større enn spelet nokon gong skriv; spelet byrjar som nytt og lèt dei vera som dei er</translation>
+        <translation>quoxel: innstillingane i %1 er større enn spelet nokon gong skriv; spelet startar med standardinnstillingar og lèt dei vera som dei er</translation>
     </message>
     <message>
         <source>quoxel: cannot read the settings in %1; the game starts as new</source>
-        <translation>quoxel: kan ikkje lesa innstillingane i %1; spelet byrjar som nytt</translation>
+        <translation>quoxel: kan ikkje lesa innstillingane i %1; spelet startar med standardinnstillingar</translation>
     </message>
     <message>
         <source>quoxel: cannot keep the settings in %1 (%2); the change is not saved</source>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
         <source>Your settings and score are kept again.</source>
-        <translation>Innstillingane dine og poengtavla vert lagra igjen.</translation>
+        <translation>Innstillingane dine og poengtavla blir lagra igjen.</translation>
     </message>
 </context>
 <context>
@@ -1176,7 +1176,7 @@
     </message>
     <message>
         <source>The computer makes the first move of every new game; a change starts a new game</source>
-        <translation>Datamaskinen gjer det første trekket i kvart nytt spel; ei endring byrjar eit nytt spel</translation>
+        <translation>Datamaskinen gjer det første trekket i kvart nytt spel; ei endring startar eit nytt spel</translation>
     </message>
     <message>
         <source>Start a new game; Undo brings this one back</source>
@@ -1210,12 +1210,12 @@
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation>Mot datamaskin</translation>
+        <translation>Mot datamaskinen</translation>
     </message>
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation>Datamaskin først</translation>
+        <translation>Datamaskin byrjar</translation>
     </message>
     <message>
         <source>Level:</source>
@@ -1230,7 +1230,7 @@
     <message>
         <source>Next:</source>
         <extracomment>In large letters before the mark that is played next, 80 pixels wide: a short word.</extracomment>
-        <translation>Tur:</translation>
+        <translation>Neste:</translation>
     </message>
 </context>
 </TS>

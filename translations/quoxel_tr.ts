@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>“Bilgisayara karşı”, açılıştaki kip: bilgisayara karşı oynarsınız; bilgisayar her hamlenize anında yanıt verir. “İki oyuncu”: iki kişi bu pencerede sırayla oynar. Kip oyunun ortasında değişebilir; tahta olduğu gibi kalır.</translation>
+        <translation>“Bilgisayara karşı”, açılıştaki kip: bilgisayar her hamlenize anında yanıt verir. “İki oyuncu”: iki kişi bu pencerede sırayla oynar. Kip oyunun ortasında değişebilir; tahta olduğu gibi kalır.</translation>
     </message>
     <message>
         <source>The levels</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>“Önce bilgisayar” işaretliyken her yeni oyunun ilk hamlesini bilgisayar yapar. İşaretlemek ya da işareti kaldırmak yeni bir oyun başlatır.</translation>
+        <translation>“Bilgisayar başlar” işaretliyken her yeni oyunun ilk hamlesini bilgisayar yapar. İşaretlemek ya da işareti kaldırmak yeni bir oyun başlatır.</translation>
     </message>
     <message>
         <source>The log and the computer's reasoning</source>
@@ -1004,11 +1004,11 @@
     <message>
         <source>&amp;Reset scores</source>
         <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
-        <translation>Skorları &amp;sıfırla</translation>
+        <translation>Skoru &amp;sıfırla</translation>
     </message>
     <message>
         <source>Reset scores</source>
-        <translation>Skorları sıfırla</translation>
+        <translation>Skoru sıfırla</translation>
     </message>
     <message>
         <source>Set every count of the score back to 0? This cannot be undone.</source>
@@ -1215,7 +1215,7 @@
     <message>
         <source>CPU starts</source>
         <extracomment>A check box 89 pixels wide, its box included: the computer makes the first move of every game.</extracomment>
-        <translation>Önce bilgisayar</translation>
+        <translation>Bilgisayar başlar</translation>
     </message>
     <message>
         <source>Level:</source>
