@@ -141,10 +141,10 @@ void TestModel::reviewNamesTheIdea_data()
         << "Ein Fehler: Sie hätten sofort bei Zeile 1, Spalte 3 gewinnen können, Linie: Zeile 1";
     QTest::newRow("a threat not blocked") << "X11y O22c X33y O12c X13y"
         << "A mistake: the computer threatened column 2, and only row 3 column 2 stopped it"
-        << "Ein Fehler: Der Computer drohte mit der Linie Spalte 2, und nur Zeile 3, Spalte 2 hielt ihn auf";
+        << "Ein Fehler: Der Computer drohte mit Spalte 2, und nur ein Zug auf Zeile 3, Spalte 2 konnte das verhindern";
     QTest::newRow("two lines at once allowed") << "X11y O22c X33y O13c"
         << "A mistake: after this you could make two lines at once at row 3 column 1, row 3 and column 1, and only one can be blocked"
-        << "Ein Fehler: Danach konnten Sie bei Zeile 3, Spalte 1 zwei Linien auf einmal bilden, Zeile 3 und Spalte 1, und nur eine lässt sich blockieren";
+        << "Ein Fehler: Danach konnten Sie bei Zeile 3, Spalte 1 zwei Linien auf einmal bilden, Zeile 3 und Spalte 1, und nur eine davon lässt sich blockieren";
     QTest::newRow("two lines at once made") << "X11y O22c X33y O13c X31y"
         << "Made two lines at once, row 3 and column 1: only one can be blocked"
         << "Zwei Linien auf einmal gebildet, Zeile 3 und Spalte 1: Nur eine lässt sich blockieren";
