@@ -126,7 +126,8 @@ void Translations::install()
     QLocale::setDefault(QLocale(chosen));
     // Not before the platform is there: a message of its failing start comes here, and the
     // toolkit's font without a platform would crash.
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) && QGuiApplication::primaryScreen()) {
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) && QGuiApplication::primaryScreen()
+        && !scriptFamily().isEmpty()) {
         fontBefore = QGuiApplication::font();
         QGuiApplication::setFont(withScriptFamily(*fontBefore));
     }

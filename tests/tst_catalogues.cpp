@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 class TestCatalogues : public QObject
 {
     Q_OBJECT
@@ -141,10 +143,14 @@ QString withoutAccessLetter(QString text)
     return text.remove(bracketed).replace(letter, QStringLiteral("\\1"));
 }
 
-QList<QStringList> tableOf(const QString &path)
+// The rows of a tab-separated table, comments and empty lines aside; none, and `missing` set, when
+// it cannot be read.
+QList<QStringList> tableOf(const QString &path, bool *missing = nullptr)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (missing)
+        *missing = !file.open(QIODevice::ReadOnly | QIODevice::Text);
+    else if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         qFatal("cannot read %s", qPrintable(path));
     QList<QStringList> rows;
     while (!file.atEnd()) {
@@ -191,10 +197,18 @@ Glossary glossaryOf(const QString &language)
         QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
         if (row.value(2) != u"case")
             options |= QRegularExpression::CaseInsensitiveOption;
-        english.insert(row.value(0), {row.value(0), QRegularExpression(row.value(1), options), {}, {}});
+        const QRegularExpression pattern(row.value(1), options);
+        if (!pattern.isValid())
+            glossary.faults << QStringLiteral("terms.tsv: the English of \"%1\" is no regular expression: %2")
+                                   .arg(row.value(0), pattern.errorString());
+        english.insert(row.value(0), {row.value(0), pattern, {}, {}});
         order << row.value(0);
     }
-    for (const QStringList &row : tableOf(glossaryPath(language))) {
+    bool missing = false;
+    const QList<QStringList> rows = tableOf(glossaryPath(language), &missing);
+    if (missing)
+        glossary.faults << QStringLiteral("no glossary: translations/glossary/%1.tsv cannot be read").arg(language);
+    for (const QStringList &row : rows) {
         const QString kind = row.value(0);
         if (kind == u"term" && row.size() == 4 && english.contains(row[1])) {
             Term &term = english[row[1]];
@@ -346,7 +360,14 @@ void TestCatalogues::eachThingHasOneWord()
 
     const Glossary glossary = glossaryOf(language);
     QStringList wrong = glossary.faults;
-    for (const Entry &entry : entriesOf(updated.filePath(catalogueName(language)))) {
+    const QList<Entry> entries = entriesOf(updated.filePath(catalogueName(language)));
+    // A term whose English names nothing would check nothing.
+    for (const Term &term : glossary.terms) {
+        if (std::ranges::none_of(entries,
+                                 [&term](const Entry &entry) { return term.english.match(entry.source).hasMatch(); }))
+            wrong << QStringLiteral("terms.tsv: the English of \"%1\" is in no text of the game").arg(term.name);
+    }
+    for (const Entry &entry : entries) {
         for (const Term &term : glossary.terms) {
             if (!term.english.match(entry.source).hasMatch()
                 || glossary.withoutTheirWord.contains(term.name + u'\n' + entry.context + u'\n' + entry.source))

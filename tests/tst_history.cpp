@@ -310,7 +310,7 @@ void TestHistory::menuOffersWhatCanBeDone()
                         on << withoutAccessLetter(item->text());
                 }
                 QCOMPARE(items,
-                         (QStringList{"&New game\tCtrl+N", "&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "&Hint\tH",
+                         (QStringList{"&New game\tCtrl+N", "&Undo\tCtrl+Z", "R&edo\tCtrl+Shift+Z", "&Hint\tH",
                                       "Read the &board\tB", "Sa&y that again\tR", "&Computer's reasoning\tCtrl+L",
                                       "Show the computer's &last move\t", "&Pause before the computer replies\t",
                                       "Ne&ver lose\t", "&Score\tS", "Re&member my settings\t", "Ho&w to play\tF1",

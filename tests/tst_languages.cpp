@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QGlyphRun>
 #include <QGroupBox>
+#include <QLocale>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
@@ -353,6 +354,9 @@ QSet<QString> facesOf(const QString &text, const QFont &font)
 void TestLanguages::theWindowIsMirroredOnlyFromRightToLeft()
 {
     const bool rightToLeft = QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == u"RTL";
+    // The catalogue says the direction its language is written in.
+    const QString language = translations->language();
+    QCOMPARE(rightToLeft, !language.isEmpty() && QLocale(language).textDirection() == Qt::RightToLeft);
     QCOMPARE(QGuiApplication::layoutDirection() == Qt::RightToLeft, rightToLeft);
     QMap<QString, QRect> designed;
     {
@@ -398,27 +402,40 @@ void TestLanguages::theWindowIsMirroredOnlyFromRightToLeft()
 void TestLanguages::everyItemHasAnAccessLetterOfItsOwn()
 {
     const std::unique_ptr<TForm1> form = openWindow();
-    QVERIFY(whileOpen<QMenu>([&form] { press(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F10)); },
-                             [](QMenu *menu) {
-                                 QMap<QChar, QString> letters;
-                                 for (const QAction *item : menu->actions()) {
-                                     if (item->isSeparator())
-                                         continue;
-                                     const QChar letter = accessLetter(item->text());
-                                     QVERIFY2(!letter.isNull(),
-                                              qPrintable(item->text() + QStringLiteral(": no letter")));
-                                     QVERIFY2(!letters.contains(letter),
-                                              qPrintable(QStringLiteral("\"%1\" and \"%2\" share the letter %3")
-                                                             .arg(letters.value(letter), item->text(), letter)));
-                                     letters.insert(letter, item->text());
-                                 }
-                                 QCOMPARE(letters.size(), 16);
-                             }));
+    QVERIFY(
+        whileOpen<QMenu>([&form] { press(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F10)); },
+                         [](QMenu *menu) {
+                             QMap<QChar, QString> letters;
+                             for (const QAction *item : menu->actions()) {
+                                 if (item->isSeparator())
+                                     continue;
+                                 const QChar letter = accessLetter(item->text());
+                                 QVERIFY2(!letter.isNull(), qPrintable(item->text() + QStringLiteral(": no letter")));
+                                 QVERIFY2(!letters.contains(letter),
+                                          qPrintable(QStringLiteral("\"%1\" and \"%2\" share the letter %3")
+                                                         .arg(letters.value(letter), item->text(), letter)));
+                                 letters.insert(letter, item->text());
+                             }
+                             QCOMPARE(letters.size(), 16);
+                             // A key that does a thing in the window (R says the last
+                             // announcement again) chooses that thing or nothing in the menu,
+                             // never another item.
+                             for (const QAction *item : menu->actions()) {
+                                 const QString key = item->shortcut().toString();
+                                 if (key.size() != 1)
+                                     continue;
+                                 const QString other = letters.value(key.at(0).toLower());
+                                 QVERIFY2(other.isEmpty() || other == item->text(),
+                                          qPrintable(QStringLiteral("\"%1\" has the letter of %2, the key of \"%3\"")
+                                                         .arg(other, key, item->text())));
+                             }
+                         }));
     QVERIFY(whileOpen<QDialog>([&form] { press(form.get(), QKeySequence(Qt::Key_S)); },
                                [](QDialog *dialog) {
                                    QMap<QChar, QString> letters;
                                    const auto *reset = dialog->findChild<QPushButton *>(QStringLiteral("resetScores"));
                                    QVERIFY(reset && !accessLetter(reset->text()).isNull());
+                                   QCOMPARE(reset->accessibleName(), withoutAccessLetter(reset->text()));
                                    for (const QPushButton *button : dialog->findChildren<QPushButton *>()) {
                                        const QChar letter = accessLetter(button->text());
                                        if (letter.isNull())

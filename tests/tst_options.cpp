@@ -425,7 +425,10 @@ void TestOptions::noReplyUnderAModalWindow_data()
     QTest::newRow("the keys") << "Keyboard shortcuts";
     QTest::newRow("the score") << "Score";
     QTest::newRow("About") << "About Quoxel";
+    // A click on a taken cell during the pause plays the reply first, as every click does, so the
+    // design's box opens with no reply held back: nothing may move under it all the same.
     QTest::newRow("the message of a taken cell") << "taken cell";
+    // The question opens over the score, which holds the reply already; it must not let it go.
     QTest::newRow("the question of Reset scores") << "reset question";
 }
 

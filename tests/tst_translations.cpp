@@ -103,6 +103,7 @@ void TestTranslations::catalogueIsTheFirstWantedOneThere()
 void TestTranslations::toolkitSpeaksTheGamesLanguage()
 {
     const auto close = [] { return QCoreApplication::translate("QPlatformTheme", "Close"); };
+    const QString localeBefore = QLocale().name();
     QCOMPARE(close(), u"Close");
     {
         Translations german(QStringList{"de_DE"});
@@ -110,8 +111,8 @@ void TestTranslations::toolkitSpeaksTheGamesLanguage()
         QCOMPARE(close(), u"Schließen");
         QCOMPARE(QCoreApplication::translate("QWidgetTextControl", "Select All"), u"Alles auswählen");
     }
-    QCOMPARE(close(), u"Close"); // gone with its owner
-    QCOMPARE(QLocale().name(), QLocale::system().name());
+    QCOMPARE(close(), u"Close");              // gone with its owner
+    QCOMPARE(QLocale().name(), localeBefore); // the default locale comes back with it
     {
         // Qt has no European Portuguese: its Brazilian words are the nearest.
         Translations portuguese(QStringList{"pt_PT"});

@@ -5,7 +5,7 @@
     <name>Actions</name>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation>Ath-ghoiridean a' mheur-chlàir</translation>
+        <translation>Ath-ghoiridean a&apos; mheur-chlàir</translation>
     </message>
     <message>
         <source>About Quoxel</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Noughts and crosses against a friend or the computer.</source>
-        <translation>X agus O an aghaidh caraid no a' choimpiutair.</translation>
+        <translation>X agus O an aghaidh caraid no a&apos; choimpiutair.</translation>
     </message>
     <message>
         <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
@@ -28,12 +28,8 @@
         <translation>&amp;Neo-dhèan</translation>
     </message>
     <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Ath-dhèan</translation>
-    </message>
-    <message>
         <source>&amp;Hint</source>
-        <translation>&amp;Sanas</translation>
+        <translation>S&amp;anas</translation>
     </message>
     <message>
         <source>Read the &amp;board</source>
@@ -44,11 +40,11 @@
         <translation>Can s&amp;in a-rithist</translation>
     </message>
     <message>
-        <source>&amp;Computer's reasoning</source>
-        <translation>R&amp;eusanachadh a' choimpiutair</translation>
+        <source>&amp;Computer&apos;s reasoning</source>
+        <translation>R&amp;eusanachadh a&apos; choimpiutair</translation>
     </message>
     <message>
-        <source>Show the computer's &amp;last move</source>
+        <source>Show the computer&apos;s &amp;last move</source>
         <translation>Sea&amp;ll an gluasad mu dheireadh a rinn an coimpiutair</translation>
     </message>
     <message>
@@ -57,15 +53,15 @@
     </message>
     <message>
         <source>Ne&amp;ver lose</source>
-        <translation>Gun c&amp;hall gu bràth</translation>
+        <translation>Gun &amp;chall gu bràth</translation>
     </message>
     <message>
         <source>&amp;Score</source>
-        <translation>Sgò&amp;r</translation>
+        <translation>&amp;Sgòr</translation>
     </message>
     <message>
         <source>Re&amp;member my settings</source>
-        <translation>&amp;Cuimhnich mo roghainnean</translation>
+        <translation>Cuimhnich m&amp;o roghainnean</translation>
     </message>
     <message>
         <source>Ho&amp;w to play</source>
@@ -73,19 +69,23 @@
     </message>
     <message>
         <source>&amp;Keyboard shortcuts</source>
-        <translation>A&amp;th-ghoiridean a' mheur-chlàir</translation>
+        <translation>A&amp;th-ghoiridean a&apos; mheur-chlàir</translation>
     </message>
     <message>
         <source>&amp;About Quoxel</source>
-        <translation>Mu &amp;dhèidhinn Quoxel</translation>
+        <translation>Mu dhèidhinn &amp;Quoxel</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Fàg an-seo</translation>
     </message>
     <message>
-        <source>Open this window's menu</source>
+        <source>Open this window&apos;s menu</source>
         <translation>Fosgail clàr-taice na h-uinneige seo</translation>
+    </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>Ath-&amp;dhèan</translation>
     </message>
 </context>
 <context>
@@ -104,14 +104,14 @@
     </message>
     <message>
         <source>Noughts and crosses against a friend or the computer.</source>
-        <translation>X agus O an aghaidh caraid no a' choimpiutair.</translation>
+        <translation>X agus O an aghaidh caraid no a&apos; choimpiutair.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argamaid ris nach robh dùil: “%1”.</translation>
     </message>
     <message>
-        <source>quoxel: %1 Try 'quoxel --help'.</source>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
         <translation>quoxel: %1 Feuch “quoxel --help”.</translation>
     </message>
     <message>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>quoxel: %1=%2 is not a list of scale factors from 0.1 to 10; ignored</source>
-        <translation>quoxel: chan eil %1=%2 na liosta de dh'fhactaran sgèile eadar 0.1 is 10; thèid a leigeil seachad</translation>
+        <translation>quoxel: chan eil %1=%2 na liosta de dh&apos;fhactaran sgèile eadar 0.1 is 10; thèid a leigeil seachad</translation>
     </message>
     <message>
         <source>quoxel: %1=%2 is not a DPI from 10 to 960; ignored</source>
@@ -151,7 +151,7 @@
     <name>HowToPlay</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
-        <extracomment>A level of How to play's list: %1 the level's name, %2 what the computer does at it.</extracomment>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
     </message>
     <message>
@@ -159,27 +159,27 @@
         <translation>An geama</translation>
     </message>
     <message>
-        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, "Nobody has won".</source>
-        <translation>Sgrìobhaidh dà thaobh X agus O air a' bhòrd mu seach. Buannaichidh a' chiad fhear a lìonas ràgh, colbh no trastan le a chomharra; ma bhios am bòrd làn gun loidhne mar sin, tha an geama co-ionann: “Cha do bhuannaich duine”.</translation>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
+        <translation>Sgrìobhaidh dà thaobh X agus O air a&apos; bhòrd mu seach. Buannaichidh a&apos; chiad fhear a lìonas ràgh, colbh no trastan le a chomharra; ma bhios am bòrd làn gun loidhne mar sin, tha an geama co-ionann: “Cha do bhuannaich duine”.</translation>
     </message>
     <message>
-        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
         <translation>Tagh ceàrnag fhalamh, le briogadh oirre no le brùthadh air an àireamh aice (1 gu 9 ann an òrdugh leughaidh, no air pada nan àireamh a-rèir a chruth), gus an comharra a tha às dèidh “Seal:” a sgrìobhadh innte. Ma tha comharra sa cheàrnaig mu thràth, no ma tha an geama seachad, nochdaidh teachdaireachd agus cha atharraich dad.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
-        <translation>An aghaidh a' choimpiutair no caraid</translation>
+        <translation>An aghaidh a&apos; choimpiutair no caraid</translation>
     </message>
     <message>
-        <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>“Duine ri coimpiutair”, am modh aig an toiseach: bidh tu a' cluich an aghaidh a' choimpiutair, a bheir freagairt do gach gluasad agad sa bhad. “Duine ri duine”: bidh dithis a' cluich mu seach aig an uinneig seo. Faodaidh tu am modh atharrachadh am meadhan geama; fanaidh am bòrd mar a tha e.</translation>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>“Duine ri coimpiutair”, am modh aig an toiseach: bidh tu a&apos; cluich an aghaidh a&apos; choimpiutair, a bheir freagairt do gach gluasad agad sa bhad. “Duine ri duine”: bidh dithis a&apos; cluich mu seach aig an uinneig seo. Faodaidh tu am modh atharrachadh am meadhan geama; fanaidh am bòrd mar a tha e.</translation>
     </message>
     <message>
         <source>The levels</source>
         <translation>Na h-ìrean</translation>
     </message>
     <message>
-        <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
         <translation>Suidhichidh an sleamhnachan mar a chluicheas an coimpiutair, bho “Furasta” (ìre 0) gu “Doirbh” (ìre 3, an ìre aig an toiseach):</translation>
     </message>
     <message>
@@ -187,32 +187,32 @@
         <translation>Cò a thòisicheas, agus dè an comharra</translation>
     </message>
     <message>
-        <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
-        <translation>Tòisichidh “Ath-shuidhich”, no %1, geama ùr. Fosglaidh e leis a' chomharra a bha ri chluich nuair a chrìochnaich an geama mu dheireadh, mar sin dh'fhaodadh an ath gheama tòiseachadh le O seach X: 's e an comharra às dèidh “Seal:” an comharra a sgrìobhas a' chiad ghluasad.</translation>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
+        <translation>Tòisichidh “Ath-shuidhich”, no %1, geama ùr. Fosglaidh e leis a&apos; chomharra a bha ri chluich nuair a chrìochnaich an geama mu dheireadh, mar sin dh&apos;fhaodadh an ath gheama tòiseachadh le O seach X: &apos;s e an comharra às dèidh “Seal:” an comharra a sgrìobhas a&apos; chiad ghluasad.</translation>
     </message>
     <message>
-        <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Nuair a tha cromag ri “Mise an dàrna”, nì an coimpiutair a' chiad ghluasad de gach geama ùr. Ma chuireas tu a' chromag ris no ma bheir thu air falbh i, tòisichidh geama ùr.</translation>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Nuair a tha cromag ri “Mise an dàrna”, nì an coimpiutair a&apos; chiad ghluasad de gach geama ùr. Ma chuireas tu a&apos; chromag ris no ma bheir thu air falbh i, tòisichidh geama ùr.</translation>
     </message>
     <message>
-        <source>The log and the computer's reasoning</source>
-        <translation>An loga agus reusanachadh a' choimpiutair</translation>
+        <source>The log and the computer&apos;s reasoning</source>
+        <translation>An loga agus reusanachadh a&apos; choimpiutair</translation>
     </message>
     <message>
-        <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
-        <translation>'S e am bogsa aig a' bhonn loga a' choimpiutair: fhad 's a bhios e a' gluasad, liostaichidh e na ro-innleachdan a dh'fheuchas e, a leigeas e seachad no a chluicheas e, na bhriathran fhèin, agus loidhne mu dheireadh, “Anailis:”, leis a' bhòrd air a leughadh mar àireamh.</translation>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
+        <translation>&apos;S e am bogsa aig a&apos; bhonn loga a&apos; choimpiutair: fhad &apos;s a bhios e a&apos; gluasad, liostaichidh e na ro-innleachdan a dh&apos;fheuchas e, a leigeas e seachad no a chluicheas e, na bhriathran fhèin, agus loidhne mu dheireadh, “Anailis:”, leis a&apos; bhòrd air a leughadh mar àireamh.</translation>
     </message>
     <message>
-        <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
-        <translation>Ainmichidh an loga ceàrnag le dà àireamh, an ràgh agus an uairsin an colbh: 's e “13” ràgh 1, colbh 3. Nuair a bhios e a' dìon, bheir e “Ro-innleachd 1” gu “Ro-innleachd 3” air na ràghan agus “Ràgh 1” gu “Ràgh 3” air na colbhan, mar sin dh'fhaodadh “Chaidh beàrn a lorg ann an ràgh 2” ràgh 2 no colbh 2 a chiallachadh; innsidh uinneag an reusanachaidh cò aca, ann am faclan soilleir.</translation>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>Ainmichidh an loga ceàrnag le dà àireamh, an ràgh agus an uairsin an colbh: &apos;s e “13” ràgh 1, colbh 3. Nuair a bhios e a&apos; dìon, bheir e “Ro-innleachd 1” gu “Ro-innleachd 3” air na ràghan agus “Ràgh 1” gu “Ràgh 3” air na colbhan, mar sin dh&apos;fhaodadh “Chaidh beàrn a lorg ann an ràgh 2” ràgh 2 no colbh 2 a chiallachadh; innsidh uinneag an reusanachaidh cò aca, ann am faclan soilleir.</translation>
     </message>
     <message>
-        <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
-        <translation>Innsidh “Reusanachadh a' choimpiutair” (%1) sgeul a' gheama ann an uinneig dha fhèin, gluasad air ghluasad: ìre is ro-innleachd gach comharra aig a' choimpiutair, na ceàrnagan air an do bheachdaich e, agus an do ghlèidh gach gluasad, do ghluasadan-sa cuideachd, a' bhuaidh no an geama co-ionann, leis a' bheachd air a chùlaibh: buaidh a chaidh a call, bagairt nach deach a bacadh, dà loidhne aig an aon àm air an dèanamh no air an ceadachadh, an aon ghluasad a chùm an geama co-ionann. Innsidh a' chairt mu dheireadh mar a chrìochnaich an geama.</translation>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>Innsidh “Reusanachadh a&apos; choimpiutair” (%1) sgeul a&apos; gheama ann an uinneig dha fhèin, gluasad air ghluasad: ìre is ro-innleachd gach comharra aig a&apos; choimpiutair, na ceàrnagan air an do bheachdaich e, agus an do ghlèidh gach gluasad, do ghluasadan-sa cuideachd, a&apos; bhuaidh no an geama co-ionann, leis a&apos; bheachd air a chùlaibh: buaidh a chaidh a call, bagairt nach deach a bacadh, dà loidhne aig an aon àm air an dèanamh no air an ceadachadh, an aon ghluasad a chùm an geama co-ionann. Innsidh a&apos; chairt mu dheireadh mar a chrìochnaich an geama.</translation>
     </message>
     <message>
         <source>Help while you play</source>
-        <translation>Cuideachadh fhad 's a bhios tu a' cluich</translation>
+        <translation>Cuideachadh fhad &apos;s a bhios tu a&apos; cluich</translation>
     </message>
     <message>
         <source>%1 gives a hint: the focus moves to the best cell for the side to move, which is ringed until the next move, and a note at the cell names it, with what best play holds from there when it is a win or a loss.</source>
@@ -220,31 +220,31 @@
     </message>
     <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
-        <translation>Bidh %1 a' neo-dhèanamh: an aghaidh a' choimpiutair, do ghluasad agus a fhreagairt; eadar dithis, aon chomharra; às dèidh geama ùr, bheir e an geama mu dheireadh air ais gu lèir. Bidh %2 ag ath-dhèanamh.</translation>
+        <translation>Bidh %1 a&apos; neo-dhèanamh: an aghaidh a&apos; choimpiutair, do ghluasad agus a fhreagairt; eadar dithis, aon chomharra; às dèidh geama ùr, bheir e an geama mu dheireadh air ais gu lèir. Bidh %2 ag ath-dhèanamh.</translation>
     </message>
     <message>
-        <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
-        <translation>Seallaidh “Sgòr” (%1) cia mheud geama a bhuannaich thu, a bha co-ionann is a chaill thu an aghaidh a' choimpiutair aig gach ìre, agus na geamannan eadar dithis.</translation>
+        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>Seallaidh “Sgòr” (%1) cia mheud geama a bhuannaich thu, a bha co-ionann is a chaill thu an aghaidh a&apos; choimpiutair aig gach ìre, agus na geamannan eadar dithis.</translation>
     </message>
     <message>
-        <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation>Bheir “Gun chall gu bràth”, sa chlàr-taice, air a' choimpiutair cluich gun mhearachd, gus nach caill e idir: cèile-còmhraig airson ionnsachadh. Thèid sleamhnachan na h-ìre a chur an dàrna taobh fhad 's a tha e air, agus thèid na geamannan aige a chunntadh ann an ràgh dhaibh fhèin san sgòr.</translation>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>Bheir “Gun chall gu bràth”, sa chlàr-taice, air a&apos; choimpiutair cluich gun mhearachd, gus nach caill e idir: cèile-còmhraig airson ionnsachadh. Thèid sleamhnachan na h-ìre a chur an dàrna taobh fhad &apos;s a tha e air, agus thèid na geamannan aige a chunntadh ann an ràgh dhaibh fhèin san sgòr.</translation>
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
-        <translation>Leughaidh %1 am bòrd gu lèir, ràgh air ràgh, agus canaidh %2 am brath mu dheireadh a-rithist, ris an leughadair-sgrìn agus mar nota os cionn a' bhùird.</translation>
+        <translation>Leughaidh %1 am bòrd gu lèir, ràgh air ràgh, agus canaidh %2 am brath mu dheireadh a-rithist, ris an leughadair-sgrìn agus mar nota os cionn a&apos; bhùird.</translation>
     </message>
     <message>
         <source>The menu</source>
         <translation>An clàr-taice</translation>
     </message>
     <message>
-        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
-        <translation>Dèan briogadh deas àite sam bith san uinneig ach air an loga, no brùth air an iuchair Menu no %1, gus clàr-taice na h-uinneige fhosgladh: geama ùr, neo-dhèanamh is ath-dhèanamh, an sanas, reusanachadh a' choimpiutair, na roghainnean, an sgòr, a' chobhair seo agus liosta nan iuchraichean.</translation>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>Dèan briogadh deas àite sam bith san uinneig ach air an loga, no brùth air an iuchair Menu no %1, gus clàr-taice na h-uinneige fhosgladh: geama ùr, neo-dhèanamh is ath-dhèanamh, an sanas, reusanachadh a&apos; choimpiutair, na roghainnean, an sgòr, a&apos; chobhair seo agus liosta nan iuchraichean.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
+        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
@@ -271,7 +271,7 @@
         <translation>Pada nan àireamh 1 … 9</translation>
     </message>
     <message>
-        <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
         <translation>Cluich sa cheàrnaig a-rèir cruth pada nan àireamh (7 8 9 gu h-àrd)</translation>
     </message>
     <message>
@@ -303,17 +303,17 @@
     <name>Levels</name>
     <message>
         <source>Easy</source>
-        <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
         <translation>Furasta</translation>
     </message>
     <message>
         <source>Hard</source>
-        <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
         <translation>Doirbh</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
-        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end ("Easy", "Hard").</extracomment>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
         <translation>Ìre %1, %2</translation>
     </message>
     <message>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>takes the first free cell, reading from the top left; the weakest level</source>
-        <translation>gabhaidh e a' chiad cheàrnag fhalamh, a' leughadh bhon oisean gu h-àrd air an taobh chlì; an ìre as laige</translation>
+        <translation>gabhaidh e a&apos; chiad cheàrnag fhalamh, a&apos; leughadh bhon oisean gu h-àrd air an taobh chlì; an ìre as laige</translation>
     </message>
     <message>
         <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A level and what the computer does at it: "Level 1: takes the first free cell, …".</extracomment>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -346,21 +346,21 @@
     <name>Log</name>
     <message>
         <source>Analyse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>Anailis: %1</translation>
     </message>
     <message>
         <source>Anylse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>Anailis: %1</translation>
     </message>
     <message>
         <source>Building Field...</source>
-        <translation>A' togail a' bhùird…</translation>
+        <translation>A&apos; togail a&apos; bhùird…</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <extracomment>A line of the computer's log while "Never lose" is on, in place of its strategies' lines.</extracomment>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
         <translation>Cluich gun mhearachd</translation>
     </message>
     <message>
@@ -369,13 +369,13 @@
         <translation>Roghainn aig ìre ìosal: %1-%2</translation>
     </message>
     <message>
-        <source>Check "Nonsenese" stragety: %1-%2</source>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
-        <translation>A' sgrùdadh na ro-innleachd “Gun chiall”: %1-%2</translation>
+        <translation>A&apos; sgrùdadh na ro-innleachd “Gun chiall”: %1-%2</translation>
     </message>
     <message>
         <source>~ Starting Specialstragety ~</source>
-        <translation>~ A' tòiseachadh air an ro-innleachd shònraichte ~</translation>
+        <translation>~ A&apos; tòiseachadh air an ro-innleachd shònraichte ~</translation>
     </message>
     <message>
         <source>Specialstragety playable in %1 %2</source>
@@ -389,17 +389,17 @@
     </message>
     <message>
         <source>~ Starting defence~</source>
-        <translation>~ A' tòiseachadh air an dìon ~</translation>
+        <translation>~ A&apos; tòiseachadh air an dìon ~</translation>
     </message>
     <message>
         <source>Checking Strategy %1 for leaks</source>
         <extracomment>%1 is a row of the board, which the log calls a strategy.</extracomment>
-        <translation>A' sgrùdadh a bheil beàrn ann an ro-innleachd %1</translation>
+        <translation>A&apos; sgrùdadh a bheil beàrn ann an ro-innleachd %1</translation>
     </message>
     <message>
         <source>Checking Row %1 for leaks</source>
         <extracomment>%1 is a column of the board, which the log calls a row.</extracomment>
-        <translation>A' sgrùdadh a bheil beàrn ann an ràgh %1</translation>
+        <translation>A&apos; sgrùdadh a bheil beàrn ann an ràgh %1</translation>
     </message>
     <message>
         <source>Leak in Row%1 found</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Checking Strategy 11-22-33 for leaks</source>
-        <translation>A' sgrùdadh a bheil beàrn ann an ro-innleachd 11-22-33</translation>
+        <translation>A&apos; sgrùdadh a bheil beàrn ann an ro-innleachd 11-22-33</translation>
     </message>
     <message>
         <source>Leak in Stragety 11-22-33 found!</source>
@@ -416,11 +416,11 @@
     </message>
     <message>
         <source>Checking Strategy 13-22-33 for leaks</source>
-        <translation>A' sgrùdadh a bheil beàrn ann an ro-innleachd 13-22-33</translation>
+        <translation>A&apos; sgrùdadh a bheil beàrn ann an ro-innleachd 13-22-33</translation>
     </message>
     <message>
         <source>Possibility to defend in: %1</source>
-        <extracomment>%1 is the free cell's place in its row or column.</extracomment>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
         <translation>Gabhaidh dìon a dhèanamh aig: %1</translation>
     </message>
     <message>
@@ -434,30 +434,30 @@
     </message>
     <message>
         <source>~ Starting Cross strageties ~</source>
-        <translation>~ A' tòiseachadh air na ro-innleachdan “Crois” ~</translation>
+        <translation>~ A&apos; tòiseachadh air na ro-innleachdan “Crois” ~</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 inizialised:</source>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
         <translation>Ro-innleachd “Crois” 13-22-31 air a tòiseachadh:</translation>
     </message>
     <message>
         <source>Playing Stragety 13-22-31</source>
-        <translation>A' cluich ro-innleachd 13-22-31</translation>
+        <translation>A&apos; cluich ro-innleachd 13-22-31</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 canceled!</source>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
         <translation>Ro-innleachd “Crois” 13-22-31 air a cur dheth!</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 inizialised:</source>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
         <translation>Ro-innleachd “Crois” 31-13-13 air a tòiseachadh:</translation>
     </message>
     <message>
         <source>Playing Stragety 31-13-13</source>
-        <translation>A' cluich ro-innleachd 31-13-13</translation>
+        <translation>A&apos; cluich ro-innleachd 31-13-13</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 canceled</source>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
         <translation>Ro-innleachd “Crois” 31-13-13 air a cur dheth</translation>
     </message>
     <message>
@@ -466,10 +466,10 @@
     </message>
     <message>
         <source>Playing Stragety 11-22-33</source>
-        <translation>A' cluich ro-innleachd 11-22-33</translation>
+        <translation>A&apos; cluich ro-innleachd 11-22-33</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 33-11-11 canceled</source>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
         <translation>Ro-innleachd “Crois” 33-11-11 air a cur dheth</translation>
     </message>
     <message>
@@ -478,37 +478,37 @@
     </message>
     <message>
         <source>Playing Stragety 11-33-33</source>
-        <translation>A' cluich ro-innleachd 11-33-33</translation>
+        <translation>A&apos; cluich ro-innleachd 11-33-33</translation>
     </message>
     <message>
         <source>~ Cross-Stragety failed! ~</source>
-        <translation>~ Dh'fhàillig an ro-innleachd “Crois”! ~</translation>
+        <translation>~ Dh&apos;fhàillig an ro-innleachd “Crois”! ~</translation>
     </message>
     <message>
-        <source>~ Starting stragety "Horizontal" ~</source>
-        <translation>~ A' tòiseachadh air an ro-innleachd “Còmhnard” ~</translation>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
+        <translation>~ A&apos; tòiseachadh air an ro-innleachd “Còmhnard” ~</translation>
     </message>
     <message>
-        <source>Playing stragety "Horizontal" in %1</source>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
         <extracomment>%1 is a row of the board.</extracomment>
-        <translation>A' cluich na ro-innleachd “Còmhnard” aig %1</translation>
+        <translation>A&apos; cluich na ro-innleachd “Còmhnard” aig %1</translation>
     </message>
     <message>
-        <source>~ Stragety "Horizontal" failed ~</source>
-        <translation>~ Dh'fhàillig an ro-innleachd “Còmhnard” ~</translation>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
+        <translation>~ Dh&apos;fhàillig an ro-innleachd “Còmhnard” ~</translation>
     </message>
     <message>
-        <source>~ Begin stragety "Vertical" ~</source>
-        <translation>~ A' tòiseachadh air an ro-innleachd “Inghearach” ~</translation>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
+        <translation>~ A&apos; tòiseachadh air an ro-innleachd “Inghearach” ~</translation>
     </message>
     <message>
-        <source>Playing Stragety "Vertical" in %1</source>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
         <extracomment>%1 is a column of the board.</extracomment>
-        <translation>A' cluich na ro-innleachd “Inghearach” aig %1</translation>
+        <translation>A&apos; cluich na ro-innleachd “Inghearach” aig %1</translation>
     </message>
     <message>
-        <source>~ Strategy "Vertical" failed ~</source>
-        <translation>~ Dh'fhàillig an ro-innleachd “Inghearach” ~</translation>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
+        <translation>~ Dh&apos;fhàillig an ro-innleachd “Inghearach” ~</translation>
     </message>
 </context>
 <context>
@@ -535,16 +535,16 @@
         <translation>Bòrd</translation>
     </message>
     <message>
-        <source>Computer's log</source>
-        <translation>Loga a' choimpiutair</translation>
+        <source>Computer&apos;s log</source>
+        <translation>Loga a&apos; choimpiutair</translation>
     </message>
     <message>
-        <source>Computer's log, up and down</source>
-        <translation>Loga a' choimpiutair, suas is sìos</translation>
+        <source>Computer&apos;s log, up and down</source>
+        <translation>Loga a&apos; choimpiutair, suas is sìos</translation>
     </message>
     <message>
-        <source>Computer's log, left and right</source>
-        <translation>Loga a' choimpiutair, clì is deas</translation>
+        <source>Computer&apos;s log, left and right</source>
+        <translation>Loga a&apos; choimpiutair, clì is deas</translation>
     </message>
     <message>
         <source>empty</source>
@@ -553,12 +553,12 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <extracomment>A cell of the board; %3 is its mark or "empty".</extracomment>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
         <translation>Ràgh %1, colbh %2: %3</translation>
     </message>
     <message>
         <source>placed by the computer</source>
-        <translation>air a chur leis a' choimpiutair</translation>
+        <translation>air a chur leis a&apos; choimpiutair</translation>
     </message>
     <message>
         <source>Winning line, %1</source>
@@ -585,7 +585,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"LTR" in a language written from left to right, "RTL" in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -649,11 +649,11 @@
     </message>
     <message>
         <source>Perfect play: kept the win</source>
-        <translation>Cluich gun mhearachd: ghlèidh e a' bhuaidh</translation>
+        <translation>Cluich gun mhearachd: ghlèidh e a&apos; bhuaidh</translation>
     </message>
     <message>
         <source>Perfect play: held out as long as it could</source>
-        <translation>Cluich gun mhearachd: sheas e a-mach cho fada 's a b' urrainn dha</translation>
+        <translation>Cluich gun mhearachd: sheas e a-mach cho fada &apos;s a b&apos; urrainn dha</translation>
     </message>
     <message>
         <source>Perfect play: kept the draw</source>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>At level 1 it takes the first free cell: %1</source>
-        <translation>Aig ìre 1, gabhaidh e a' chiad cheàrnag fhalamh: %1</translation>
+        <translation>Aig ìre 1, gabhaidh e a&apos; chiad cheàrnag fhalamh: %1</translation>
     </message>
     <message>
         <source>Took the centre: it was free</source>
@@ -673,11 +673,11 @@
     </message>
     <message>
         <source>Took the first free cell, %1: nothing else applied</source>
-        <translation>Ghabh e a' chiad cheàrnag fhalamh, %1: cha robh dad eile iomchaidh</translation>
+        <translation>Ghabh e a&apos; chiad cheàrnag fhalamh, %1: cha robh dad eile iomchaidh</translation>
     </message>
     <message>
         <source>first free cell</source>
-        <translation>a' chiad cheàrnag fhalamh</translation>
+        <translation>a&apos; chiad cheàrnag fhalamh</translation>
     </message>
     <message>
         <source>completion</source>
@@ -717,15 +717,15 @@
     </message>
     <message>
         <source>A mistake: you could have won at once at %1, completing %2</source>
-        <translation>Mearachd: b' urrainn dhut buannachadh sa bhad aig %1 le crìoch a chur air %2</translation>
+        <translation>Mearachd: b&apos; urrainn dhut buannachadh sa bhad aig %1 le crìoch a chur air %2</translation>
     </message>
     <message>
         <source>A mistake: it could have won at once at %1, completing %2</source>
-        <translation>Mearachd: b' urrainn dha buannachadh sa bhad aig %1 le crìoch a chur air %2</translation>
+        <translation>Mearachd: b&apos; urrainn dha buannachadh sa bhad aig %1 le crìoch a chur air %2</translation>
     </message>
     <message>
         <source>A mistake: %3 could have won at once at %1, completing %2</source>
-        <translation>Mearachd: dh'fhaodadh %3 buannachadh sa bhad aig %1 le crìoch a chur air %2</translation>
+        <translation>Mearachd: dh&apos;fhaodadh %3 buannachadh sa bhad aig %1 le crìoch a chur air %2</translation>
     </message>
     <message>
         <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
@@ -741,43 +741,43 @@
     </message>
     <message>
         <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Mearachd: às dèidh seo, b' urrainn don choimpiutair dà loidhne a dhèanamh aig an aon àm aig %1 (%2 is %3), agus cha ghabh ach tè dhiubh bacadh</translation>
+        <translation>Mearachd: às dèidh seo, b&apos; urrainn don choimpiutair dà loidhne a dhèanamh aig an aon àm aig %1 (%2 is %3), agus cha ghabh ach tè dhiubh bacadh</translation>
     </message>
     <message>
         <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Mearachd: às dèidh seo, b' urrainn dhut dà loidhne a dhèanamh aig an aon àm aig %1 (%2 is %3), agus cha ghabh ach tè dhiubh bacadh</translation>
+        <translation>Mearachd: às dèidh seo, b&apos; urrainn dhut dà loidhne a dhèanamh aig an aon àm aig %1 (%2 is %3), agus cha ghabh ach tè dhiubh bacadh</translation>
     </message>
     <message>
         <source>A mistake: after this %4 could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Mearachd: às dèidh seo, dh'fhaodadh %4 dà loidhne a dhèanamh aig an aon àm aig %1 (%2 is %3), agus cha ghabh ach tè dhiubh bacadh</translation>
+        <translation>Mearachd: às dèidh seo, dh&apos;fhaodadh %4 dà loidhne a dhèanamh aig an aon àm aig %1 (%2 is %3), agus cha ghabh ach tè dhiubh bacadh</translation>
     </message>
     <message>
         <source>A mistake: after this the game can only be drawn; %1 would have kept the win</source>
-        <translation>Mearachd: às dèidh seo, cha b' urrainn don gheama ach crìochnachadh co-ionann; bhiodh gluasad aig %1 air a' bhuaidh a ghlèidheadh</translation>
+        <translation>Mearachd: às dèidh seo, cha b&apos; urrainn don gheama ach crìochnachadh co-ionann; bhiodh gluasad aig %1 air a&apos; bhuaidh a ghlèidheadh</translation>
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have kept the win</source>
-        <translation>Mearachd: às dèidh seo, b' urrainn dhut buaidh a dhèanamh cinnteach; bhiodh gluasad aig %1 air a' bhuaidh a ghlèidheadh</translation>
+        <translation>Mearachd: às dèidh seo, b&apos; urrainn dhut buaidh a dhèanamh cinnteach; bhiodh gluasad aig %1 air a&apos; bhuaidh a ghlèidheadh</translation>
     </message>
     <message>
         <source>A mistake: after this you could force a win; %1 would have held the draw</source>
-        <translation>Mearachd: às dèidh seo, b' urrainn dhut buaidh a dhèanamh cinnteach; bhiodh gluasad aig %1 air an geama a chumail co-ionann</translation>
+        <translation>Mearachd: às dèidh seo, b&apos; urrainn dhut buaidh a dhèanamh cinnteach; bhiodh gluasad aig %1 air an geama a chumail co-ionann</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
-        <translation>Mearachd: às dèidh seo, b' urrainn don choimpiutair buaidh a dhèanamh cinnteach; bhiodh gluasad aig %1 air a' bhuaidh a ghlèidheadh</translation>
+        <translation>Mearachd: às dèidh seo, b&apos; urrainn don choimpiutair buaidh a dhèanamh cinnteach; bhiodh gluasad aig %1 air a&apos; bhuaidh a ghlèidheadh</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have held the draw</source>
-        <translation>Mearachd: às dèidh seo, b' urrainn don choimpiutair buaidh a dhèanamh cinnteach; bhiodh gluasad aig %1 air an geama a chumail co-ionann</translation>
+        <translation>Mearachd: às dèidh seo, b&apos; urrainn don choimpiutair buaidh a dhèanamh cinnteach; bhiodh gluasad aig %1 air an geama a chumail co-ionann</translation>
     </message>
     <message>
         <source>A mistake: after this %2 could force a win; %1 would have kept the win</source>
-        <translation>Mearachd: às dèidh seo, dh'fhaodadh %2 buaidh a dhèanamh cinnteach; bhiodh gluasad aig %1 air a' bhuaidh a ghlèidheadh</translation>
+        <translation>Mearachd: às dèidh seo, dh&apos;fhaodadh %2 buaidh a dhèanamh cinnteach; bhiodh gluasad aig %1 air a&apos; bhuaidh a ghlèidheadh</translation>
     </message>
     <message>
         <source>A mistake: after this %2 could force a win; %1 would have held the draw</source>
-        <translation>Mearachd: às dèidh seo, dh'fhaodadh %2 buaidh a dhèanamh cinnteach; bhiodh gluasad aig %1 air an geama a chumail co-ionann</translation>
+        <translation>Mearachd: às dèidh seo, dh&apos;fhaodadh %2 buaidh a dhèanamh cinnteach; bhiodh gluasad aig %1 air an geama a chumail co-ionann</translation>
     </message>
     <message>
         <source>Completed %1 and won</source>
@@ -789,15 +789,15 @@
     </message>
     <message>
         <source>Set up two lines at once: once %1 is blocked at %2, a mark at %3 makes two</source>
-        <translation>Dh'ullaich e dà loidhne aig an aon àm: nuair a thèid %1 a bhacadh aig %2, nì comharra aig %3 dà loidhne</translation>
+        <translation>Dh&apos;ullaich e dà loidhne aig an aon àm: nuair a thèid %1 a bhacadh aig %2, nì comharra aig %3 dà loidhne</translation>
     </message>
     <message>
         <source>Kept the win</source>
-        <translation>Ghlèidh e a' bhuaidh</translation>
+        <translation>Ghlèidh e a&apos; bhuaidh</translation>
     </message>
     <message>
         <source>Kept the draw: the only move that did</source>
-        <translation>Ghlèidh e an geama co-ionann: b' e seo an aon ghluasad a dhèanadh sin</translation>
+        <translation>Ghlèidh e an geama co-ionann: b&apos; e seo an aon ghluasad a dhèanadh sin</translation>
     </message>
     <message>
         <source>Kept the draw</source>
@@ -851,36 +851,36 @@
         <translation>Gluasad %1: chluich %2 ann an %3</translation>
     </message>
     <message>
-        <source>The game's first mistake</source>
-        <translation>A' chiad mhearachd sa gheama</translation>
+        <source>The game&apos;s first mistake</source>
+        <translation>A&apos; chiad mhearachd sa gheama</translation>
     </message>
     <message>
-        <source>Computer's reasoning</source>
-        <translation>Reusanachadh a' choimpiutair</translation>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Reusanachadh a&apos; choimpiutair</translation>
     </message>
     <message>
         <source>On each small board: the cell played is framed, the cells the computer weighed are shaded, and a better cell is drawn dashed.</source>
-        <translation>Air gach bòrd beag: tha frèam timcheall air a' cheàrnaig a chaidh a chluich, tha dubhar air na ceàrnagan air an do bheachdaich an coimpiutair, agus tha ceàrnag nas fheàrr air a tarraing le loidhne bhriste.</translation>
+        <translation>Air gach bòrd beag: tha frèam timcheall air a&apos; cheàrnaig a chaidh a chluich, tha dubhar air na ceàrnagan air an do bheachdaich an coimpiutair, agus tha ceàrnag nas fheàrr air a tarraing le loidhne bhriste.</translation>
     </message>
     <message>
-        <source>&amp;Show the log's lines</source>
+        <source>&amp;Show the log&apos;s lines</source>
         <translation>&amp;Seall loidhnichean an loga</translation>
     </message>
     <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>
-        <translation>Gach cairt leis na loidhnichean a sgrìobh an coimpiutair san loga aige airson a' ghluasaid sin</translation>
+        <translation>Gach cairt leis na loidhnichean a sgrìobh an coimpiutair san loga aige airson a&apos; ghluasaid sin</translation>
     </message>
     <message>
         <source>Moves of this game</source>
-        <translation>Gluasadan a' gheama seo</translation>
+        <translation>Gluasadan a&apos; gheama seo</translation>
     </message>
     <message>
         <source>Human VS Human: the computer does not play</source>
-        <translation>Duine ri duine: chan eil an coimpiutair a' cluich</translation>
+        <translation>Duine ri duine: chan eil an coimpiutair a&apos; cluich</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>Duine ri coimpiutair: tha an coimpiutair a' cluich gun mhearachd (“Gun chall gu bràth”)</translation>
+        <translation>Duine ri coimpiutair: tha an coimpiutair a&apos; cluich gun mhearachd (“Gun chall gu bràth”)</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
@@ -891,8 +891,8 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1. The game's first mistake</source>
-        <translation>%1. A' chiad mhearachd sa gheama</translation>
+        <source>%1. The game&apos;s first mistake</source>
+        <translation>%1. A&apos; chiad mhearachd sa gheama</translation>
     </message>
     <message>
         <source>No moves yet in this game.</source>
@@ -904,14 +904,14 @@
     </message>
     <message>
         <source>The first mistake: move %1, %2 in %3.</source>
-        <translation>A' chiad mhearachd: gluasad %1, %2 ann an %3.</translation>
+        <translation>A&apos; chiad mhearachd: gluasad %1, %2 ann an %3.</translation>
     </message>
 </context>
 <context>
     <name>Result</name>
     <message>
         <source>%1 has won</source>
-        <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>Bhuannaich %1</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>Bhuannaich %1!</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@
     <name>Score</name>
     <message>
         <source>Against the computer</source>
-        <translation>An aghaidh a' choimpiutair</translation>
+        <translation>An aghaidh a&apos; choimpiutair</translation>
     </message>
     <message>
         <source>Between two people</source>
@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its first count ("you won 1").</extracomment>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -961,7 +961,7 @@
     </message>
     <message>
         <source>Never lose</source>
-        <extracomment>The score's row of the games played while "Never lose" was on.</extracomment>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
         <translation>Gun chall gu bràth</translation>
     </message>
     <message>
@@ -978,32 +978,32 @@
     </message>
     <message>
         <source>you won %1</source>
-        <extracomment>A count of the score, read aloud: "you won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
         <translation>bhuannaich thu %1</translation>
     </message>
     <message>
         <source>drawn %1</source>
-        <extracomment>A count of the score, read aloud: "drawn 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
         <translation>co-ionann %1</translation>
     </message>
     <message>
         <source>the computer won %1</source>
-        <extracomment>A count of the score, read aloud: "the computer won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
         <translation>bhuannaich an coimpiutair %1</translation>
     </message>
     <message>
         <source>X won %1</source>
-        <extracomment>A count of the score, read aloud: "X won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
         <translation>bhuannaich X %1</translation>
     </message>
     <message>
         <source>O won %1</source>
-        <extracomment>A count of the score, read aloud: "O won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
         <translation>bhuannaich O %1</translation>
     </message>
     <message>
         <source>&amp;Reset scores</source>
-        <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
+        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
         <translation>&amp;Ath-shuidhich an sgòr</translation>
     </message>
     <message>
@@ -1023,7 +1023,7 @@
     <name>Settings</name>
     <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
-        <translation>quoxel: chan e faidhle àbhaisteach a th' anns na roghainnean ann an %1; tòisichidh an geama leis na roghainnean bunaiteach is fàgaidh e am faidhle mar a tha e</translation>
+        <translation>quoxel: chan e faidhle àbhaisteach a th&apos; anns na roghainnean ann an %1; tòisichidh an geama leis na roghainnean bunaiteach is fàgaidh e am faidhle mar a tha e</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
@@ -1042,12 +1042,12 @@
     <name>Spoken</name>
     <message>
         <source>%1, row %2 column %3</source>
-        <extracomment>A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>%1, ràgh %2, colbh %3</translation>
     </message>
     <message>
         <source>Computer: %1, row %2 column %3</source>
-        <extracomment>The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>Coimpiutair: %1, ràgh %2, colbh %3</translation>
     </message>
     <message>
@@ -1110,22 +1110,22 @@
     </message>
     <message>
         <source>Undone: %1</source>
-        <extracomment>%1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>Neo-dhèanamh: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>%1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>Ath-dhèanamh: %1</translation>
     </message>
     <message>
         <source>%1: on</source>
-        <extracomment>%1 is an option of the menu, just ticked: "Never lose: on".</extracomment>
+        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
         <translation>%1: air</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
+        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
         <translation>%1: dheth</translation>
     </message>
     <message>
@@ -1153,7 +1153,7 @@
     <name>TForm1</name>
     <message>
         <source>Your settings and score cannot be kept: %1. The game goes on, and tries again at each change.</source>
-        <translation>Cha ghabh na roghainnean agad is an sgòr a chumail: %1. Cumaidh an geama a' dol, agus feuchaidh e a-rithist leis gach atharrachadh.</translation>
+        <translation>Cha ghabh na roghainnean agad is an sgòr a chumail: %1. Cumaidh an geama a&apos; dol, agus feuchaidh e a-rithist leis gach atharrachadh.</translation>
     </message>
     <message>
         <source>Your settings and score are kept again.</source>
@@ -1168,38 +1168,38 @@
     </message>
     <message>
         <source>Two people take turns at this window</source>
-        <translation>Bidh dithis a' cluich mu seach aig an uinneig seo</translation>
+        <translation>Bidh dithis a&apos; cluich mu seach aig an uinneig seo</translation>
     </message>
     <message>
         <source>You play against the computer</source>
-        <translation>Bidh tu a' cluich an aghaidh a' choimpiutair</translation>
+        <translation>Bidh tu a&apos; cluich an aghaidh a&apos; choimpiutair</translation>
     </message>
     <message>
         <source>The computer makes the first move of every new game; a change starts a new game</source>
-        <translation>Nì an coimpiutair a' chiad ghluasad de gach geama ùr; tòisichidh atharrachadh geama ùr</translation>
+        <translation>Nì an coimpiutair a&apos; chiad ghluasad de gach geama ùr; tòisichidh atharrachadh geama ùr</translation>
     </message>
     <message>
         <source>Start a new game; Undo brings this one back</source>
         <translation>Tòisich air geama ùr; bheir Neo-dhèan am fear seo air ais</translation>
     </message>
     <message>
-        <source>The computer's reasoning in this game, line by line</source>
-        <translation>Reusanachadh a' choimpiutair sa gheama seo, loidhne air loidhne</translation>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
+        <translation>Reusanachadh a&apos; choimpiutair sa gheama seo, loidhne air loidhne</translation>
     </message>
     <message>
         <source>The mark the next move writes</source>
         <translation>An comharra a sgrìobhas an ath ghluasad</translation>
     </message>
     <message>
-        <source>The level does not apply while "Never lose" is on: the computer plays perfectly</source>
-        <translation>Cha bhi an ìre an sàs fhad 's a tha “Gun chall gu bràth” air: cluichidh an coimpiutair gun mhearachd</translation>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
+        <translation>Cha bhi an ìre an sàs fhad &apos;s a tha “Gun chall gu bràth” air: cluichidh an coimpiutair gun mhearachd</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Spiel</source>
-        <extracomment>The title of the group of options beside the board (the English text is German for "game").</extracomment>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
         <translation>Geama</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
         <translation>Ìre:</translation>
     </message>
     <message>

@@ -28,10 +28,6 @@
         <translation>&amp;ביטול</translation>
     </message>
     <message>
-        <source>&amp;Redo</source>
-        <translation>ביצוע חו&amp;זר</translation>
-    </message>
-    <message>
         <source>&amp;Hint</source>
         <translation>&amp;רמז</translation>
     </message>
@@ -44,11 +40,11 @@
         <translation>השמעה &amp;חוזרת</translation>
     </message>
     <message>
-        <source>&amp;Computer's reasoning</source>
+        <source>&amp;Computer&apos;s reasoning</source>
         <translation>&amp;שיקולי המחשב</translation>
     </message>
     <message>
-        <source>Show the computer's &amp;last move</source>
+        <source>Show the computer&apos;s &amp;last move</source>
         <translation>ה&amp;צגת המהלך האחרון של המחשב</translation>
     </message>
     <message>
@@ -84,8 +80,12 @@
         <translation>&amp;יציאה</translation>
     </message>
     <message>
-        <source>Open this window's menu</source>
+        <source>Open this window&apos;s menu</source>
         <translation>פתיחת התפריט של חלון זה</translation>
+    </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>ביצוע חו&amp;זר</translation>
     </message>
 </context>
 <context>
@@ -107,12 +107,12 @@
         <translation>איקס עיגול נגד חבר או נגד המחשב.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>ארגומנט לא צפוי "%1".</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>ארגומנט לא צפוי &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>quoxel: %1 Try 'quoxel --help'.</source>
-        <translation>quoxel: %1 אפשר לנסות "quoxel --help".</translation>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
+        <translation>quoxel: %1 אפשר לנסות &quot;quoxel --help&quot;.</translation>
     </message>
     <message>
         <source>the platform %1 with no display (DISPLAY is not set)</source>
@@ -151,7 +151,7 @@
     <name>HowToPlay</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
-        <extracomment>A level of How to play's list: %1 the level's name, %2 what the computer does at it.</extracomment>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
     </message>
     <message>
@@ -159,56 +159,56 @@
         <translation>המשחק</translation>
     </message>
     <message>
-        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, "Nobody has won".</source>
-        <translation>שני צדדים כותבים לסירוגין X ו-O על הלוח. הראשון שממלא שורה, עמודה או אלכסון בסימן שלו מנצח; לוח מלא בלי קו כזה הוא תיקו, "אף אחד לא ניצח".</translation>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
+        <translation>שני צדדים כותבים לסירוגין X ו-O על הלוח. הראשון שממלא שורה, עמודה או אלכסון בסימן שלו מנצח; לוח מלא בלי קו כזה הוא תיקו, &quot;אף אחד לא ניצח&quot;.</translation>
     </message>
     <message>
-        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>לוחצים על משבצת פנויה, או מקישים את הספרה שלה (1 עד 9, שורה אחר שורה מהפינה השמאלית העליונה, ובמקלדת הנומרית לפי סידור המקשים), כדי לכתוב את הסימן שמוצג אחרי "תור:". לחיצה על משבצת תפוסה, או לחיצה אחרי שהמשחק נגמר, נענית בהודעה ואינה משנה דבר.</translation>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>לוחצים על משבצת פנויה, או מקישים את הספרה שלה (1 עד 9, שורה אחר שורה מהפינה השמאלית העליונה, ובמקלדת הנומרית לפי סידור המקשים), כדי לכתוב את הסימן שמוצג אחרי &quot;תור:&quot;. לחיצה על משבצת תפוסה, או לחיצה אחרי שהמשחק נגמר, נענית בהודעה ואינה משנה דבר.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
         <translation>נגד המחשב או נגד חבר</translation>
     </message>
     <message>
-        <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>"אדם נגד מחשב", המצב בהפעלה: משחקים נגד המחשב, והוא עונה מיד על כל מהלך שלך. "אדם נגד אדם": שני אנשים משחקים לסירוגין בחלון זה. אפשר להחליף מצב באמצע משחק; הלוח נשאר כמו שהוא.</translation>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>&quot;אדם נגד מחשב&quot;, המצב בהפעלה: משחקים נגד המחשב, והוא עונה מיד על כל מהלך שלך. &quot;אדם נגד אדם&quot;: שני אנשים משחקים לסירוגין בחלון זה. אפשר להחליף מצב באמצע משחק; הלוח נשאר כמו שהוא.</translation>
     </message>
     <message>
         <source>The levels</source>
         <translation>הרמות</translation>
     </message>
     <message>
-        <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
-        <translation>המחוון קובע איך המחשב משחק, מ"קל" (רמה 0) ועד "קשה" (רמה 3, הרמה בהפעלה):</translation>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
+        <translation>המחוון קובע איך המחשב משחק, מ&quot;קל&quot; (רמה 0) ועד &quot;קשה&quot; (רמה 3, הרמה בהפעלה):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
         <translation>מי מתחיל, ובאיזה סימן</translation>
     </message>
     <message>
-        <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
-        <translation>הכפתור "התחלה מחדש", או %1, מתחיל משחק חדש. המשחק נפתח בסימן שבו הסתיים המשחק הקודם, ולכן המשחק הבא עשוי להתחיל ב-O ולא ב-X: הסימן שאחרי "תור:" הוא הסימן שהמהלך הראשון כותב.</translation>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
+        <translation>הכפתור &quot;התחלה מחדש&quot;, או %1, מתחיל משחק חדש. המשחק נפתח בסימן שבו הסתיים המשחק הקודם, ולכן המשחק הבא עשוי להתחיל ב-O ולא ב-X: הסימן שאחרי &quot;תור:&quot; הוא הסימן שהמהלך הראשון כותב.</translation>
     </message>
     <message>
-        <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>כשהתיבה "המחשב מתחיל" מסומנת, המחשב עושה את המהלך הראשון בכל משחק חדש. סימון התיבה או הסרת הסימון מתחילים משחק חדש.</translation>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>כשהתיבה &quot;המחשב מתחיל&quot; מסומנת, המחשב עושה את המהלך הראשון בכל משחק חדש. סימון התיבה או הסרת הסימון מתחילים משחק חדש.</translation>
     </message>
     <message>
-        <source>The log and the computer's reasoning</source>
+        <source>The log and the computer&apos;s reasoning</source>
         <translation>היומן ושיקולי המחשב</translation>
     </message>
     <message>
-        <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
-        <translation>התיבה שבתחתית היא היומן של המחשב: בזמן שהוא משחק הוא מונה, במילים שלו, את האסטרטגיות שהוא מנסה, זונח או משחק, ולבסוף רשומה "ניתוח:" ובה הלוח כמספר.</translation>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
+        <translation>התיבה שבתחתית היא היומן של המחשב: בזמן שהוא משחק הוא מונה, במילים שלו, את האסטרטגיות שהוא מנסה, זונח או משחק, ולבסוף רשומה &quot;ניתוח:&quot; ובה הלוח כמספר.</translation>
     </message>
     <message>
-        <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
-        <translation>היומן מציין משבצת בשתי ספרות, השורה ואחריה העמודה: "13" היא שורה 1, עמודה 3. רשומות ההגנה שלו בודקות את השורות בשם "אסטרטגיה 1" עד "אסטרטגיה 3" ואת העמודות בשם "שורה 1" עד "שורה 3", ולכן "נמצאה פרצה בשורה 2" יכול לציין שורה 2 או עמודה 2; חלון "שיקולי המחשב" אומר איזו מהן, במילים פשוטות.</translation>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <translation>היומן מציין משבצת בשתי ספרות, השורה ואחריה העמודה: &quot;13&quot; היא שורה 1, עמודה 3. רשומות ההגנה שלו בודקות את השורות בשם &quot;אסטרטגיה 1&quot; עד &quot;אסטרטגיה 3&quot; ואת העמודות בשם &quot;שורה 1&quot; עד &quot;שורה 3&quot;, ולכן &quot;נמצאה פרצה בשורה 2&quot; יכול לציין שורה 2 או עמודה 2; חלון &quot;שיקולי המחשב&quot; אומר איזו מהן, במילים פשוטות.</translation>
     </message>
     <message>
-        <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
-        <translation>"שיקולי המחשב" (%1) מספר את המשחק בחלון נפרד, מהלך אחר מהלך: הרמה והאסטרטגיה של כל סימן של המחשב, המשבצות ששקל, והאם כל מהלך, גם שלך, שמר על הניצחון או על התיקו, ומה הרעיון שמאחוריו: ניצחון שהוחמץ, איום שלא נחסם, שני קווים בבת אחת שנוצרו או שהותרו, המהלך היחיד ששמר על התיקו. הכרטיס האחרון מספר איך המשחק נגמר.</translation>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>&quot;שיקולי המחשב&quot; (%1) מספר את המשחק בחלון נפרד, מהלך אחר מהלך: הרמה והאסטרטגיה של כל סימן של המחשב, המשבצות ששקל, והאם כל מהלך, גם שלך, שמר על הניצחון או על התיקו, ומה הרעיון שמאחוריו: ניצחון שהוחמץ, איום שלא נחסם, שני קווים בבת אחת שנוצרו או שהותרו, המהלך היחיד ששמר על התיקו. הכרטיס האחרון מספר איך המשחק נגמר.</translation>
     </message>
     <message>
         <source>Help while you play</source>
@@ -223,12 +223,12 @@
         <translation>הקשה על %1 מבצעת ביטול: נגד המחשב, של המהלך שלך ושל התשובה שלו; בין שני אנשים, של סימן אחד; אחרי משחק חדש הביטול מחזיר את המשחק הקודם בשלמותו. הקשה על %2 מחזירה את מה שבוטל: ביצוע חוזר.</translation>
     </message>
     <message>
-        <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
-        <translation>"ניקוד" (%1) מציג את הניצחונות, התיקו וההפסדים מול המחשב בכל רמה, ואת המשחקים בין שני אנשים.</translation>
+        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>&quot;ניקוד&quot; (%1) מציג את הניצחונות, התיקו וההפסדים מול המחשב בכל רמה, ואת המשחקים בין שני אנשים.</translation>
     </message>
     <message>
-        <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation>האפשרות "ללא הפסדים" שבתפריט גורמת למחשב לשחק באופן מושלם, כך שלעולם אינו מפסיד: יריב שאפשר ללמוד מולו. כל עוד היא פעילה, מחוון הרמה מושבת, והמשחקים שלה נספרים בשורה משלהם בניקוד.</translation>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>האפשרות &quot;ללא הפסדים&quot; שבתפריט גורמת למחשב לשחק באופן מושלם, כך שלעולם אינו מפסיד: יריב שאפשר ללמוד מולו. כל עוד היא פעילה, מחוון הרמה מושבת, והמשחקים שלה נספרים בשורה משלהם בניקוד.</translation>
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
@@ -239,12 +239,12 @@
         <translation>התפריט</translation>
     </message>
     <message>
-        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
         <translation>לחיצה ימנית בכל מקום בחלון מלבד היומן, או הקשה על מקש התפריט או על %1, פותחת את התפריט של החלון: משחק חדש, ביטול וביצוע חוזר, הרמז, שיקולי המחשב, האפשרויות, הניקוד, עזרה זו ורשימת המקשים.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
+        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
         <translation>‏&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
@@ -271,7 +271,7 @@
         <translation>מקלדת נומרית 1 … 9</translation>
     </message>
     <message>
-        <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
         <translation>סימון המשבצת לפי סידור המקלדת הנומרית (‎7 8 9 למעלה)</translation>
     </message>
     <message>
@@ -303,17 +303,17 @@
     <name>Levels</name>
     <message>
         <source>Easy</source>
-        <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
         <translation>קל</translation>
     </message>
     <message>
         <source>Hard</source>
-        <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
         <translation>קשה</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
-        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end ("Easy", "Hard").</extracomment>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
         <translation>רמה %1, %2</translation>
     </message>
     <message>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A level and what the computer does at it: "Level 1: takes the first free cell, …".</extracomment>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -346,12 +346,12 @@
     <name>Log</name>
     <message>
         <source>Analyse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>ניתוח: %1</translation>
     </message>
     <message>
         <source>Anylse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>ניתוח: %1</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Perfect play</source>
-        <extracomment>A line of the computer's log while "Never lose" is on, in place of its strategies' lines.</extracomment>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
         <translation>משחק מושלם</translation>
     </message>
     <message>
@@ -369,9 +369,9 @@
         <translation>בחירה ברמה נמוכה: %1-%2</translation>
     </message>
     <message>
-        <source>Check "Nonsenese" stragety: %1-%2</source>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
-        <translation>בודק את האסטרטגיה "שטויות": %1-%2</translation>
+        <translation>בודק את האסטרטגיה &quot;שטויות&quot;: %1-%2</translation>
     </message>
     <message>
         <source>~ Starting Specialstragety ~</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Possibility to defend in: %1</source>
-        <extracomment>%1 is the free cell's place in its row or column.</extracomment>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
         <translation>אפשרות הגנה במקום: %1</translation>
     </message>
     <message>
@@ -434,31 +434,31 @@
     </message>
     <message>
         <source>~ Starting Cross strageties ~</source>
-        <translation>~ מתחיל באסטרטגיות "הצלבה" ~</translation>
+        <translation>~ מתחיל באסטרטגיות &quot;הצלבה&quot; ~</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 inizialised:</source>
-        <translation>אסטרטגיית "הצלבה" 13-22-31 אותחלה:</translation>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
+        <translation>אסטרטגיית &quot;הצלבה&quot; 13-22-31 אותחלה:</translation>
     </message>
     <message>
         <source>Playing Stragety 13-22-31</source>
         <translation>מפעיל אסטרטגיה 13-22-31</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 canceled!</source>
-        <translation>אסטרטגיית "הצלבה" 13-22-31 נזנחה!</translation>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
+        <translation>אסטרטגיית &quot;הצלבה&quot; 13-22-31 נזנחה!</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 inizialised:</source>
-        <translation>אסטרטגיית "הצלבה" 31-13-13 אותחלה:</translation>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
+        <translation>אסטרטגיית &quot;הצלבה&quot; 31-13-13 אותחלה:</translation>
     </message>
     <message>
         <source>Playing Stragety 31-13-13</source>
         <translation>מפעיל אסטרטגיה 31-13-13</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 canceled</source>
-        <translation>אסטרטגיית "הצלבה" 31-13-13 נזנחה</translation>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
+        <translation>אסטרטגיית &quot;הצלבה&quot; 31-13-13 נזנחה</translation>
     </message>
     <message>
         <source>Stragety 33-11-11 inizialised:</source>
@@ -469,8 +469,8 @@
         <translation>מפעיל אסטרטגיה 11-22-33</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 33-11-11 canceled</source>
-        <translation>אסטרטגיית "הצלבה" 33-11-11 נזנחה</translation>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
+        <translation>אסטרטגיית &quot;הצלבה&quot; 33-11-11 נזנחה</translation>
     </message>
     <message>
         <source>Stragety 11-33-33 inizialised:</source>
@@ -482,33 +482,33 @@
     </message>
     <message>
         <source>~ Cross-Stragety failed! ~</source>
-        <translation>~ אסטרטגיית "הצלבה" נכשלה! ~</translation>
+        <translation>~ אסטרטגיית &quot;הצלבה&quot; נכשלה! ~</translation>
     </message>
     <message>
-        <source>~ Starting stragety "Horizontal" ~</source>
-        <translation>~ מתחיל באסטרטגיה "אופקית" ~</translation>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
+        <translation>~ מתחיל באסטרטגיה &quot;אופקית&quot; ~</translation>
     </message>
     <message>
-        <source>Playing stragety "Horizontal" in %1</source>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
         <extracomment>%1 is a row of the board.</extracomment>
-        <translation>מפעיל אסטרטגיה "אופקית" ב-%1</translation>
+        <translation>מפעיל אסטרטגיה &quot;אופקית&quot; ב-%1</translation>
     </message>
     <message>
-        <source>~ Stragety "Horizontal" failed ~</source>
-        <translation>~ אסטרטגיה "אופקית" נכשלה ~</translation>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
+        <translation>~ אסטרטגיה &quot;אופקית&quot; נכשלה ~</translation>
     </message>
     <message>
-        <source>~ Begin stragety "Vertical" ~</source>
-        <translation>~ מתחיל באסטרטגיה "אנכית" ~</translation>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
+        <translation>~ מתחיל באסטרטגיה &quot;אנכית&quot; ~</translation>
     </message>
     <message>
-        <source>Playing Stragety "Vertical" in %1</source>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
         <extracomment>%1 is a column of the board.</extracomment>
-        <translation>מפעיל אסטרטגיה "אנכית" ב-%1</translation>
+        <translation>מפעיל אסטרטגיה &quot;אנכית&quot; ב-%1</translation>
     </message>
     <message>
-        <source>~ Strategy "Vertical" failed ~</source>
-        <translation>~ אסטרטגיה "אנכית" נכשלה ~</translation>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
+        <translation>~ אסטרטגיה &quot;אנכית&quot; נכשלה ~</translation>
     </message>
 </context>
 <context>
@@ -535,15 +535,15 @@
         <translation>לוח</translation>
     </message>
     <message>
-        <source>Computer's log</source>
+        <source>Computer&apos;s log</source>
         <translation>יומן המחשב</translation>
     </message>
     <message>
-        <source>Computer's log, up and down</source>
+        <source>Computer&apos;s log, up and down</source>
         <translation>יומן המחשב, למעלה ולמטה</translation>
     </message>
     <message>
-        <source>Computer's log, left and right</source>
+        <source>Computer&apos;s log, left and right</source>
         <translation>יומן המחשב, שמאלה וימינה</translation>
     </message>
     <message>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <extracomment>A cell of the board; %3 is its mark or "empty".</extracomment>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
         <translation>שורה %1, עמודה %2: %3</translation>
     </message>
     <message>
@@ -585,7 +585,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"LTR" in a language written from left to right, "RTL" in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
         <translation>RTL</translation>
     </message>
 </context>
@@ -851,11 +851,11 @@
         <translation>מהלך %1: %2 הוצב ב%3</translation>
     </message>
     <message>
-        <source>The game's first mistake</source>
+        <source>The game&apos;s first mistake</source>
         <translation>הטעות הראשונה במשחק</translation>
     </message>
     <message>
-        <source>Computer's reasoning</source>
+        <source>Computer&apos;s reasoning</source>
         <translation>שיקולי המחשב</translation>
     </message>
     <message>
@@ -863,7 +863,7 @@
         <translation>בכל לוח קטן: המשבצת שבה הוצב הסימן ממוסגרת, המשבצות שהמחשב שקל מוצללות, ומשבצת טובה יותר מסומנת בקו מקווקו.</translation>
     </message>
     <message>
-        <source>&amp;Show the log's lines</source>
+        <source>&amp;Show the log&apos;s lines</source>
         <translation>&amp;הצגת רשומות היומן</translation>
     </message>
     <message>
@@ -876,22 +876,22 @@
     </message>
     <message>
         <source>Human VS Human: the computer does not play</source>
-        <translation>"אדם נגד אדם": המחשב אינו משחק</translation>
+        <translation>&quot;אדם נגד אדם&quot;: המחשב אינו משחק</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>"אדם נגד מחשב", המחשב משחק באופן מושלם: "ללא הפסדים"</translation>
+        <translation>&quot;אדם נגד מחשב&quot;, המחשב משחק באופן מושלם: &quot;ללא הפסדים&quot;</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>"אדם נגד מחשב", המחשב ברמה %1</translation>
+        <translation>&quot;אדם נגד מחשב&quot;, המחשב ברמה %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1. The game's first mistake</source>
+        <source>%1. The game&apos;s first mistake</source>
         <translation>%1. הטעות הראשונה במשחק</translation>
     </message>
     <message>
@@ -911,7 +911,7 @@
     <name>Result</name>
     <message>
         <source>%1 has won</source>
-        <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>‏%1 ניצח</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>‏%1 ניצח!</translation>
     </message>
     <message>
@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its first count ("you won 1").</extracomment>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -961,7 +961,7 @@
     </message>
     <message>
         <source>Never lose</source>
-        <extracomment>The score's row of the games played while "Never lose" was on.</extracomment>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
         <translation>ללא הפסדים</translation>
     </message>
     <message>
@@ -978,32 +978,32 @@
     </message>
     <message>
         <source>you won %1</source>
-        <extracomment>A count of the score, read aloud: "you won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
         <translation>ניצחת %1</translation>
     </message>
     <message>
         <source>drawn %1</source>
-        <extracomment>A count of the score, read aloud: "drawn 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
         <translation>תיקו %1</translation>
     </message>
     <message>
         <source>the computer won %1</source>
-        <extracomment>A count of the score, read aloud: "the computer won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
         <translation>המחשב ניצח %1</translation>
     </message>
     <message>
         <source>X won %1</source>
-        <extracomment>A count of the score, read aloud: "X won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
         <translation>X ניצח %1</translation>
     </message>
     <message>
         <source>O won %1</source>
-        <extracomment>A count of the score, read aloud: "O won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
         <translation>O ניצח %1</translation>
     </message>
     <message>
         <source>&amp;Reset scores</source>
-        <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
+        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
         <translation>&amp;איפוס הניקוד</translation>
     </message>
     <message>
@@ -1042,12 +1042,12 @@
     <name>Spoken</name>
     <message>
         <source>%1, row %2 column %3</source>
-        <extracomment>A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>%1, שורה %2, עמודה %3</translation>
     </message>
     <message>
         <source>Computer: %1, row %2 column %3</source>
-        <extracomment>The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>המחשב: %1, שורה %2, עמודה %3</translation>
     </message>
     <message>
@@ -1110,22 +1110,22 @@
     </message>
     <message>
         <source>Undone: %1</source>
-        <extracomment>%1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>ביטול: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>%1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>ביצוע חוזר: %1</translation>
     </message>
     <message>
         <source>%1: on</source>
-        <extracomment>%1 is an option of the menu, just ticked: "Never lose: on".</extracomment>
+        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
         <translation>%1: פעיל</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
+        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
         <translation>%1: כבוי</translation>
     </message>
     <message>
@@ -1180,10 +1180,10 @@
     </message>
     <message>
         <source>Start a new game; Undo brings this one back</source>
-        <translation>התחלת משחק חדש; "ביטול" מחזיר את המשחק הזה</translation>
+        <translation>התחלת משחק חדש; &quot;ביטול&quot; מחזיר את המשחק הזה</translation>
     </message>
     <message>
-        <source>The computer's reasoning in this game, line by line</source>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
         <translation>שיקולי המחשב במשחק הזה, רשומה אחר רשומה</translation>
     </message>
     <message>
@@ -1191,15 +1191,15 @@
         <translation>הסימן שהמהלך הבא כותב</translation>
     </message>
     <message>
-        <source>The level does not apply while "Never lose" is on: the computer plays perfectly</source>
-        <translation>הרמה לא חלה כל עוד "ללא הפסדים" פעיל: המחשב משחק באופן מושלם</translation>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
+        <translation>הרמה לא חלה כל עוד &quot;ללא הפסדים&quot; פעיל: המחשב משחק באופן מושלם</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Spiel</source>
-        <extracomment>The title of the group of options beside the board (the English text is German for "game").</extracomment>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
         <translation>משחק</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
         <translation>רמה:</translation>
     </message>
     <message>

@@ -20,7 +20,7 @@
         <translation>Licenza MIT. Copyright (c) 2026 Gli sviluppatori di Quoxel.</translation>
     </message>
     <message>
-        <source>Open this window's menu</source>
+        <source>Open this window&apos;s menu</source>
         <translation>Apri il menu di questa finestra</translation>
     </message>
     <message>
@@ -32,12 +32,8 @@
         <translation>&amp;Annulla</translation>
     </message>
     <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rifai</translation>
-    </message>
-    <message>
         <source>&amp;Hint</source>
-        <translation>&amp;Suggerimento</translation>
+        <translation>Sugger&amp;imento</translation>
     </message>
     <message>
         <source>Read the &amp;board</source>
@@ -45,15 +41,15 @@
     </message>
     <message>
         <source>Sa&amp;y that again</source>
-        <translation>Ripeti l'u&amp;ltimo annuncio</translation>
+        <translation>&amp;Ripeti l'ultimo annuncio</translation>
     </message>
     <message>
-        <source>&amp;Computer's reasoning</source>
+        <source>&amp;Computer&apos;s reasoning</source>
         <translation>Ragionamento del &amp;computer</translation>
     </message>
     <message>
-        <source>Show the computer's &amp;last move</source>
-        <translation>Mostra l'&amp;ultima mossa del computer</translation>
+        <source>Show the computer&apos;s &amp;last move</source>
+        <translation>Mostra l&apos;&amp;ultima mossa del computer</translation>
     </message>
     <message>
         <source>&amp;Pause before the computer replies</source>
@@ -69,7 +65,7 @@
     </message>
     <message>
         <source>Re&amp;member my settings</source>
-        <translation>Ricorda le mie &amp;impostazioni</translation>
+        <translation>Ricorda &amp;le mie impostazioni</translation>
     </message>
     <message>
         <source>Ho&amp;w to play</source>
@@ -87,6 +83,10 @@
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>Ri&amp;fai</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -100,18 +100,18 @@
     </message>
     <message>
         <source>Print how many widgets were left at exit.</source>
-        <translation>Mostra all'uscita quanti widget sono rimasti.</translation>
+        <translation>Mostra all&apos;uscita quanti widget sono rimasti.</translation>
     </message>
     <message>
         <source>Noughts and crosses against a friend or the computer.</source>
         <translation>Tris contro un amico o contro il computer.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
-        <source>quoxel: %1 Try 'quoxel --help'.</source>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
         <translation>quoxel: %1 Prova «quoxel --help».</translation>
     </message>
     <message>
@@ -154,11 +154,11 @@
         <translation>Il gioco</translation>
     </message>
     <message>
-        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, "Nobody has won".</source>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
         <translation>Due giocatori scrivono a turno X e O sulla griglia. Vince il primo che riempie una riga, una colonna o una diagonale con il proprio segno; se la griglia si riempie senza nessuna linea completa, è un pareggio: «Nessuno ha vinto».</translation>
     </message>
     <message>
-        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
         <translation>Fai clic su una casella libera, o premi la sua cifra (da 1 a 9 in ordine di lettura; sul tastierino numerico, secondo la disposizione dei tasti), per scrivere il segno mostrato dopo «Turno:». Un clic su una casella occupata, o a partita finita, riceve in risposta un messaggio e non cambia nulla.</translation>
     </message>
     <message>
@@ -166,15 +166,15 @@
         <translation>Contro il computer o un amico</translation>
     </message>
     <message>
-        <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>«Contro il computer», la modalità iniziale: il computer risponde subito a ogni tua mossa. «Due giocatori»: due persone giocano a turno in questa finestra. La modalità si può cambiare a metà partita; la griglia resta com'è.</translation>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>«Contro il computer», la modalità iniziale: il computer risponde subito a ogni tua mossa. «Due giocatori»: due persone giocano a turno in questa finestra. La modalità si può cambiare a metà partita; la griglia resta com&apos;è.</translation>
     </message>
     <message>
         <source>The levels</source>
         <translation>I livelli</translation>
     </message>
     <message>
-        <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
         <translation>Il cursore stabilisce come gioca il computer, da «Facile» (livello 0) a «Difficile» (livello 3, il livello iniziale):</translation>
     </message>
     <message>
@@ -182,20 +182,20 @@
         <translation>Chi inizia, e con quale segno</translation>
     </message>
     <message>
-        <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
-        <translation>«Ricomincia», o %1, avvia una nuova partita. Questa si apre con il segno con cui è finita l'ultima partita, quindi la partita successiva può iniziare con O anziché con X: il segno dopo «Turno:» è quello che verrà scritto con la prima mossa.</translation>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
+        <translation>«Ricomincia», o %1, avvia una nuova partita. Questa si apre con il segno con cui è finita l&apos;ultima partita, quindi la partita successiva può iniziare con O anziché con X: il segno dopo «Turno:» è quello che verrà scritto con la prima mossa.</translation>
     </message>
     <message>
-        <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Quando l'opzione «Inizia il computer» è spuntata, il computer fa la prima mossa di ogni nuova partita. Spuntarla o togliere la spunta avvia una nuova partita.</translation>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Quando l&apos;opzione «Inizia il computer» è spuntata, il computer fa la prima mossa di ogni nuova partita. Spuntarla o togliere la spunta avvia una nuova partita.</translation>
     </message>
     <message>
-        <source>The log and the computer's reasoning</source>
+        <source>The log and the computer&apos;s reasoning</source>
         <translation>Il registro e il ragionamento del computer</translation>
     </message>
     <message>
-        <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
-        <translation>Il riquadro in basso è il registro del computer: mentre gioca, elenca con parole sue le strategie che prova, scarta o gioca, e in un'ultima riga «Analisi:» la griglia letta come un numero.</translation>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
+        <translation>Il riquadro in basso è il registro del computer: mentre gioca, elenca con parole sue le strategie che prova, scarta o gioca, e in un&apos;ultima riga «Analisi:» la griglia letta come un numero.</translation>
     </message>
     <message>
         <source>Help while you play</source>
@@ -203,15 +203,15 @@
     </message>
     <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
-        <translation>%1 annulla: contro il computer, la tua mossa e la sua risposta; tra due persone, un segno; dopo una nuova partita, ripristina per intero l'ultima partita. %2 rifà.</translation>
+        <translation>%1 annulla: contro il computer, la tua mossa e la sua risposta; tra due persone, un segno; dopo una nuova partita, ripristina per intero l&apos;ultima partita. %2 rifà.</translation>
     </message>
     <message>
         <source>The menu</source>
         <translation>Il menu</translation>
     </message>
     <message>
-        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
-        <translation>Fai clic destro in un punto qualsiasi della finestra tranne il registro, o premi il tasto Menu o %1, per aprire il menu della finestra: una nuova partita, annulla e rifai, il suggerimento, il ragionamento del computer, le opzioni, il punteggio, questo aiuto e l'elenco dei tasti.</translation>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>Fai clic destro in un punto qualsiasi della finestra tranne il registro, o premi il tasto Menu o %1, per aprire il menu della finestra: una nuova partita, annulla e rifai, il suggerimento, il ragionamento del computer, le opzioni, il punteggio, questo aiuto e l&apos;elenco dei tasti.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
-        <extracomment>A level of How to play's list: %1 the level's name, %2 what the computer does at it.</extracomment>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
     </message>
     <message>
@@ -232,27 +232,27 @@
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
-        <translation>%1 legge l'intera griglia riga per riga, e %2 ripete l'ultimo annuncio, al lettore di schermo e in una nota sopra la griglia.</translation>
+        <translation>%1 legge l&apos;intera griglia riga per riga, e %2 ripete l&apos;ultimo annuncio, al lettore di schermo e in una nota sopra la griglia.</translation>
     </message>
     <message>
-        <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation>«Non perdere mai», nel menu, fa giocare il computer alla perfezione, così che non perde mai: un avversario da cui imparare. Finché l'opzione è attiva, il cursore del livello non ha effetto, e le partite giocate così contano in una riga a sé nel punteggio.</translation>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>«Non perdere mai», nel menu, fa giocare il computer alla perfezione, così che non perde mai: un avversario da cui imparare. Finché l&apos;opzione è attiva, il cursore del livello non ha effetto, e le partite giocate così contano in una riga a sé nel punteggio.</translation>
     </message>
     <message>
-        <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
         <translation>Il registro indica una casella con due cifre, prima la riga e poi la colonna: «13» è la riga 1, colonna 3. Nella difesa, il registro controlla le righe come «strategia 1»–«strategia 3» e le colonne come «riga 1»–«riga 3», perciò «Falla trovata nella riga 2» può voler dire la riga 2 o la colonna 2; la finestra del ragionamento dice quale, in parole semplici.</translation>
     </message>
     <message>
-        <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
-        <translation>«Ragionamento del computer» (%1) racconta la partita mossa per mossa in una finestra a sé: il livello e la strategia di ogni segno del computer, le caselle che ha valutato, e se ogni mossa, anche le tue, ha mantenuto la vittoria o il pareggio, con l'idea che c'è dietro: una vittoria mancata, una minaccia non bloccata, due linee insieme create o concesse, l'unica mossa che salvava il pareggio. L'ultima scheda dice come è finita la partita.</translation>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>«Ragionamento del computer» (%1) racconta la partita mossa per mossa in una finestra a sé: il livello e la strategia di ogni segno del computer, le caselle che ha valutato, e se ogni mossa, anche le tue, ha mantenuto la vittoria o il pareggio, con l&apos;idea che c&apos;è dietro: una vittoria mancata, una minaccia non bloccata, due linee insieme create o concesse, l&apos;unica mossa che salvava il pareggio. L&apos;ultima scheda dice come è finita la partita.</translation>
     </message>
     <message>
-        <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>«Punteggio» (%1) mostra le vittorie, i pareggi e le sconfitte contro il computer a ogni livello, e le partite tra due persone.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
+        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
 </context>
@@ -271,7 +271,7 @@
         <translation>Tastierino 1 … 9</translation>
     </message>
     <message>
-        <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
         <translation>Giocare nella casella secondo la disposizione del tastierino (7 8 9 in alto)</translation>
     </message>
     <message>
@@ -303,22 +303,22 @@
     <name>Levels</name>
     <message>
         <source>%1: %2</source>
-        <extracomment>A level and what the computer does at it: "Level 1: takes the first free cell, …".</extracomment>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Easy</source>
-        <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
         <translation>Facile</translation>
     </message>
     <message>
         <source>Hard</source>
-        <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
         <translation>Difficile</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
-        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end ("Easy", "Hard").</extracomment>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
         <translation>Livello %1, %2</translation>
     </message>
     <message>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>takes the first free cell, reading from the top left; the weakest level</source>
-        <translation>occupa la prima casella libera, leggendo dall'alto a sinistra; il livello più debole</translation>
+        <translation>occupa la prima casella libera, leggendo dall&apos;alto a sinistra; il livello più debole</translation>
     </message>
     <message>
         <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
@@ -346,12 +346,12 @@
     <name>Log</name>
     <message>
         <source>Analyse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>Analisi: %1</translation>
     </message>
     <message>
         <source>Anylse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>Analisi: %1</translation>
     </message>
     <message>
@@ -364,7 +364,7 @@
         <translation>Scelta di livello basso: %1-%2</translation>
     </message>
     <message>
-        <source>Check "Nonsenese" stragety: %1-%2</source>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
         <translation>Verifica della strategia «Assurdo»: %1-%2</translation>
     </message>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Possibility to defend in: %1</source>
-        <extracomment>%1 is the free cell's place in its row or column.</extracomment>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
         <translation>Possibilità di difesa in: %1</translation>
     </message>
     <message>
@@ -432,7 +432,7 @@
         <translation>~ Avvio delle strategie «Croce» ~</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 inizialised:</source>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
         <translation>Strategia «Croce» 13-22-31 inizializzata:</translation>
     </message>
     <message>
@@ -440,11 +440,11 @@
         <translation>Esecuzione della strategia 13-22-31</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 canceled!</source>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
         <translation>Strategia «Croce» 13-22-31 annullata!</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 inizialised:</source>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
         <translation>Strategia «Croce» 31-13-13 inizializzata:</translation>
     </message>
     <message>
@@ -452,7 +452,7 @@
         <translation>Esecuzione della strategia 31-13-13</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 canceled</source>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
         <translation>Strategia «Croce» 31-13-13 annullata</translation>
     </message>
     <message>
@@ -464,7 +464,7 @@
         <translation>Esecuzione della strategia 11-22-33</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 33-11-11 canceled</source>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
         <translation>Strategia «Croce» 33-11-11 annullata</translation>
     </message>
     <message>
@@ -480,34 +480,34 @@
         <translation>~ Strategia «Croce» fallita! ~</translation>
     </message>
     <message>
-        <source>~ Starting stragety "Horizontal" ~</source>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
         <translation>~ Avvio della strategia «Orizzontale» ~</translation>
     </message>
     <message>
-        <source>Playing stragety "Horizontal" in %1</source>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
         <extracomment>%1 is a row of the board.</extracomment>
         <translation>Esecuzione della strategia «Orizzontale» in %1</translation>
     </message>
     <message>
-        <source>~ Stragety "Horizontal" failed ~</source>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
         <translation>~ Strategia «Orizzontale» fallita ~</translation>
     </message>
     <message>
-        <source>~ Begin stragety "Vertical" ~</source>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
         <translation>~ Avvio della strategia «Verticale» ~</translation>
     </message>
     <message>
-        <source>Playing Stragety "Vertical" in %1</source>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
         <extracomment>%1 is a column of the board.</extracomment>
         <translation>Esecuzione della strategia «Verticale» in %1</translation>
     </message>
     <message>
-        <source>~ Strategy "Vertical" failed ~</source>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
         <translation>~ Strategia «Verticale» fallita ~</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <extracomment>A line of the computer's log while "Never lose" is on, in place of its strategies' lines.</extracomment>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
         <translation>Gioco perfetto</translation>
     </message>
 </context>
@@ -535,15 +535,15 @@
         <translation>Griglia</translation>
     </message>
     <message>
-        <source>Computer's log</source>
+        <source>Computer&apos;s log</source>
         <translation>Registro del computer</translation>
     </message>
     <message>
-        <source>Computer's log, up and down</source>
+        <source>Computer&apos;s log, up and down</source>
         <translation>Registro del computer, scorrimento verticale</translation>
     </message>
     <message>
-        <source>Computer's log, left and right</source>
+        <source>Computer&apos;s log, left and right</source>
         <translation>Registro del computer, scorrimento orizzontale</translation>
     </message>
     <message>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <extracomment>A cell of the board; %3 is its mark or "empty".</extracomment>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
         <translation>Riga %1, colonna %2: %3</translation>
     </message>
     <message>
@@ -585,7 +585,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"LTR" in a language written from left to right, "RTL" in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Took the first free cell, %1: nothing else applied</source>
-        <translation>Ha occupato la prima casella libera, la %1: non si applicava nient'altro</translation>
+        <translation>Ha occupato la prima casella libera, la %1: non si applicava nient&apos;altro</translation>
     </message>
     <message>
         <source>first free cell</source>
@@ -737,23 +737,23 @@
     </message>
     <message>
         <source>Blocked your line on the diagonal from top left at %1</source>
-        <translation>Ha bloccato la tua linea sulla diagonale dall'alto a sinistra, nella %1</translation>
+        <translation>Ha bloccato la tua linea sulla diagonale dall&apos;alto a sinistra, nella %1</translation>
     </message>
     <message>
         <source>Blocked your line on the diagonal from top right at %1</source>
-        <translation>Ha bloccato la tua linea sulla diagonale dall'alto a destra, nella %1</translation>
+        <translation>Ha bloccato la tua linea sulla diagonale dall&apos;alto a destra, nella %1</translation>
     </message>
     <message>
         <source>Took the corner at %1: its opposite corner was free</source>
-        <translation>Ha preso l'angolo nella %1: l'angolo opposto era libero</translation>
+        <translation>Ha preso l&apos;angolo nella %1: l&apos;angolo opposto era libero</translation>
     </message>
     <message>
         <source>Took the corner at %1</source>
-        <translation>Ha preso l'angolo nella %1</translation>
+        <translation>Ha preso l&apos;angolo nella %1</translation>
     </message>
     <message>
         <source>Took the corner at %1: it already held the opposite corner, at %2</source>
-        <translation>Ha preso l'angolo nella %1: occupava già l'angolo opposto, nella %2</translation>
+        <translation>Ha preso l&apos;angolo nella %1: occupava già l&apos;angolo opposto, nella %2</translation>
     </message>
     <message>
         <source>A mistake: you could have won at once at %1, completing %2</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>Kept the draw: the only move that did</source>
-        <translation>Ha mantenuto il pareggio: l'unica mossa che ci riusciva</translation>
+        <translation>Ha mantenuto il pareggio: l&apos;unica mossa che ci riusciva</translation>
     </message>
     <message>
         <source>Result: a draw, the board full and no line complete</source>
@@ -851,11 +851,11 @@
         <translation>Mossa %1: %2 ha giocato nella %3</translation>
     </message>
     <message>
-        <source>The game's first mistake</source>
+        <source>The game&apos;s first mistake</source>
         <translation>Il primo errore della partita</translation>
     </message>
     <message>
-        <source>Computer's reasoning</source>
+        <source>Computer&apos;s reasoning</source>
         <translation>Ragionamento del computer</translation>
     </message>
     <message>
@@ -879,7 +879,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1. The game's first mistake</source>
+        <source>%1. The game&apos;s first mistake</source>
         <translation>%1. Il primo errore della partita</translation>
     </message>
     <message>
@@ -903,7 +903,7 @@
         <translation>Ogni scheda con le righe che il computer ha scritto nel suo registro per quella mossa</translation>
     </message>
     <message>
-        <source>&amp;Show the log's lines</source>
+        <source>&amp;Show the log&apos;s lines</source>
         <translation>&amp;Mostra le righe del registro</translation>
     </message>
 </context>
@@ -911,7 +911,7 @@
     <name>Result</name>
     <message>
         <source>%1 has won</source>
-        <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>%1 ha vinto</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>%1 ha vinto!</translation>
     </message>
     <message>
@@ -972,42 +972,42 @@
     </message>
     <message>
         <source>Never lose</source>
-        <extracomment>The score's row of the games played while "Never lose" was on.</extracomment>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
         <translation>Non perdere mai</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its first count ("you won 1").</extracomment>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>you won %1</source>
-        <extracomment>A count of the score, read aloud: "you won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
         <translation>le tue vittorie %1</translation>
     </message>
     <message>
         <source>drawn %1</source>
-        <extracomment>A count of the score, read aloud: "drawn 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
         <translation>pareggi %1</translation>
     </message>
     <message>
         <source>the computer won %1</source>
-        <extracomment>A count of the score, read aloud: "the computer won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
         <translation>vittorie del computer %1</translation>
     </message>
     <message>
         <source>X won %1</source>
-        <extracomment>A count of the score, read aloud: "X won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
         <translation>vittorie di X %1</translation>
     </message>
     <message>
         <source>O won %1</source>
-        <extracomment>A count of the score, read aloud: "O won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
         <translation>vittorie di O %1</translation>
     </message>
     <message>
         <source>Set every count of the score back to 0? This cannot be undone.</source>
-        <translation>Azzerare tutti i conteggi del punteggio? L'operazione non si può annullare.</translation>
+        <translation>Azzerare tutti i conteggi del punteggio? L&apos;operazione non si può annullare.</translation>
     </message>
     <message>
         <source>The score is reset: every count is 0.</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>&amp;Reset scores</source>
-        <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
+        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
         <translation>&amp;Azzera il punteggio</translation>
     </message>
 </context>
@@ -1027,7 +1027,7 @@
     </message>
     <message>
         <source>quoxel: the settings in %1 are not a regular file; the game starts as new and leaves it as it is</source>
-        <translation>quoxel: le impostazioni in %1 non sono un file normale; il gioco parte da zero e lo lascia com'è</translation>
+        <translation>quoxel: le impostazioni in %1 non sono un file normale; il gioco parte da zero e lo lascia com&apos;è</translation>
     </message>
     <message>
         <source>quoxel: the settings in %1 are larger than the game ever writes; the game starts as new and leaves them as they are</source>
@@ -1046,21 +1046,21 @@
     </message>
     <message>
         <source>%1, row %2 column %3</source>
-        <extracomment>A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>%1, riga %2, colonna %3</translation>
     </message>
     <message>
         <source>Computer: %1, row %2 column %3</source>
-        <extracomment>The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>Computer: %1, riga %2, colonna %3</translation>
     </message>
     <message>
         <source>diagonal from top left</source>
-        <translation>diagonale dall'alto a sinistra</translation>
+        <translation>diagonale dall&apos;alto a sinistra</translation>
     </message>
     <message>
         <source>diagonal from top right</source>
-        <translation>diagonale dall'alto a destra</translation>
+        <translation>diagonale dall&apos;alto a destra</translation>
     </message>
     <message>
         <source>row %1</source>
@@ -1076,12 +1076,12 @@
     </message>
     <message>
         <source>Undone: %1</source>
-        <extracomment>%1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>Annullato: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>%1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>Rifatto: %1</translation>
     </message>
     <message>
@@ -1136,16 +1136,16 @@
     <message>
         <source>Hint: %1. The game is lost against best play; this holds out longest</source>
         <extracomment>A hint where best play by the other side wins whatever is played; %1 is the cell.</extracomment>
-        <translation>Suggerimento: %1. Contro il gioco migliore dell'avversario la partita è persa; questa mossa resiste più a lungo</translation>
+        <translation>Suggerimento: %1. Contro il gioco migliore dell&apos;avversario la partita è persa; questa mossa resiste più a lungo</translation>
     </message>
     <message>
         <source>%1: on</source>
-        <extracomment>%1 is an option of the menu, just ticked: "Never lose: on".</extracomment>
+        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
         <translation>%1: attivato</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
+        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
         <translation>%1: disattivato</translation>
     </message>
 </context>
@@ -1183,7 +1183,7 @@
         <translation>Inizia una nuova partita; Annulla ripristina questa</translation>
     </message>
     <message>
-        <source>The computer's reasoning in this game, line by line</source>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
         <translation>Il ragionamento del computer in questa partita, riga per riga</translation>
     </message>
     <message>
@@ -1191,7 +1191,7 @@
         <translation>Il segno che verrà scritto con la prossima mossa</translation>
     </message>
     <message>
-        <source>The level does not apply while "Never lose" is on: the computer plays perfectly</source>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
         <translation>Il livello non vale finché «Non perdere mai» è attivo: il computer gioca alla perfezione</translation>
     </message>
 </context>
@@ -1199,7 +1199,7 @@
     <name>Window</name>
     <message>
         <source>Spiel</source>
-        <extracomment>The title of the group of options beside the board (the English text is German for "game").</extracomment>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
         <translation>Partita</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
         <translation>Livello:</translation>
     </message>
     <message>

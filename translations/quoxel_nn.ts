@@ -21,15 +21,11 @@
     </message>
     <message>
         <source>&amp;New game</source>
-        <translation>&amp;Nytt spel</translation>
+        <translation>N&amp;ytt spel</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <translation>&amp;Angra</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Gjer om</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -44,16 +40,16 @@
         <translation>Sei det &amp;ein gong til</translation>
     </message>
     <message>
-        <source>&amp;Computer's reasoning</source>
+        <source>&amp;Computer&apos;s reasoning</source>
         <translation>Tankegangen til &amp;datamaskinen</translation>
     </message>
     <message>
-        <source>Show the computer's &amp;last move</source>
-        <translation>Vis det siste t&amp;rekket til datamaskinen</translation>
+        <source>Show the computer&apos;s &amp;last move</source>
+        <translation>&amp;Vis det siste trekket til datamaskinen</translation>
     </message>
     <message>
         <source>&amp;Pause before the computer replies</source>
-        <translation>&amp;Vent før datamaskinen svarar</translation>
+        <translation>Vent &amp;før datamaskinen svarar</translation>
     </message>
     <message>
         <source>Ne&amp;ver lose</source>
@@ -65,7 +61,7 @@
     </message>
     <message>
         <source>Re&amp;member my settings</source>
-        <translation>&amp;Hugs innstillingane mine</translation>
+        <translation>Hugs innstillingane &amp;mine</translation>
     </message>
     <message>
         <source>Ho&amp;w to play</source>
@@ -73,7 +69,7 @@
     </message>
     <message>
         <source>&amp;Keyboard shortcuts</source>
-        <translation>&amp;Snøggtastar</translation>
+        <translation>S&amp;nøggtastar</translation>
     </message>
     <message>
         <source>&amp;About Quoxel</source>
@@ -84,8 +80,12 @@
         <translation>Avsl&amp;utt</translation>
     </message>
     <message>
-        <source>Open this window's menu</source>
+        <source>Open this window&apos;s menu</source>
         <translation>Opna menyen til dette vindauget</translation>
+    </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>&amp;Gjer om</translation>
     </message>
 </context>
 <context>
@@ -107,11 +107,11 @@
         <translation>Tripp-trapp-tresko mot ein ven eller datamaskinen.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Uventa argument «%1».</translation>
     </message>
     <message>
-        <source>quoxel: %1 Try 'quoxel --help'.</source>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
         <translation>quoxel: %1 Prøv «quoxel --help».</translation>
     </message>
     <message>
@@ -151,7 +151,7 @@
     <name>HowToPlay</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
-        <extracomment>A level of How to play's list: %1 the level's name, %2 what the computer does at it.</extracomment>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
     </message>
     <message>
@@ -159,11 +159,11 @@
         <translation>Spelet</translation>
     </message>
     <message>
-        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, "Nobody has won".</source>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
         <translation>To sider skriv etter tur X og O på brettet. Den som først fyller ei rad, ein kolonne eller ein diagonal med merket sitt, vinn; eit fullt brett utan ei slik linje er uavgjort: «Ingen har vunne».</translation>
     </message>
     <message>
-        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
         <translation>Klikk på ei ledig rute, eller trykk på sifferet til ruta (1 til 9 i leserekkjefølgje, på taltastaturet slik det er ordna), for å skriva merket som står etter «Neste:». Ei oppteken rute, eller eit klikk når spelet er over, får ei melding til svar og endrar ingenting.</translation>
     </message>
     <message>
@@ -171,7 +171,7 @@
         <translation>Mot datamaskinen eller ein ven</translation>
     </message>
     <message>
-        <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
         <translation>«Mot datamaskinen», modusen ved start: Du spelar mot datamaskinen, som med ein gong svarar på kvart trekk du gjer. «To spelarar»: To personar spelar etter tur ved dette vindauget. Modusen kan endrast midt i eit spel; brettet blir ståande.</translation>
     </message>
     <message>
@@ -179,7 +179,7 @@
         <translation>Nivåa</translation>
     </message>
     <message>
-        <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
         <translation>Glidebrytaren avgjer korleis datamaskinen spelar, frå «Lett» (nivå 0) til «Vanskeleg» (nivå 3, nivået ved start):</translation>
     </message>
     <message>
@@ -187,27 +187,27 @@
         <translation>Kven byrjar, og med kva merke</translation>
     </message>
     <message>
-        <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
         <translation>«Byrj på nytt», eller %1, startar eit nytt spel. Det opnar med merket som det førre spelet slutta på, så det neste spelet kan byrja med O i staden for X: Merket etter «Neste:» er det som det første trekket skriv.</translation>
     </message>
     <message>
-        <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
         <translation>Når «Datamaskin byrjar» er kryssa av, gjer datamaskinen det første trekket i kvart nytt spel. Å kryssa av eller fjerna krysset startar eit nytt spel.</translation>
     </message>
     <message>
-        <source>The log and the computer's reasoning</source>
+        <source>The log and the computer&apos;s reasoning</source>
         <translation>Loggen og tankegangen til datamaskinen</translation>
     </message>
     <message>
-        <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
         <translation>Feltet nedst er loggen til datamaskinen: Medan datamaskinen gjer trekka sine, ramsar han med eigne ord opp strategiane han prøver, forkastar eller spelar, og til slutt ei linje «Analyse:» med brettet lese som eit tal.</translation>
     </message>
     <message>
-        <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
         <translation>Loggen nemner ei rute med to siffer, først rada og så kolonnen: «13» er rad 1, kolonne 3. Forsvarslinjene i loggen kontrollerer radene som «strategi 1» til «strategi 3» og kolonnane som «rad 1» til «rad 3», så «Fann hol i rad 2» kan tyda rad 2 eller kolonne 2; vindauget med tankegangen seier med vanlege ord kva det gjeld.</translation>
     </message>
     <message>
-        <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
         <translation>«Tankegangen til datamaskinen» (%1) fortel spelet trekk for trekk i eit eige vindauge: nivået og strategien bak kvart merke datamaskinen sette, rutene han vurderte, og om kvart trekk, også dine, heldt på sigeren eller det uavgjorde resultatet, med tanken bak: ein forspilt siger, eit trugsmål som ikkje vart blokkert, to linjer på ein gong, laga eller tillatne, det einaste trekket som heldt spelet uavgjort. Det siste kortet fortel korleis spelet enda.</translation>
     </message>
     <message>
@@ -223,11 +223,11 @@
         <translation>%1 angrar: mot datamaskinen trekket ditt og svaret frå datamaskinen, mellom to personar eitt merke; etter eit nytt spel kjem heile det førre spelet tilbake. %2 gjer om.</translation>
     </message>
     <message>
-        <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>«Poengtavle» (%1) viser sigrar, uavgjorde parti og tap mot datamaskinen på kvart nivå, og partia mellom to personar.</translation>
     </message>
     <message>
-        <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
         <translation>«Tap aldri» i menyen får datamaskinen til å spela perfekt, slik at han aldri tapar: ein motspelar å læra av. Glidebrytaren for nivå er ikkje i bruk så lenge innstillinga er på, og desse partia tel i ei eiga rad på poengtavla.</translation>
     </message>
     <message>
@@ -239,12 +239,12 @@
         <translation>Menyen</translation>
     </message>
     <message>
-        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
         <translation>Høgreklikk kvar som helst i vindauget unnateke i loggen, eller trykk på menytasten eller %1, for å opna menyen til vindauget: nytt spel, angra og gjera om, tipset, tankegangen til datamaskinen, innstillingane, poengtavla, denne hjelpa og lista over tastar.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
+        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
@@ -271,7 +271,7 @@
         <translation>Taltastatur 1 … 9</translation>
     </message>
     <message>
-        <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
         <translation>Spel ruta etter oppsettet på taltastaturet (7 8 9 øvst)</translation>
     </message>
     <message>
@@ -303,17 +303,17 @@
     <name>Levels</name>
     <message>
         <source>Easy</source>
-        <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
         <translation>Lett</translation>
     </message>
     <message>
         <source>Hard</source>
-        <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
         <translation>Vanskeleg</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
-        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end ("Easy", "Hard").</extracomment>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
         <translation>Nivå %1, %2</translation>
     </message>
     <message>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A level and what the computer does at it: "Level 1: takes the first free cell, …".</extracomment>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -346,12 +346,12 @@
     <name>Log</name>
     <message>
         <source>Analyse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>Analyse: %1</translation>
     </message>
     <message>
         <source>Anylse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>Analyse: %1</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Perfect play</source>
-        <extracomment>A line of the computer's log while "Never lose" is on, in place of its strategies' lines.</extracomment>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
         <translation>Perfekt spel</translation>
     </message>
     <message>
@@ -369,7 +369,7 @@
         <translation>Val på lågt nivå: %1-%2</translation>
     </message>
     <message>
-        <source>Check "Nonsenese" stragety: %1-%2</source>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
         <translation>Kontrollerer strategien «Tøv»: %1-%2</translation>
     </message>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Possibility to defend in: %1</source>
-        <extracomment>%1 is the free cell's place in its row or column.</extracomment>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
         <translation>Moglegheit for forsvar i: %1</translation>
     </message>
     <message>
@@ -437,7 +437,7 @@
         <translation>~ Startar kross-strategiar ~</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 inizialised:</source>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
         <translation>Strategi «Kross» 13-22-31 initialisert:</translation>
     </message>
     <message>
@@ -445,11 +445,11 @@
         <translation>Spelar strategi 13-22-31</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 canceled!</source>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
         <translation>Strategi «Kross» 13-22-31 avbroten!</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 inizialised:</source>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
         <translation>Strategi «Kross» 31-13-13 initialisert:</translation>
     </message>
     <message>
@@ -457,7 +457,7 @@
         <translation>Spelar strategi 31-13-13</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 canceled</source>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
         <translation>Strategi «Kross» 31-13-13 avbroten</translation>
     </message>
     <message>
@@ -469,7 +469,7 @@
         <translation>Spelar strategi 11-22-33</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 33-11-11 canceled</source>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
         <translation>Strategi «Kross» 33-11-11 avbroten</translation>
     </message>
     <message>
@@ -485,29 +485,29 @@
         <translation>~ Kross-strategien slo feil! ~</translation>
     </message>
     <message>
-        <source>~ Starting stragety "Horizontal" ~</source>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
         <translation>~ Startar strategien «Vassrett» ~</translation>
     </message>
     <message>
-        <source>Playing stragety "Horizontal" in %1</source>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
         <extracomment>%1 is a row of the board.</extracomment>
         <translation>Spelar strategien «Vassrett» i %1</translation>
     </message>
     <message>
-        <source>~ Stragety "Horizontal" failed ~</source>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
         <translation>~ Strategien «Vassrett» slo feil ~</translation>
     </message>
     <message>
-        <source>~ Begin stragety "Vertical" ~</source>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
         <translation>~ Byrjar strategien «Loddrett» ~</translation>
     </message>
     <message>
-        <source>Playing Stragety "Vertical" in %1</source>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
         <extracomment>%1 is a column of the board.</extracomment>
         <translation>Spelar strategien «Loddrett» i %1</translation>
     </message>
     <message>
-        <source>~ Strategy "Vertical" failed ~</source>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
         <translation>~ Strategien «Loddrett» slo feil ~</translation>
     </message>
 </context>
@@ -535,15 +535,15 @@
         <translation>Spelebrett</translation>
     </message>
     <message>
-        <source>Computer's log</source>
+        <source>Computer&apos;s log</source>
         <translation>Loggen til datamaskinen</translation>
     </message>
     <message>
-        <source>Computer's log, up and down</source>
+        <source>Computer&apos;s log, up and down</source>
         <translation>Loggen til datamaskinen, opp og ned</translation>
     </message>
     <message>
-        <source>Computer's log, left and right</source>
+        <source>Computer&apos;s log, left and right</source>
         <translation>Loggen til datamaskinen, venstre og høgre</translation>
     </message>
     <message>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <extracomment>A cell of the board; %3 is its mark or "empty".</extracomment>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
         <translation>Rad %1, kolonne %2: %3</translation>
     </message>
     <message>
@@ -585,7 +585,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"LTR" in a language written from left to right, "RTL" in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -851,11 +851,11 @@
         <translation>Trekk %1: %2 spela i %3</translation>
     </message>
     <message>
-        <source>The game's first mistake</source>
+        <source>The game&apos;s first mistake</source>
         <translation>Den første feilen i spelet</translation>
     </message>
     <message>
-        <source>Computer's reasoning</source>
+        <source>Computer&apos;s reasoning</source>
         <translation>Tankegangen til datamaskinen</translation>
     </message>
     <message>
@@ -863,7 +863,7 @@
         <translation>På kvart lite brett er den spela ruta ramma inn, rutene datamaskinen vurderte, er skraverte, og ei betre rute er teikna med stipla linje.</translation>
     </message>
     <message>
-        <source>&amp;Show the log's lines</source>
+        <source>&amp;Show the log&apos;s lines</source>
         <translation>&amp;Vis linjene i loggen</translation>
     </message>
     <message>
@@ -891,7 +891,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1. The game's first mistake</source>
+        <source>%1. The game&apos;s first mistake</source>
         <translation>%1. Den første feilen i spelet</translation>
     </message>
     <message>
@@ -911,7 +911,7 @@
     <name>Result</name>
     <message>
         <source>%1 has won</source>
-        <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>%1 har vunne</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>%1 har vunne!</translation>
     </message>
     <message>
@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its first count ("you won 1").</extracomment>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -961,7 +961,7 @@
     </message>
     <message>
         <source>Never lose</source>
-        <extracomment>The score's row of the games played while "Never lose" was on.</extracomment>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
         <translation>Tap aldri</translation>
     </message>
     <message>
@@ -978,32 +978,32 @@
     </message>
     <message>
         <source>you won %1</source>
-        <extracomment>A count of the score, read aloud: "you won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
         <translation>du vann %1</translation>
     </message>
     <message>
         <source>drawn %1</source>
-        <extracomment>A count of the score, read aloud: "drawn 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
         <translation>uavgjort %1</translation>
     </message>
     <message>
         <source>the computer won %1</source>
-        <extracomment>A count of the score, read aloud: "the computer won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
         <translation>datamaskinen vann %1</translation>
     </message>
     <message>
         <source>X won %1</source>
-        <extracomment>A count of the score, read aloud: "X won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
         <translation>X vann %1</translation>
     </message>
     <message>
         <source>O won %1</source>
-        <extracomment>A count of the score, read aloud: "O won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
         <translation>O vann %1</translation>
     </message>
     <message>
         <source>&amp;Reset scores</source>
-        <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
+        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
         <translation>&amp;Nullstill poengtavla</translation>
     </message>
     <message>
@@ -1042,12 +1042,12 @@
     <name>Spoken</name>
     <message>
         <source>%1, row %2 column %3</source>
-        <extracomment>A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>%1, rad %2, kolonne %3</translation>
     </message>
     <message>
         <source>Computer: %1, row %2 column %3</source>
-        <extracomment>The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>Datamaskin: %1, rad %2, kolonne %3</translation>
     </message>
     <message>
@@ -1110,22 +1110,22 @@
     </message>
     <message>
         <source>Undone: %1</source>
-        <extracomment>%1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>Angra: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>%1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>Gjort om: %1</translation>
     </message>
     <message>
         <source>%1: on</source>
-        <extracomment>%1 is an option of the menu, just ticked: "Never lose: on".</extracomment>
+        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
         <translation>%1: på</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
+        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
         <translation>%1: av</translation>
     </message>
     <message>
@@ -1183,7 +1183,7 @@
         <translation>Byrj eit nytt spel; «Angra» hentar dette spelet tilbake</translation>
     </message>
     <message>
-        <source>The computer's reasoning in this game, line by line</source>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
         <translation>Tankegangen til datamaskinen i dette spelet, linje for linje</translation>
     </message>
     <message>
@@ -1191,7 +1191,7 @@
         <translation>Merket som det neste trekket skriv</translation>
     </message>
     <message>
-        <source>The level does not apply while "Never lose" is on: the computer plays perfectly</source>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
         <translation>Nivået gjeld ikkje medan «Tap aldri» er på: Datamaskinen spelar perfekt</translation>
     </message>
 </context>
@@ -1199,7 +1199,7 @@
     <name>Window</name>
     <message>
         <source>Spiel</source>
-        <extracomment>The title of the group of options beside the board (the English text is German for "game").</extracomment>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
         <translation>Spel</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
         <translation>Nivå:</translation>
     </message>
     <message>

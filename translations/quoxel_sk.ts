@@ -25,35 +25,31 @@
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Späť</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Znova</translation>
+        <translation>S&amp;päť</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation>&amp;Rada</translation>
+        <translation>Ra&amp;da</translation>
     </message>
     <message>
         <source>Read the &amp;board</source>
-        <translation>&amp;Prečítať hraciu plochu</translation>
+        <translation>Prečítať hra&amp;ciu plochu</translation>
     </message>
     <message>
         <source>Sa&amp;y that again</source>
-        <translation>Zopakovať &amp;hlásenie</translation>
+        <translation>Zopakovať hlás&amp;enie</translation>
     </message>
     <message>
-        <source>&amp;Computer's reasoning</source>
+        <source>&amp;Computer&apos;s reasoning</source>
         <translation>Ú&amp;vahy počítača</translation>
     </message>
     <message>
-        <source>Show the computer's &amp;last move</source>
+        <source>Show the computer&apos;s &amp;last move</source>
         <translation>Ukazovať pos&amp;ledný ťah počítača</translation>
     </message>
     <message>
         <source>&amp;Pause before the computer replies</source>
-        <translation>Pauza pred o&amp;dpoveďou počítača</translation>
+        <translation>Pauza pred &amp;odpoveďou počítača</translation>
     </message>
     <message>
         <source>Ne&amp;ver lose</source>
@@ -61,7 +57,7 @@
     </message>
     <message>
         <source>&amp;Score</source>
-        <translation>Skór&amp;e</translation>
+        <translation>&amp;Skóre</translation>
     </message>
     <message>
         <source>Re&amp;member my settings</source>
@@ -77,15 +73,19 @@
     </message>
     <message>
         <source>&amp;About Quoxel</source>
-        <translation>&amp;O aplikácii Quoxel</translation>
+        <translation>O aplikácii &amp;Quoxel</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Ukončiť</translation>
     </message>
     <message>
-        <source>Open this window's menu</source>
+        <source>Open this window&apos;s menu</source>
         <translation>Otvoriť ponuku tohto okna</translation>
+    </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>&amp;Znova</translation>
     </message>
 </context>
 <context>
@@ -107,11 +107,11 @@
         <translation>Piškvorky proti kamarátovi alebo počítaču.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Neočakávaný argument „%1“.</translation>
     </message>
     <message>
-        <source>quoxel: %1 Try 'quoxel --help'.</source>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
         <translation>quoxel: %1 Skúste „quoxel --help“.</translation>
     </message>
     <message>
@@ -151,7 +151,7 @@
     <name>HowToPlay</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
-        <extracomment>A level of How to play's list: %1 the level's name, %2 what the computer does at it.</extracomment>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
     </message>
     <message>
@@ -159,11 +159,11 @@
         <translation>Hra</translation>
     </message>
     <message>
-        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, "Nobody has won".</source>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
         <translation>Dve strany striedavo zapisujú na hraciu plochu X a O. Vyhráva tá, ktorá ako prvá zaplní svojou značkou riadok, stĺpec alebo uhlopriečku; plná hracia plocha bez takej línie je remíza, „Nikto nevyhral“.</translation>
     </message>
     <message>
-        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
         <translation>Kliknite na voľné pole alebo stlačte jeho číslicu (1 až 9 v poradí čítania, na numerickej klávesnici podľa jej rozloženia) a zapíšete značku zobrazenú za „Na ťahu:“. Kliknutie na obsadené pole alebo po skončení hry vyvolá len správu a nič nezmení.</translation>
     </message>
     <message>
@@ -171,7 +171,7 @@
         <translation>Proti počítaču alebo proti kamarátovi</translation>
     </message>
     <message>
-        <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
         <translation>„Proti počítaču“, režim po spustení: hráte proti počítaču, ktorý na každý váš ťah hneď odpovie. „Dvaja hráči“: dvaja ľudia sa pri tomto okne striedajú. Režim sa dá zmeniť aj uprostred hry; hracia plocha zostane.</translation>
     </message>
     <message>
@@ -179,7 +179,7 @@
         <translation>Úrovne</translation>
     </message>
     <message>
-        <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
         <translation>Posúvač určuje, ako počítač hrá, od „Ľahká“ (úroveň 0) po „Ťažká“ (úroveň 3, úroveň po spustení):</translation>
     </message>
     <message>
@@ -187,27 +187,27 @@
         <translation>Kto začína a akou značkou</translation>
     </message>
     <message>
-        <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
         <translation>„Od začiatku“ alebo %1 začne novú hru. Tá začína značkou, pri ktorej sa skončila posledná hra, takže ďalšia hra môže začať O namiesto X: značka za „Na ťahu:“ je tá, ktorú zapíše prvý ťah.</translation>
     </message>
     <message>
-        <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
         <translation>Keď je začiarknuté „Počítač začína“, počítač urobí prvý ťah každej novej hry. Začiarknutie aj jeho zrušenie začne novú hru.</translation>
     </message>
     <message>
-        <source>The log and the computer's reasoning</source>
+        <source>The log and the computer&apos;s reasoning</source>
         <translation>Protokol a úvahy počítača</translation>
     </message>
     <message>
-        <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
         <translation>Pole dole je protokol počítača: pri ťahu doň vlastnými slovami vypisuje stratégie, ktoré skúša, zahadzuje alebo hrá, a nakoniec riadok „Analýza:“ s hracou plochou prečítanou ako číslo.</translation>
     </message>
     <message>
-        <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
         <translation>Protokol označuje pole dvoma číslicami, najprv riadok, potom stĺpec: „13“ je riadok 1, stĺpec 3. Pri obrane kontroluje riadky ako „stratégiu 1“ až „stratégiu 3“ a stĺpce ako „rad 1“ až „rad 3“, takže „Nájdená medzera v rade 2“ môže znamenať riadok 2 aj stĺpec 2; okno úvah to povie jasnými slovami.</translation>
     </message>
     <message>
-        <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
         <translation>Okno „Úvahy počítača“ (%1) opíše hru ťah po ťahu: úroveň a stratégiu každej značky počítača, polia, ktoré zvažoval, a či každý ťah, aj ten váš, udržal výhru alebo remízu, aj s myšlienkou za ním: premárnená výhra, nezablokovaná hrozba, dve línie naraz vytvorené alebo dovolené, jediný ťah, ktorý udržal remízu. Posledná karta povie, ako sa hra skončila.</translation>
     </message>
     <message>
@@ -223,11 +223,11 @@
         <translation>%1 vráti späť: proti počítaču váš ťah aj jeho odpoveď, medzi dvoma ľuďmi jednu značku; po novej hre vráti celú poslednú hru. %2 vrátený ťah urobí znova.</translation>
     </message>
     <message>
-        <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>„Skóre“ (%1) ukazuje výhry, remízy a prehry proti počítaču na každej úrovni a hry medzi dvoma ľuďmi.</translation>
     </message>
     <message>
-        <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
         <translation>„Nikdy neprehrať“ v ponuke nechá počítač hrať dokonale, takže nikdy neprehrá: súper, s ktorým sa môžete učiť. Kým je zapnuté, posúvač úrovne sa nepoužije a také hry sa v skóre počítajú vo vlastnom riadku.</translation>
     </message>
     <message>
@@ -239,12 +239,12 @@
         <translation>Ponuka</translation>
     </message>
     <message>
-        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
         <translation>Kliknite pravým tlačidlom kamkoľvek do okna okrem protokolu alebo stlačte kláves Menu či %1 a otvorí sa ponuka okna: nová hra, späť a znova, rada, úvahy počítača, voľby, skóre, tento pomocník a zoznam klávesov.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
+        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
@@ -271,7 +271,7 @@
         <translation>Numerická klávesnica 1 … 9</translation>
     </message>
     <message>
-        <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
         <translation>Zahrať pole podľa rozloženia numerickej klávesnice (7 8 9 hore)</translation>
     </message>
     <message>
@@ -303,17 +303,17 @@
     <name>Levels</name>
     <message>
         <source>Easy</source>
-        <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
         <translation>Ľahká</translation>
     </message>
     <message>
         <source>Hard</source>
-        <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
         <translation>Ťažká</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
-        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end ("Easy", "Hard").</extracomment>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
         <translation>Úroveň %1 (%2)</translation>
     </message>
     <message>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A level and what the computer does at it: "Level 1: takes the first free cell, …".</extracomment>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -346,12 +346,12 @@
     <name>Log</name>
     <message>
         <source>Analyse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>Analýza: %1</translation>
     </message>
     <message>
         <source>Anylse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>Analýza: %1</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Perfect play</source>
-        <extracomment>A line of the computer's log while "Never lose" is on, in place of its strategies' lines.</extracomment>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
         <translation>Dokonalá hra</translation>
     </message>
     <message>
@@ -369,7 +369,7 @@
         <translation>Voľba nízkej úrovne: %1-%2</translation>
     </message>
     <message>
-        <source>Check "Nonsenese" stragety: %1-%2</source>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
         <translation>Skúšam stratégiu „Nezmysel“: %1-%2</translation>
     </message>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Possibility to defend in: %1</source>
-        <extracomment>%1 is the free cell's place in its row or column.</extracomment>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
         <translation>Možnosť brániť na: %1</translation>
     </message>
     <message>
@@ -437,7 +437,7 @@
         <translation>~ Spúšťam stratégie „Kríž“ ~</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 inizialised:</source>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
         <translation>Stratégia „Kríž“ 13-22-31 pripravená:</translation>
     </message>
     <message>
@@ -445,11 +445,11 @@
         <translation>Hrám stratégiu 13-22-31</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 canceled!</source>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
         <translation>Stratégia „Kríž“ 13-22-31 zrušená!</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 inizialised:</source>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
         <translation>Stratégia „Kríž“ 31-13-13 pripravená:</translation>
     </message>
     <message>
@@ -457,7 +457,7 @@
         <translation>Hrám stratégiu 31-13-13</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 canceled</source>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
         <translation>Stratégia „Kríž“ 31-13-13 zrušená</translation>
     </message>
     <message>
@@ -469,7 +469,7 @@
         <translation>Hrám stratégiu 11-22-33</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 33-11-11 canceled</source>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
         <translation>Stratégia „Kríž“ 33-11-11 zrušená</translation>
     </message>
     <message>
@@ -485,29 +485,29 @@
         <translation>~ Stratégia „Kríž“ zlyhala! ~</translation>
     </message>
     <message>
-        <source>~ Starting stragety "Horizontal" ~</source>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
         <translation>~ Spúšťam stratégiu „Vodorovne“ ~</translation>
     </message>
     <message>
-        <source>Playing stragety "Horizontal" in %1</source>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
         <extracomment>%1 is a row of the board.</extracomment>
         <translation>Hrám stratégiu „Vodorovne“ v riadku %1</translation>
     </message>
     <message>
-        <source>~ Stragety "Horizontal" failed ~</source>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
         <translation>~ Stratégia „Vodorovne“ zlyhala ~</translation>
     </message>
     <message>
-        <source>~ Begin stragety "Vertical" ~</source>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
         <translation>~ Začínam stratégiu „Zvislo“ ~</translation>
     </message>
     <message>
-        <source>Playing Stragety "Vertical" in %1</source>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
         <extracomment>%1 is a column of the board.</extracomment>
         <translation>Hrám stratégiu „Zvislo“ v stĺpci %1</translation>
     </message>
     <message>
-        <source>~ Strategy "Vertical" failed ~</source>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
         <translation>~ Stratégia „Zvislo“ zlyhala ~</translation>
     </message>
 </context>
@@ -535,15 +535,15 @@
         <translation>Hracia plocha</translation>
     </message>
     <message>
-        <source>Computer's log</source>
+        <source>Computer&apos;s log</source>
         <translation>Protokol počítača</translation>
     </message>
     <message>
-        <source>Computer's log, up and down</source>
+        <source>Computer&apos;s log, up and down</source>
         <translation>Protokol počítača, hore a dole</translation>
     </message>
     <message>
-        <source>Computer's log, left and right</source>
+        <source>Computer&apos;s log, left and right</source>
         <translation>Protokol počítača, doľava a doprava</translation>
     </message>
     <message>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <extracomment>A cell of the board; %3 is its mark or "empty".</extracomment>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
         <translation>Riadok %1, stĺpec %2: %3</translation>
     </message>
     <message>
@@ -585,7 +585,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"LTR" in a language written from left to right, "RTL" in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -851,11 +851,11 @@
         <translation>Ťah %1: hráč %2 zahral na %3</translation>
     </message>
     <message>
-        <source>The game's first mistake</source>
+        <source>The game&apos;s first mistake</source>
         <translation>Prvá chyba hry</translation>
     </message>
     <message>
-        <source>Computer's reasoning</source>
+        <source>Computer&apos;s reasoning</source>
         <translation>Úvahy počítača</translation>
     </message>
     <message>
@@ -863,7 +863,7 @@
         <translation>Na každej malej hracej ploche je zahrané pole orámované, polia, ktoré počítač zvažoval, sú vytieňované a lepšie pole je nakreslené prerušovane.</translation>
     </message>
     <message>
-        <source>&amp;Show the log's lines</source>
+        <source>&amp;Show the log&apos;s lines</source>
         <translation>&amp;Zobraziť riadky protokolu</translation>
     </message>
     <message>
@@ -891,7 +891,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1. The game's first mistake</source>
+        <source>%1. The game&apos;s first mistake</source>
         <translation>%1. Prvá chyba hry</translation>
     </message>
     <message>
@@ -911,7 +911,7 @@
     <name>Result</name>
     <message>
         <source>%1 has won</source>
-        <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>Vyhral %1</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>Vyhral %1!</translation>
     </message>
     <message>
@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its first count ("you won 1").</extracomment>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -961,7 +961,7 @@
     </message>
     <message>
         <source>Never lose</source>
-        <extracomment>The score's row of the games played while "Never lose" was on.</extracomment>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
         <translation>Nikdy neprehrať</translation>
     </message>
     <message>
@@ -978,32 +978,32 @@
     </message>
     <message>
         <source>you won %1</source>
-        <extracomment>A count of the score, read aloud: "you won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
         <translation>vaše výhry %1</translation>
     </message>
     <message>
         <source>drawn %1</source>
-        <extracomment>A count of the score, read aloud: "drawn 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
         <translation>remízy %1</translation>
     </message>
     <message>
         <source>the computer won %1</source>
-        <extracomment>A count of the score, read aloud: "the computer won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
         <translation>výhry počítača %1</translation>
     </message>
     <message>
         <source>X won %1</source>
-        <extracomment>A count of the score, read aloud: "X won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
         <translation>výhry X %1</translation>
     </message>
     <message>
         <source>O won %1</source>
-        <extracomment>A count of the score, read aloud: "O won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
         <translation>výhry O %1</translation>
     </message>
     <message>
         <source>&amp;Reset scores</source>
-        <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
+        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
         <translation>&amp;Vynulovať skóre</translation>
     </message>
     <message>
@@ -1042,12 +1042,12 @@
     <name>Spoken</name>
     <message>
         <source>%1, row %2 column %3</source>
-        <extracomment>A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>%1, riadok %2, stĺpec %3</translation>
     </message>
     <message>
         <source>Computer: %1, row %2 column %3</source>
-        <extracomment>The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>Počítač: %1, riadok %2, stĺpec %3</translation>
     </message>
     <message>
@@ -1110,22 +1110,22 @@
     </message>
     <message>
         <source>Undone: %1</source>
-        <extracomment>%1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>Vrátené späť: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>%1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>Znova vykonané: %1</translation>
     </message>
     <message>
         <source>%1: on</source>
-        <extracomment>%1 is an option of the menu, just ticked: "Never lose: on".</extracomment>
+        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
         <translation>%1: zapnuté</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
+        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
         <translation>%1: vypnuté</translation>
     </message>
     <message>
@@ -1183,7 +1183,7 @@
         <translation>Začať novú hru; „Späť“ túto hru vráti</translation>
     </message>
     <message>
-        <source>The computer's reasoning in this game, line by line</source>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
         <translation>Úvahy počítača v tejto hre, riadok po riadku</translation>
     </message>
     <message>
@@ -1191,7 +1191,7 @@
         <translation>Značka, ktorú zapíše ďalší ťah</translation>
     </message>
     <message>
-        <source>The level does not apply while "Never lose" is on: the computer plays perfectly</source>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
         <translation>Úroveň sa neuplatní, keď je zapnuté „Nikdy neprehrať“: počítač hrá dokonale</translation>
     </message>
 </context>
@@ -1199,7 +1199,7 @@
     <name>Window</name>
     <message>
         <source>Spiel</source>
-        <extracomment>The title of the group of options beside the board (the English text is German for "game").</extracomment>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
         <translation>Hra</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
         <translation>Úroveň:</translation>
     </message>
     <message>

@@ -28,10 +28,6 @@
         <translation>&amp;Geri al</translation>
     </message>
     <message>
-        <source>&amp;Redo</source>
-        <translation>Yinel&amp;e</translation>
-    </message>
-    <message>
         <source>&amp;Hint</source>
         <translation>İ&amp;pucu</translation>
     </message>
@@ -44,11 +40,11 @@
         <translation>&amp;Tekrar söyle</translation>
     </message>
     <message>
-        <source>&amp;Computer's reasoning</source>
-        <translation>&amp;Bilgisayarın akıl yürütmesi</translation>
+        <source>&amp;Computer&apos;s reasoning</source>
+        <translation>B&amp;ilgisayarın akıl yürütmesi</translation>
     </message>
     <message>
-        <source>Show the computer's &amp;last move</source>
+        <source>Show the computer&apos;s &amp;last move</source>
         <translation>Bilgisayarın son ha&amp;mlesini göster</translation>
     </message>
     <message>
@@ -65,7 +61,7 @@
     </message>
     <message>
         <source>Re&amp;member my settings</source>
-        <translation>Ayarlarımı &amp;hatırla</translation>
+        <translation>Ayar&amp;larımı hatırla</translation>
     </message>
     <message>
         <source>Ho&amp;w to play</source>
@@ -84,8 +80,12 @@
         <translation>&amp;Çık</translation>
     </message>
     <message>
-        <source>Open this window's menu</source>
+        <source>Open this window&apos;s menu</source>
         <translation>Bu pencerenin menüsünü aç</translation>
+    </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>Yinel&amp;e</translation>
     </message>
 </context>
 <context>
@@ -107,11 +107,11 @@
         <translation>Bir arkadaşınıza ya da bilgisayara karşı XOX.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Beklenmeyen argüman: “%1”.</translation>
     </message>
     <message>
-        <source>quoxel: %1 Try 'quoxel --help'.</source>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
         <translation>quoxel: %1 “quoxel --help” komutunu deneyin.</translation>
     </message>
     <message>
@@ -151,7 +151,7 @@
     <name>HowToPlay</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
-        <extracomment>A level of How to play's list: %1 the level's name, %2 what the computer does at it.</extracomment>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
     </message>
     <message>
@@ -159,19 +159,19 @@
         <translation>Oyun</translation>
     </message>
     <message>
-        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, "Nobody has won".</source>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
         <translation>İki taraf sırayla tahtaya X ve O yazar. Bir satırı, bir sütunu ya da bir köşegeni kendi işaretiyle ilk dolduran kazanır; böyle bir çizgi olmadan dolan tahta berabere biter: “Kimse kazanmadı”.</translation>
     </message>
     <message>
-        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>Boş bir kareye tıklayın ya da rakamına basın (okuma sırasına göre 1'den 9'a, sayısal tuş takımında ise tuşların dizilişine göre); böylece “Sıra:” yazısından sonra gösterilen işaret yazılır. Dolu bir kareye ya da oyun bittikten sonra yapılan tıklamaya bir iletiyle yanıt verilir ve hiçbir şey değişmez.</translation>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>Boş bir kareye tıklayın ya da rakamına basın (okuma sırasına göre 1&apos;den 9&apos;a, sayısal tuş takımında ise tuşların dizilişine göre); böylece “Sıra:” yazısından sonra gösterilen işaret yazılır. Dolu bir kareye ya da oyun bittikten sonra yapılan tıklamaya bir iletiyle yanıt verilir ve hiçbir şey değişmez.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
         <translation>Bilgisayara ya da bir arkadaşa karşı</translation>
     </message>
     <message>
-        <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
         <translation>“Bilgisayara karşı”, açılıştaki kip: bilgisayar her hamlenize anında yanıt verir. “İki oyuncu”: iki kişi bu pencerede sırayla oynar. Kip oyunun ortasında değişebilir; tahta olduğu gibi kalır.</translation>
     </message>
     <message>
@@ -179,7 +179,7 @@
         <translation>Düzeyler</translation>
     </message>
     <message>
-        <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
         <translation>Kaydırıcı, bilgisayarın nasıl oynayacağını “Kolay” (düzey 0) ile “Zor” (düzey 3, açılıştaki düzey) arasında belirler:</translation>
     </message>
     <message>
@@ -187,27 +187,27 @@
         <translation>Kim başlar, hangi işaretle</translation>
     </message>
     <message>
-        <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
         <translation>“Sıfırla” ya da %1 yeni bir oyun başlatır. Yeni oyun, son oyunun bittiği işaretle açılır; yani sonraki oyun X yerine O ile başlayabilir: “Sıra:” yazısından sonraki işaret, ilk hamlenin yazacağı işarettir.</translation>
     </message>
     <message>
-        <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
         <translation>“Bilgisayar başlar” işaretliyken her yeni oyunun ilk hamlesini bilgisayar yapar. İşaretlemek ya da işareti kaldırmak yeni bir oyun başlatır.</translation>
     </message>
     <message>
-        <source>The log and the computer's reasoning</source>
+        <source>The log and the computer&apos;s reasoning</source>
         <translation>Günlük ve bilgisayarın akıl yürütmesi</translation>
     </message>
     <message>
-        <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
         <translation>Alttaki kutu bilgisayarın günlüğüdür: bilgisayar hamle yaparken denediği, bıraktığı ya da oynadığı stratejileri kendi sözcükleriyle sıralar; son satır “Analiz:” ile başlar ve tahtayı tek bir sayı olarak verir.</translation>
     </message>
     <message>
-        <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
         <translation>Günlük bir kareyi iki rakamla adlandırır, önce satırını, sonra sütununu: “13”, 1. satır, 3. sütundur. Savunmada satırlar “Strateji 1”–“Strateji 3”, sütunlar ise “Satır 1”–“Satır 3” diye denetlenir; bu yüzden “Açık bulundu: Satır 2”, 2. satır da 2. sütun da olabilir. Akıl yürütme penceresi hangisi olduğunu açık sözcüklerle söyler.</translation>
     </message>
     <message>
-        <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
         <translation>“Bilgisayarın akıl yürütmesi” (%1), oyunu kendi penceresinde hamle hamle anlatır: bilgisayarın her işaretinin düzeyi ve stratejisi, tarttığı kareler ve sizinkiler de dahil her hamlenin galibiyeti ya da beraberliği koruyup korumadığı, ardındaki düşünceyle birlikte: kaçırılan bir galibiyet, engellenmeyen bir tehdit, aynı anda kurulan ya da izin verilen iki çizgi, beraberliği koruyan tek hamle. Son kart oyunun nasıl bittiğini anlatır.</translation>
     </message>
     <message>
@@ -223,11 +223,11 @@
         <translation>%1 geri alır: bilgisayara karşı sizin hamlenizi ve onun yanıtını, iki kişi arasında bir işareti; yeni oyundan sonra son oyunu bütünüyle geri getirir. %2 yineler.</translation>
     </message>
     <message>
-        <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>“Skor” (%1), her düzeyde bilgisayara karşı galibiyetleri, beraberlikleri ve yenilgileri, ayrıca iki kişi arasındaki oyunları gösterir.</translation>
     </message>
     <message>
-        <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
         <translation>Menüdeki “Asla kaybetme”, bilgisayarın kusursuz oynamasını sağlar, böylece bilgisayar hiç kaybetmez: karşısında öğrenilecek bir rakip. Açıkken düzey kaydırıcısı devre dışı kalır ve bu oyunlar skorda kendi satırında sayılır.</translation>
     </message>
     <message>
@@ -239,12 +239,12 @@
         <translation>Menü</translation>
     </message>
     <message>
-        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
         <translation>Pencerenin menüsü için günlük dışında pencerenin herhangi bir yerine sağ tıklayın ya da Menü tuşuna veya %1 kısayoluna basın: yeni oyun, geri alma ve yineleme, ipucu, bilgisayarın akıl yürütmesi, seçenekler, skor, bu yardım ve tuş listesi.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
+        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
@@ -271,7 +271,7 @@
         <translation>Sayısal tuş takımı 1 … 9</translation>
     </message>
     <message>
-        <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
         <translation>Kareyi sayısal tuş takımının dizilişine göre oyna (7 8 9 üstte)</translation>
     </message>
     <message>
@@ -303,17 +303,17 @@
     <name>Levels</name>
     <message>
         <source>Easy</source>
-        <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
         <translation>Kolay</translation>
     </message>
     <message>
         <source>Hard</source>
-        <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
         <translation>Zor</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
-        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end ("Easy", "Hard").</extracomment>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
         <translation>Düzey %1 (%2)</translation>
     </message>
     <message>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>takes the centre, then plays along rows and columns; stronger than level 1, weaker than levels 2 and 3</source>
-        <translation>merkezi alır, sonra satırlar ve sütunlar boyunca oynar; düzey 1'den güçlü, düzey 2 ve 3'ten zayıf</translation>
+        <translation>merkezi alır, sonra satırlar ve sütunlar boyunca oynar; düzey 1&apos;den güçlü, düzey 2 ve 3&apos;ten zayıf</translation>
     </message>
     <message>
         <source>takes the first free cell, reading from the top left; the weakest level</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>blocks your lines, and takes a corner when it holds the centre; stronger than levels 0 and 1</source>
-        <translation>sizin çizgilerinizi engeller ve merkez bilgisayardaysa bir köşe alır; düzey 0 ve 1'den güçlü</translation>
+        <translation>sizin çizgilerinizi engeller ve merkez bilgisayardaysa bir köşe alır; düzey 0 ve 1&apos;den güçlü</translation>
     </message>
     <message>
         <source>completes its own lines, then blocks yours; the strongest level</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A level and what the computer does at it: "Level 1: takes the first free cell, …".</extracomment>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -346,12 +346,12 @@
     <name>Log</name>
     <message>
         <source>Analyse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>Analiz: %1</translation>
     </message>
     <message>
         <source>Anylse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>Analiz: %1</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Perfect play</source>
-        <extracomment>A line of the computer's log while "Never lose" is on, in place of its strategies' lines.</extracomment>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
         <translation>Kusursuz oyun</translation>
     </message>
     <message>
@@ -369,7 +369,7 @@
         <translation>Düşük düzey seçimi: %1-%2</translation>
     </message>
     <message>
-        <source>Check "Nonsenese" stragety: %1-%2</source>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
         <translation>“Saçmalık” stratejisi denetleniyor: %1-%2</translation>
     </message>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Possibility to defend in: %1</source>
-        <extracomment>%1 is the free cell's place in its row or column.</extracomment>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
         <translation>Savunma olanağı: %1</translation>
     </message>
     <message>
@@ -437,7 +437,7 @@
         <translation>~ Çapraz stratejiler başlatılıyor ~</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 inizialised:</source>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
         <translation>“Çapraz” strateji 13-22-31 hazırlandı:</translation>
     </message>
     <message>
@@ -445,11 +445,11 @@
         <translation>Strateji 13-22-31 oynanıyor</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 canceled!</source>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
         <translation>“Çapraz” strateji 13-22-31 iptal edildi!</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 inizialised:</source>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
         <translation>“Çapraz” strateji 31-13-13 hazırlandı:</translation>
     </message>
     <message>
@@ -457,7 +457,7 @@
         <translation>Strateji 31-13-13 oynanıyor</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 canceled</source>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
         <translation>“Çapraz” strateji 31-13-13 iptal edildi</translation>
     </message>
     <message>
@@ -469,7 +469,7 @@
         <translation>Strateji 11-22-33 oynanıyor</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 33-11-11 canceled</source>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
         <translation>“Çapraz” strateji 33-11-11 iptal edildi</translation>
     </message>
     <message>
@@ -485,29 +485,29 @@
         <translation>~ Çapraz strateji başarısız! ~</translation>
     </message>
     <message>
-        <source>~ Starting stragety "Horizontal" ~</source>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
         <translation>~ “Yatay” strateji başlatılıyor ~</translation>
     </message>
     <message>
-        <source>Playing stragety "Horizontal" in %1</source>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
         <extracomment>%1 is a row of the board.</extracomment>
         <translation>“Yatay” strateji oynanıyor: %1</translation>
     </message>
     <message>
-        <source>~ Stragety "Horizontal" failed ~</source>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
         <translation>~ “Yatay” strateji başarısız ~</translation>
     </message>
     <message>
-        <source>~ Begin stragety "Vertical" ~</source>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
         <translation>~ “Dikey” strateji başlatılıyor ~</translation>
     </message>
     <message>
-        <source>Playing Stragety "Vertical" in %1</source>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
         <extracomment>%1 is a column of the board.</extracomment>
         <translation>“Dikey” strateji oynanıyor: %1</translation>
     </message>
     <message>
-        <source>~ Strategy "Vertical" failed ~</source>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
         <translation>~ “Dikey” strateji başarısız ~</translation>
     </message>
 </context>
@@ -535,15 +535,15 @@
         <translation>Tahta</translation>
     </message>
     <message>
-        <source>Computer's log</source>
+        <source>Computer&apos;s log</source>
         <translation>Bilgisayarın günlüğü</translation>
     </message>
     <message>
-        <source>Computer's log, up and down</source>
+        <source>Computer&apos;s log, up and down</source>
         <translation>Bilgisayarın günlüğü, yukarı ve aşağı</translation>
     </message>
     <message>
-        <source>Computer's log, left and right</source>
+        <source>Computer&apos;s log, left and right</source>
         <translation>Bilgisayarın günlüğü, sola ve sağa</translation>
     </message>
     <message>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <extracomment>A cell of the board; %3 is its mark or "empty".</extracomment>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
         <translation>%1. satır, %2. sütun: %3</translation>
     </message>
     <message>
@@ -585,7 +585,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"LTR" in a language written from left to right, "RTL" in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -665,7 +665,7 @@
     </message>
     <message>
         <source>At level 1 it takes the first free cell: %1</source>
-        <translation>Düzey 1'de ilk boş kareyi alır: %1</translation>
+        <translation>Düzey 1&apos;de ilk boş kareyi alır: %1</translation>
     </message>
     <message>
         <source>Took the centre: it was free</source>
@@ -851,11 +851,11 @@
         <translation>%1. hamle: %2 oynadı (kare: %3)</translation>
     </message>
     <message>
-        <source>The game's first mistake</source>
+        <source>The game&apos;s first mistake</source>
         <translation>Oyunun ilk hatası</translation>
     </message>
     <message>
-        <source>Computer's reasoning</source>
+        <source>Computer&apos;s reasoning</source>
         <translation>Bilgisayarın akıl yürütmesi</translation>
     </message>
     <message>
@@ -863,7 +863,7 @@
         <translation>Her küçük tahtada oynanan kare çerçevelidir, bilgisayarın tarttığı kareler gölgelidir, daha iyi bir kare ise kesik çizgiyle gösterilir.</translation>
     </message>
     <message>
-        <source>&amp;Show the log's lines</source>
+        <source>&amp;Show the log&apos;s lines</source>
         <translation>Günlük &amp;satırlarını göster</translation>
     </message>
     <message>
@@ -891,7 +891,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1. The game's first mistake</source>
+        <source>%1. The game&apos;s first mistake</source>
         <translation>%1. Oyunun ilk hatası</translation>
     </message>
     <message>
@@ -911,7 +911,7 @@
     <name>Result</name>
     <message>
         <source>%1 has won</source>
-        <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>%1 kazandı</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>%1 kazandı!</translation>
     </message>
     <message>
@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its first count ("you won 1").</extracomment>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -961,7 +961,7 @@
     </message>
     <message>
         <source>Never lose</source>
-        <extracomment>The score's row of the games played while "Never lose" was on.</extracomment>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
         <translation>Asla kaybetme</translation>
     </message>
     <message>
@@ -978,32 +978,32 @@
     </message>
     <message>
         <source>you won %1</source>
-        <extracomment>A count of the score, read aloud: "you won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
         <translation>siz %1 kez kazandınız</translation>
     </message>
     <message>
         <source>drawn %1</source>
-        <extracomment>A count of the score, read aloud: "drawn 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
         <translation>%1 kez berabere</translation>
     </message>
     <message>
         <source>the computer won %1</source>
-        <extracomment>A count of the score, read aloud: "the computer won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
         <translation>bilgisayar %1 kez kazandı</translation>
     </message>
     <message>
         <source>X won %1</source>
-        <extracomment>A count of the score, read aloud: "X won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
         <translation>X %1 kez kazandı</translation>
     </message>
     <message>
         <source>O won %1</source>
-        <extracomment>A count of the score, read aloud: "O won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
         <translation>O %1 kez kazandı</translation>
     </message>
     <message>
         <source>&amp;Reset scores</source>
-        <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
+        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
         <translation>Skoru &amp;sıfırla</translation>
     </message>
     <message>
@@ -1012,7 +1012,7 @@
     </message>
     <message>
         <source>Set every count of the score back to 0? This cannot be undone.</source>
-        <translation>Skordaki tüm sayılar 0'a sıfırlansın mı? Bu işlem geri alınamaz.</translation>
+        <translation>Skordaki tüm sayılar 0&apos;a sıfırlansın mı? Bu işlem geri alınamaz.</translation>
     </message>
     <message>
         <source>The score is reset: every count is 0.</source>
@@ -1042,12 +1042,12 @@
     <name>Spoken</name>
     <message>
         <source>%1, row %2 column %3</source>
-        <extracomment>A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>%1, %2. satır, %3. sütun</translation>
     </message>
     <message>
         <source>Computer: %1, row %2 column %3</source>
-        <extracomment>The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>Bilgisayar: %1, %2. satır, %3. sütun</translation>
     </message>
     <message>
@@ -1110,22 +1110,22 @@
     </message>
     <message>
         <source>Undone: %1</source>
-        <extracomment>%1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>Geri alındı: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>%1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>Yinelendi: %1</translation>
     </message>
     <message>
         <source>%1: on</source>
-        <extracomment>%1 is an option of the menu, just ticked: "Never lose: on".</extracomment>
+        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
         <translation>%1: açık</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
+        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
         <translation>%1: kapalı</translation>
     </message>
     <message>
@@ -1183,7 +1183,7 @@
         <translation>Yeni bir oyun başlat; “Geri al” bu oyunu geri getirir</translation>
     </message>
     <message>
-        <source>The computer's reasoning in this game, line by line</source>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
         <translation>Bu oyunda bilgisayarın akıl yürütmesi, satır satır</translation>
     </message>
     <message>
@@ -1191,7 +1191,7 @@
         <translation>Sonraki hamlenin yazacağı işaret</translation>
     </message>
     <message>
-        <source>The level does not apply while "Never lose" is on: the computer plays perfectly</source>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
         <translation>“Asla kaybetme” açıkken düzey geçerli değildir: bilgisayar kusursuz oynar</translation>
     </message>
 </context>
@@ -1199,7 +1199,7 @@
     <name>Window</name>
     <message>
         <source>Spiel</source>
-        <extracomment>The title of the group of options beside the board (the English text is German for "game").</extracomment>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
         <translation>Oyun</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
         <translation>Düzey:</translation>
     </message>
     <message>

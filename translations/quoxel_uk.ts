@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Noughts and crosses against a friend or the computer.</source>
-        <translation>Хрестики-нулики з другом або з комп'ютером.</translation>
+        <translation>Хрестики-нулики з другом або з комп&apos;ютером.</translation>
     </message>
     <message>
         <source>MIT licence. Copyright (c) 2026 The Quoxel developers.</source>
@@ -28,10 +28,6 @@
         <translation>&amp;Скасувати</translation>
     </message>
     <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Повторити</translation>
-    </message>
-    <message>
         <source>&amp;Hint</source>
         <translation>Пі&amp;дказка</translation>
     </message>
@@ -44,16 +40,16 @@
         <translation>Сказати &amp;ще раз</translation>
     </message>
     <message>
-        <source>&amp;Computer's reasoning</source>
-        <translation>&amp;Міркування комп'ютера</translation>
+        <source>&amp;Computer&apos;s reasoning</source>
+        <translation>&amp;Міркування комп&apos;ютера</translation>
     </message>
     <message>
-        <source>Show the computer's &amp;last move</source>
-        <translation>Показувати останній &amp;хід комп'ютера</translation>
+        <source>Show the computer&apos;s &amp;last move</source>
+        <translation>Показувати останній &amp;хід комп&apos;ютера</translation>
     </message>
     <message>
         <source>&amp;Pause before the computer replies</source>
-        <translation>Па&amp;уза перед відповіддю комп'ютера</translation>
+        <translation>Па&amp;уза перед відповіддю комп&apos;ютера</translation>
     </message>
     <message>
         <source>Ne&amp;ver lose</source>
@@ -65,7 +61,7 @@
     </message>
     <message>
         <source>Re&amp;member my settings</source>
-        <translation>&amp;Запам'ятовувати мої налаштування</translation>
+        <translation>&amp;Запам&apos;ятовувати мої налаштування</translation>
     </message>
     <message>
         <source>Ho&amp;w to play</source>
@@ -84,8 +80,12 @@
         <translation>&amp;Вийти</translation>
     </message>
     <message>
-        <source>Open this window's menu</source>
+        <source>Open this window&apos;s menu</source>
         <translation>Відкрити меню цього вікна</translation>
+    </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>&amp;Повторити</translation>
     </message>
 </context>
 <context>
@@ -104,14 +104,14 @@
     </message>
     <message>
         <source>Noughts and crosses against a friend or the computer.</source>
-        <translation>Хрестики-нулики з другом або з комп'ютером.</translation>
+        <translation>Хрестики-нулики з другом або з комп&apos;ютером.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Неочікуваний аргумент «%1».</translation>
     </message>
     <message>
-        <source>quoxel: %1 Try 'quoxel --help'.</source>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
         <translation>quoxel: %1 Докладніше: «quoxel --help».</translation>
     </message>
     <message>
@@ -151,7 +151,7 @@
     <name>HowToPlay</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
-        <extracomment>A level of How to play's list: %1 the level's name, %2 what the computer does at it.</extracomment>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
     </message>
     <message>
@@ -159,56 +159,56 @@
         <translation>Гра</translation>
     </message>
     <message>
-        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, "Nobody has won".</source>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
         <translation>Дві сторони по черзі ставлять на поле X і O. Перемагає та, яка першою заповнить своїм знаком рядок, стовпчик або діагональ; заповнене поле без такої лінії — нічия, «Ніхто не виграв».</translation>
     </message>
     <message>
-        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
-        <translation>Клацніть вільну клітинку або натисніть її цифру (від 1 до 9 у порядку читання, на цифровому блоці — за розташуванням клавіш), щоб поставити знак, показаний після «Хід:». Якщо клацнути зайняту клітинку або клацнути після завершення гри, з'явиться повідомлення, і нічого не зміниться.</translation>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <translation>Клацніть вільну клітинку або натисніть її цифру (від 1 до 9 у порядку читання, на цифровому блоці — за розташуванням клавіш), щоб поставити знак, показаний після «Хід:». Якщо клацнути зайняту клітинку або клацнути після завершення гри, з&apos;явиться повідомлення, і нічого не зміниться.</translation>
     </message>
     <message>
         <source>Against the computer or a friend</source>
-        <translation>Проти комп'ютера або друга</translation>
+        <translation>Проти комп&apos;ютера або друга</translation>
     </message>
     <message>
-        <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
-        <translation>«З комп'ютером» — початковий режим: ви граєте проти комп'ютера, який одразу відповідає на кожен ваш хід. «Два гравці»: двоє людей ходять по черзі в цьому вікні. Режим можна змінити посеред партії; поле при цьому зберігається.</translation>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <translation>«З комп&apos;ютером» — початковий режим: ви граєте проти комп&apos;ютера, який одразу відповідає на кожен ваш хід. «Два гравці»: двоє людей ходять по черзі в цьому вікні. Режим можна змінити посеред партії; поле при цьому зберігається.</translation>
     </message>
     <message>
         <source>The levels</source>
         <translation>Рівні</translation>
     </message>
     <message>
-        <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
-        <translation>Повзунок визначає, як грає комп'ютер, — від «Легко» (рівень 0) до «Важко» (рівень 3, початковий):</translation>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
+        <translation>Повзунок визначає, як грає комп&apos;ютер, — від «Легко» (рівень 0) до «Важко» (рівень 3, початковий):</translation>
     </message>
     <message>
         <source>Who starts, and with which mark</source>
         <translation>Хто починає і яким знаком</translation>
     </message>
     <message>
-        <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
         <translation>«Скинути» або %1 починає нову гру. Вона починається зі знака, на якому завершилася попередня гра, тож наступна гра може початися з O, а не з X: знак після «Хід:» — той, який поставить перший хід.</translation>
     </message>
     <message>
-        <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
-        <translation>Коли позначено «Ходити другим», комп'ютер робить перший хід у кожній новій грі. Якщо поставити або зняти цю позначку, почнеться нова гра.</translation>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <translation>Коли позначено «Ходити другим», комп&apos;ютер робить перший хід у кожній новій грі. Якщо поставити або зняти цю позначку, почнеться нова гра.</translation>
     </message>
     <message>
-        <source>The log and the computer's reasoning</source>
-        <translation>Журнал і міркування комп'ютера</translation>
+        <source>The log and the computer&apos;s reasoning</source>
+        <translation>Журнал і міркування комп&apos;ютера</translation>
     </message>
     <message>
-        <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
-        <translation>Область унизу вікна — журнал комп'ютера: роблячи хід, комп'ютер своїми словами перелічує стратегії, які пробує, відкидає або застосовує, а останнім рядком виводить «Аналіз:» і поле, записане як число.</translation>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
+        <translation>Область унизу вікна — журнал комп&apos;ютера: роблячи хід, комп&apos;ютер своїми словами перелічує стратегії, які пробує, відкидає або застосовує, а останнім рядком виводить «Аналіз:» і поле, записане як число.</translation>
     </message>
     <message>
-        <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
         <translation>Журнал позначає клітинку двома цифрами — спершу рядок, потім стовпчик: «13» — це рядок 1, стовпчик 3. Його записи про захист перевіряють рядки під назвами «стратегія 1»–«стратегія 3», а стовпчики — під назвами «рядок 1»–«рядок 3», тому «Знайдено прогалину в рядку 2» може означати рядок 2 або стовпчик 2; вікно міркувань простими словами каже, що саме.</translation>
     </message>
     <message>
-        <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
-        <translation>«Міркування комп'ютера» (%1) — окреме вікно, де партію розібрано хід за ходом: рівень і стратегія кожного знака комп'ютера, клітинки, які він зважував, і чи зберіг кожен хід, зокрема ваш, перемогу або нічию, з поясненням: пропущена перемога, незаблокована загроза, дві лінії одразу — створені чи допущені, єдиний хід, що зберігав нічию. Остання картка розповідає, чим завершилася партія.</translation>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <translation>«Міркування комп&apos;ютера» (%1) — окреме вікно, де партію розібрано хід за ходом: рівень і стратегія кожного знака комп&apos;ютера, клітинки, які він зважував, і чи зберіг кожен хід, зокрема ваш, перемогу або нічию, з поясненням: пропущена перемога, незаблокована загроза, дві лінії одразу — створені чи допущені, єдиний хід, що зберігав нічию. Остання картка розповідає, чим завершилася партія.</translation>
     </message>
     <message>
         <source>Help while you play</source>
@@ -220,15 +220,15 @@
     </message>
     <message>
         <source>%1 undoes: against the computer your move and its reply, between people one mark; after a new game it brings the last game back whole. %2 redoes.</source>
-        <translation>%1 скасовує: у грі з комп'ютером — ваш хід і його відповідь, у грі двох людей — один знак; після нової гри повертає попередню гру повністю. %2 повторює скасоване.</translation>
+        <translation>%1 скасовує: у грі з комп&apos;ютером — ваш хід і його відповідь, у грі двох людей — один знак; після нової гри повертає попередню гру повністю. %2 повторює скасоване.</translation>
     </message>
     <message>
-        <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
-        <translation>«Рахунок» (%1) показує перемоги, нічиї та поразки в грі з комп'ютером на кожному рівні, а також партії між двома людьми.</translation>
+        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <translation>«Рахунок» (%1) показує перемоги, нічиї та поразки в грі з комп&apos;ютером на кожному рівні, а також партії між двома людьми.</translation>
     </message>
     <message>
-        <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
-        <translation>«Ніколи не програвати» в меню змушує комп'ютер грати бездоганно, тож він ніколи не програє: з таким партнером можна вчитися. Поки цей режим увімкнено, повзунок рівня не діє, а партії враховуються в окремому рядку рахунку.</translation>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <translation>«Ніколи не програвати» в меню змушує комп&apos;ютер грати бездоганно, тож він ніколи не програє: з таким партнером можна вчитися. Поки цей режим увімкнено, повзунок рівня не діє, а партії враховуються в окремому рядку рахунку.</translation>
     </message>
     <message>
         <source>%1 reads the whole board row by row, and %2 says the last announcement again, to a screen reader and as a note over the board.</source>
@@ -239,12 +239,12 @@
         <translation>Меню</translation>
     </message>
     <message>
-        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
-        <translation>Клацніть правою кнопкою миші будь-де у вікні, крім журналу, або натисніть клавішу Menu чи %1, щоб відкрити меню вікна: нова гра, скасування й повторення, підказка, міркування комп'ютера, параметри, рахунок, ця довідка і список клавіш.</translation>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
+        <translation>Клацніть правою кнопкою миші будь-де у вікні, крім журналу, або натисніть клавішу Menu чи %1, щоб відкрити меню вікна: нова гра, скасування й повторення, підказка, міркування комп&apos;ютера, параметри, рахунок, ця довідка і список клавіш.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
+        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
     </message>
     <message>
@@ -271,7 +271,7 @@
         <translation>Цифровий блок 1 … 9</translation>
     </message>
     <message>
-        <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
         <translation>Хід у клітинку за розташуванням клавіш цифрового блока (7 8 9 угорі)</translation>
     </message>
     <message>
@@ -303,17 +303,17 @@
     <name>Levels</name>
     <message>
         <source>Easy</source>
-        <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
         <translation>Легко</translation>
     </message>
     <message>
         <source>Hard</source>
-        <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
         <translation>Важко</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
-        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end ("Easy", "Hard").</extracomment>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
         <translation>Рівень %1 («%2»)</translation>
     </message>
     <message>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A level and what the computer does at it: "Level 1: takes the first free cell, …".</extracomment>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -346,12 +346,12 @@
     <name>Log</name>
     <message>
         <source>Analyse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>Аналіз: %1</translation>
     </message>
     <message>
         <source>Anylse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>Аналіз: %1</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Perfect play</source>
-        <extracomment>A line of the computer's log while "Never lose" is on, in place of its strategies' lines.</extracomment>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
         <translation>Бездоганна гра</translation>
     </message>
     <message>
@@ -369,7 +369,7 @@
         <translation>Вибір низького рівня: %1-%2</translation>
     </message>
     <message>
-        <source>Check "Nonsenese" stragety: %1-%2</source>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
         <translation>Перевірка стратегії «Нісенітниця»: %1-%2</translation>
     </message>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Possibility to defend in: %1</source>
-        <extracomment>%1 is the free cell's place in its row or column.</extracomment>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
         <translation>Захист можливий на позиції: %1</translation>
     </message>
     <message>
@@ -437,7 +437,7 @@
         <translation>~ Запуск стратегій «Хрест» ~</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 inizialised:</source>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
         <translation>Стратегію «Хрест» 13-22-31 запущено:</translation>
     </message>
     <message>
@@ -445,11 +445,11 @@
         <translation>Застосовується стратегія 13-22-31</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 canceled!</source>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
         <translation>Стратегію «Хрест» 13-22-31 припинено!</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 inizialised:</source>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
         <translation>Стратегію «Хрест» 31-13-13 запущено:</translation>
     </message>
     <message>
@@ -457,7 +457,7 @@
         <translation>Застосовується стратегія 31-13-13</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 canceled</source>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
         <translation>Стратегію «Хрест» 31-13-13 припинено</translation>
     </message>
     <message>
@@ -469,7 +469,7 @@
         <translation>Застосовується стратегія 11-22-33</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 33-11-11 canceled</source>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
         <translation>Стратегію «Хрест» 33-11-11 припинено</translation>
     </message>
     <message>
@@ -485,29 +485,29 @@
         <translation>~ Стратегія «Хрест» не вдалася! ~</translation>
     </message>
     <message>
-        <source>~ Starting stragety "Horizontal" ~</source>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
         <translation>~ Запуск стратегії «Горизонталь» ~</translation>
     </message>
     <message>
-        <source>Playing stragety "Horizontal" in %1</source>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
         <extracomment>%1 is a row of the board.</extracomment>
         <translation>Застосовується стратегія «Горизонталь» у рядку %1</translation>
     </message>
     <message>
-        <source>~ Stragety "Horizontal" failed ~</source>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
         <translation>~ Стратегія «Горизонталь» не вдалася ~</translation>
     </message>
     <message>
-        <source>~ Begin stragety "Vertical" ~</source>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
         <translation>~ Початок стратегії «Вертикаль» ~</translation>
     </message>
     <message>
-        <source>Playing Stragety "Vertical" in %1</source>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
         <extracomment>%1 is a column of the board.</extracomment>
         <translation>Застосовується стратегія «Вертикаль» у стовпчику %1</translation>
     </message>
     <message>
-        <source>~ Strategy "Vertical" failed ~</source>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
         <translation>~ Стратегія «Вертикаль» не вдалася ~</translation>
     </message>
 </context>
@@ -535,16 +535,16 @@
         <translation>Ігрове поле</translation>
     </message>
     <message>
-        <source>Computer's log</source>
-        <translation>Журнал комп'ютера</translation>
+        <source>Computer&apos;s log</source>
+        <translation>Журнал комп&apos;ютера</translation>
     </message>
     <message>
-        <source>Computer's log, up and down</source>
-        <translation>Журнал комп'ютера, вертикальне прокручування</translation>
+        <source>Computer&apos;s log, up and down</source>
+        <translation>Журнал комп&apos;ютера, вертикальне прокручування</translation>
     </message>
     <message>
-        <source>Computer's log, left and right</source>
-        <translation>Журнал комп'ютера, горизонтальне прокручування</translation>
+        <source>Computer&apos;s log, left and right</source>
+        <translation>Журнал комп&apos;ютера, горизонтальне прокручування</translation>
     </message>
     <message>
         <source>empty</source>
@@ -553,12 +553,12 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <extracomment>A cell of the board; %3 is its mark or "empty".</extracomment>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
         <translation>Рядок %1, стовпчик %2: %3</translation>
     </message>
     <message>
         <source>placed by the computer</source>
-        <translation>поставлено комп'ютером</translation>
+        <translation>поставлено комп&apos;ютером</translation>
     </message>
     <message>
         <source>Winning line, %1</source>
@@ -585,7 +585,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"LTR" in a language written from left to right, "RTL" in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -721,7 +721,7 @@
     </message>
     <message>
         <source>A mistake: it could have won at once at %1, completing %2</source>
-        <translation>Помилка: комп'ютер міг одразу виграти ходом у клітинку (%1), завершивши лінію (%2)</translation>
+        <translation>Помилка: комп&apos;ютер міг одразу виграти ходом у клітинку (%1), завершивши лінію (%2)</translation>
     </message>
     <message>
         <source>A mistake: %3 could have won at once at %1, completing %2</source>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>A mistake: the computer threatened %1, and only %2 stopped it</source>
-        <translation>Помилка: комп'ютер загрожував завершити лінію (%1), і завадити йому міг лише хід у клітинку (%2)</translation>
+        <translation>Помилка: комп&apos;ютер загрожував завершити лінію (%1), і завадити йому міг лише хід у клітинку (%2)</translation>
     </message>
     <message>
         <source>A mistake: you threatened %1, and only %2 stopped it</source>
@@ -741,7 +741,7 @@
     </message>
     <message>
         <source>A mistake: after this the computer could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
-        <translation>Помилка: після цього комп'ютер міг ходом у клітинку (%1) створити дві лінії одразу — %2 і %3, а заблокувати можна лише одну</translation>
+        <translation>Помилка: після цього комп&apos;ютер міг ходом у клітинку (%1) створити дві лінії одразу — %2 і %3, а заблокувати можна лише одну</translation>
     </message>
     <message>
         <source>A mistake: after this you could make two lines at once at %1, %2 and %3, and only one can be blocked</source>
@@ -765,11 +765,11 @@
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have kept the win</source>
-        <translation>Помилка: після цього комп'ютер міг гарантовано виграти; перемогу зберіг би хід у клітинку (%1)</translation>
+        <translation>Помилка: після цього комп&apos;ютер міг гарантовано виграти; перемогу зберіг би хід у клітинку (%1)</translation>
     </message>
     <message>
         <source>A mistake: after this the computer could force a win; %1 would have held the draw</source>
-        <translation>Помилка: після цього комп'ютер міг гарантовано виграти; нічию зберіг би хід у клітинку (%1)</translation>
+        <translation>Помилка: після цього комп&apos;ютер міг гарантовано виграти; нічию зберіг би хід у клітинку (%1)</translation>
     </message>
     <message>
         <source>A mistake: after this %2 could force a win; %1 would have kept the win</source>
@@ -821,11 +821,11 @@
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2, after two lines at once at %3</source>
-        <translation>Результат: виграв комп'ютер — лінію (%1) завершено в клітинці (%2) після ходу в клітинку (%3), що створив дві лінії одразу</translation>
+        <translation>Результат: виграв комп&apos;ютер — лінію (%1) завершено в клітинці (%2) після ходу в клітинку (%3), що створив дві лінії одразу</translation>
     </message>
     <message>
         <source>Result: the computer won, completing %1 at %2</source>
-        <translation>Результат: виграв комп'ютер — лінію (%1) завершено в клітинці (%2)</translation>
+        <translation>Результат: виграв комп&apos;ютер — лінію (%1) завершено в клітинці (%2)</translation>
     </message>
     <message>
         <source>Result: %4 won, completing %1 at %2, after two lines at once at %3</source>
@@ -840,7 +840,7 @@
     <name>ReasoningWindow</name>
     <message>
         <source>Move %1: the computer played %2 in %3 at level %4, strategy: %5</source>
-        <translation>Хід %1: комп'ютер поставив %2 у клітинку (%3) на рівні %4, стратегія: %5</translation>
+        <translation>Хід %1: комп&apos;ютер поставив %2 у клітинку (%3) на рівні %4, стратегія: %5</translation>
     </message>
     <message>
         <source>Move %1: you played %2 in %3</source>
@@ -851,24 +851,24 @@
         <translation>Хід %1: %2 у клітинку (%3)</translation>
     </message>
     <message>
-        <source>The game's first mistake</source>
+        <source>The game&apos;s first mistake</source>
         <translation>Перша помилка партії</translation>
     </message>
     <message>
-        <source>Computer's reasoning</source>
-        <translation>Міркування комп'ютера</translation>
+        <source>Computer&apos;s reasoning</source>
+        <translation>Міркування комп&apos;ютера</translation>
     </message>
     <message>
         <source>On each small board: the cell played is framed, the cells the computer weighed are shaded, and a better cell is drawn dashed.</source>
-        <translation>На кожному маленькому полі зіграну клітинку обведено рамкою, клітинки, які зважував комп'ютер, затінено, а кращу клітинку обведено пунктиром.</translation>
+        <translation>На кожному маленькому полі зіграну клітинку обведено рамкою, клітинки, які зважував комп&apos;ютер, затінено, а кращу клітинку обведено пунктиром.</translation>
     </message>
     <message>
-        <source>&amp;Show the log's lines</source>
+        <source>&amp;Show the log&apos;s lines</source>
         <translation>&amp;Показувати рядки журналу</translation>
     </message>
     <message>
         <source>Each card with the lines the computer wrote to its log for that move</source>
-        <translation>Кожна картка — з рядками, які комп'ютер записав до журналу під час цього ходу</translation>
+        <translation>Кожна картка — з рядками, які комп&apos;ютер записав до журналу під час цього ходу</translation>
     </message>
     <message>
         <source>Moves of this game</source>
@@ -876,22 +876,22 @@
     </message>
     <message>
         <source>Human VS Human: the computer does not play</source>
-        <translation>Два гравці: комп'ютер не грає</translation>
+        <translation>Два гравці: комп&apos;ютер не грає</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer playing perfectly: Never lose</source>
-        <translation>З комп'ютером: комп'ютер грає бездоганно («Ніколи не програвати»)</translation>
+        <translation>З комп&apos;ютером: комп&apos;ютер грає бездоганно («Ніколи не програвати»)</translation>
     </message>
     <message>
         <source>Human VS CPU, the computer at level %1</source>
-        <translation>З комп'ютером: комп'ютер грає на рівні %1</translation>
+        <translation>З комп&apos;ютером: комп&apos;ютер грає на рівні %1</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1. The game's first mistake</source>
+        <source>%1. The game&apos;s first mistake</source>
         <translation>%1. Перша помилка партії</translation>
     </message>
     <message>
@@ -911,7 +911,7 @@
     <name>Result</name>
     <message>
         <source>%1 has won</source>
-        <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>Виграв %1</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>Виграв %1!</translation>
     </message>
     <message>
@@ -932,7 +932,7 @@
     <name>Score</name>
     <message>
         <source>Against the computer</source>
-        <translation>Проти комп'ютера</translation>
+        <translation>Проти комп&apos;ютера</translation>
     </message>
     <message>
         <source>Between two people</source>
@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its first count ("you won 1").</extracomment>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -957,11 +957,11 @@
     </message>
     <message>
         <source>The computer won</source>
-        <translation>Перемоги комп'ютера</translation>
+        <translation>Перемоги комп&apos;ютера</translation>
     </message>
     <message>
         <source>Never lose</source>
-        <extracomment>The score's row of the games played while "Never lose" was on.</extracomment>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
         <translation>Ніколи не програвати</translation>
     </message>
     <message>
@@ -978,32 +978,32 @@
     </message>
     <message>
         <source>you won %1</source>
-        <extracomment>A count of the score, read aloud: "you won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
         <translation>ваші перемоги %1</translation>
     </message>
     <message>
         <source>drawn %1</source>
-        <extracomment>A count of the score, read aloud: "drawn 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
         <translation>нічиї %1</translation>
     </message>
     <message>
         <source>the computer won %1</source>
-        <extracomment>A count of the score, read aloud: "the computer won 0".</extracomment>
-        <translation>перемоги комп'ютера %1</translation>
+        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
+        <translation>перемоги комп&apos;ютера %1</translation>
     </message>
     <message>
         <source>X won %1</source>
-        <extracomment>A count of the score, read aloud: "X won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
         <translation>перемоги X %1</translation>
     </message>
     <message>
         <source>O won %1</source>
-        <extracomment>A count of the score, read aloud: "O won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
         <translation>перемоги O %1</translation>
     </message>
     <message>
         <source>&amp;Reset scores</source>
-        <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
+        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
         <translation>&amp;Скинути рахунок</translation>
     </message>
     <message>
@@ -1042,13 +1042,13 @@
     <name>Spoken</name>
     <message>
         <source>%1, row %2 column %3</source>
-        <extracomment>A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>%1, рядок %2, стовпчик %3</translation>
     </message>
     <message>
         <source>Computer: %1, row %2 column %3</source>
-        <extracomment>The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
-        <translation>Комп'ютер: %1, рядок %2, стовпчик %3</translation>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
+        <translation>Комп&apos;ютер: %1, рядок %2, стовпчик %3</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -1056,7 +1056,7 @@
     </message>
     <message>
         <source>The computer wins: %1</source>
-        <translation>Виграв комп'ютер: %1</translation>
+        <translation>Виграв комп&apos;ютер: %1</translation>
     </message>
     <message>
         <source>You win: %1</source>
@@ -1110,22 +1110,22 @@
     </message>
     <message>
         <source>Undone: %1</source>
-        <extracomment>%1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>Скасовано: %1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>%1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>Повторено: %1</translation>
     </message>
     <message>
         <source>%1: on</source>
-        <extracomment>%1 is an option of the menu, just ticked: "Never lose: on".</extracomment>
+        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
         <translation>%1: увімкнено</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
+        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
         <translation>%1: вимкнено</translation>
     </message>
     <message>
@@ -1172,34 +1172,34 @@
     </message>
     <message>
         <source>You play against the computer</source>
-        <translation>Ви граєте проти комп'ютера</translation>
+        <translation>Ви граєте проти комп&apos;ютера</translation>
     </message>
     <message>
         <source>The computer makes the first move of every new game; a change starts a new game</source>
-        <translation>Комп'ютер робить перший хід у кожній новій грі; перемикання починає нову гру</translation>
+        <translation>Комп&apos;ютер робить перший хід у кожній новій грі; перемикання починає нову гру</translation>
     </message>
     <message>
         <source>Start a new game; Undo brings this one back</source>
         <translation>Почати нову гру; «Скасувати» поверне поточну</translation>
     </message>
     <message>
-        <source>The computer's reasoning in this game, line by line</source>
-        <translation>Міркування комп'ютера в цій партії, рядок за рядком</translation>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
+        <translation>Міркування комп&apos;ютера в цій партії, рядок за рядком</translation>
     </message>
     <message>
         <source>The mark the next move writes</source>
         <translation>Знак, який поставить наступний хід</translation>
     </message>
     <message>
-        <source>The level does not apply while "Never lose" is on: the computer plays perfectly</source>
-        <translation>Рівень не діє, поки ввімкнено «Ніколи не програвати»: комп'ютер грає бездоганно</translation>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
+        <translation>Рівень не діє, поки ввімкнено «Ніколи не програвати»: комп&apos;ютер грає бездоганно</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Spiel</source>
-        <extracomment>The title of the group of options beside the board (the English text is German for "game").</extracomment>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
         <translation>Гра</translation>
     </message>
     <message>
@@ -1210,7 +1210,7 @@
     <message>
         <source>Human VS CPU</source>
         <extracomment>A radio button 97 pixels wide, its circle included.</extracomment>
-        <translation>З комп'ютером</translation>
+        <translation>З комп&apos;ютером</translation>
     </message>
     <message>
         <source>CPU starts</source>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
         <translation>Рівень:</translation>
     </message>
     <message>

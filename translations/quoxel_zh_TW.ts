@@ -28,10 +28,6 @@
         <translation>復原(&amp;U)</translation>
     </message>
     <message>
-        <source>&amp;Redo</source>
-        <translation>重做(&amp;R)</translation>
-    </message>
-    <message>
         <source>&amp;Hint</source>
         <translation>提示(&amp;H)</translation>
     </message>
@@ -44,11 +40,11 @@
         <translation>再說一次(&amp;Y)</translation>
     </message>
     <message>
-        <source>&amp;Computer's reasoning</source>
+        <source>&amp;Computer&apos;s reasoning</source>
         <translation>電腦的思路(&amp;C)</translation>
     </message>
     <message>
-        <source>Show the computer's &amp;last move</source>
+        <source>Show the computer&apos;s &amp;last move</source>
         <translation>顯示電腦的上一步(&amp;L)</translation>
     </message>
     <message>
@@ -84,8 +80,12 @@
         <translation>離開(&amp;Q)</translation>
     </message>
     <message>
-        <source>Open this window's menu</source>
+        <source>Open this window&apos;s menu</source>
         <translation>開啟此視窗的選單</translation>
+    </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>重做(&amp;E)</translation>
     </message>
 </context>
 <context>
@@ -107,11 +107,11 @@
         <translation>與朋友或電腦對戰的井字遊戲。</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>未預期的引數「%1」。</translation>
     </message>
     <message>
-        <source>quoxel: %1 Try 'quoxel --help'.</source>
+        <source>quoxel: %1 Try &apos;quoxel --help&apos;.</source>
         <translation>quoxel：%1 請試試「quoxel --help」。</translation>
     </message>
     <message>
@@ -151,7 +151,7 @@
     <name>HowToPlay</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
-        <extracomment>A level of How to play's list: %1 the level's name, %2 what the computer does at it.</extracomment>
+        <extracomment>A level of How to play&apos;s list: %1 the level&apos;s name, %2 what the computer does at it.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;：%2。</translation>
     </message>
     <message>
@@ -159,11 +159,11 @@
         <translation>遊戲規則</translation>
     </message>
     <message>
-        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, "Nobody has won".</source>
+        <source>Two sides write X and O on the board in turn. The first to fill a row, a column or a diagonal with its mark wins; a full board without such a line is a draw, &quot;Nobody has won&quot;.</source>
         <translation>雙方輪流在棋盤上寫下 X 和 O。先用自己的符號填滿一列、一欄或一條對角線的一方獲勝；棋盤寫滿卻沒有人連成一線，就是平手，顯示「無人獲勝」。</translation>
     </message>
     <message>
-        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after "Next:". A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
+        <source>Click a free cell, or press its digit (1 to 9 in reading order, the keypad as it is laid out), to write the mark shown after &quot;Next:&quot;. A taken cell, or a click once the game is over, is answered by a message and changes nothing.</source>
         <translation>按一下空格，或按下它的數字鍵（依閱讀順序為 1 到 9，數字鍵台則依其排列對應），即可寫下「輪到」後面顯示的符號。按一下已被佔用的格子，或在本局結束後按一下棋盤，只會顯示一則訊息，不會改變任何內容。</translation>
     </message>
     <message>
@@ -171,7 +171,7 @@
         <translation>對戰電腦或朋友</translation>
     </message>
     <message>
-        <source>"Human VS CPU", the mode at start: you play against the computer, which answers each of your moves at once. "Human VS Human": two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
+        <source>&quot;Human VS CPU&quot;, the mode at start: you play against the computer, which answers each of your moves at once. &quot;Human VS Human&quot;: two people take turns at this window. The mode can change in the middle of a game; the board stays.</source>
         <translation>「對戰電腦」是啟動時的模式：您與電腦對戰，您每下一步，電腦都會立即回應。「雙人對戰」：兩人在此視窗輪流下棋。模式可以在一局進行中切換，棋盤會保持不變。</translation>
     </message>
     <message>
@@ -179,7 +179,7 @@
         <translation>等級</translation>
     </message>
     <message>
-        <source>The slider sets how the computer plays, from "Easy" (level 0) to "Hard" (level 3, the level at start):</source>
+        <source>The slider sets how the computer plays, from &quot;Easy&quot; (level 0) to &quot;Hard&quot; (level 3, the level at start):</source>
         <translation>滑桿設定電腦的下法，從「簡單」（等級 0）到「困難」（等級 3，即啟動時的等級）：</translation>
     </message>
     <message>
@@ -187,27 +187,27 @@
         <translation>誰先下，用哪個符號</translation>
     </message>
     <message>
-        <source>"Reset", or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after "Next:" is the one the first move writes.</source>
+        <source>&quot;Reset&quot;, or %1, starts a new game. It opens with the mark the last game ended on, so the next game may start with O rather than X: the mark after &quot;Next:&quot; is the one the first move writes.</source>
         <translation>「重新開始」或 %1 會開始新遊戲。新遊戲會以上一局結束時的符號開局，因此下一局可能以 O 而非 X 開始：「輪到」後面的符號，就是第一步要寫下的符號。</translation>
     </message>
     <message>
-        <source>When "CPU starts" is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
+        <source>When &quot;CPU starts&quot; is ticked, the computer makes the first move of every new game. Ticking or unticking it starts a new game.</source>
         <translation>勾選「電腦先手」後，每局新遊戲都由電腦下第一步。勾選或取消勾選此項，都會開始新遊戲。</translation>
     </message>
     <message>
-        <source>The log and the computer's reasoning</source>
+        <source>The log and the computer&apos;s reasoning</source>
         <translation>日誌與電腦的思路</translation>
     </message>
     <message>
-        <source>The box at the bottom is the computer's log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line "Anylse:" or "Analyse:" with the board read as a number.</source>
+        <source>The box at the bottom is the computer&apos;s log: as it moves, it lists the strategies it tries, drops or plays, in its own words, and a last line &quot;Anylse:&quot; or &quot;Analyse:&quot; with the board read as a number.</source>
         <translation>底部的方框是電腦的日誌：電腦每下一步，都會用自己的話列出它嘗試、放棄或採用的策略，最後一行以「分析：」開頭，後面是以一個數字表示的棋盤。</translation>
     </message>
     <message>
-        <source>The log names a cell by two digits, its row and then its column: "13" is row 1, column 3. Its defence lines check the rows as "Strategy 1" to "Strategy 3" and the columns as "Row 1" to "Row 3", so "Leak in Row2 found" may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
+        <source>The log names a cell by two digits, its row and then its column: &quot;13&quot; is row 1, column 3. Its defence lines check the rows as &quot;Strategy 1&quot; to &quot;Strategy 3&quot; and the columns as &quot;Row 1&quot; to &quot;Row 3&quot;, so &quot;Leak in Row2 found&quot; may mean row 2 or column 2; the reasoning window says which, in plain words.</source>
         <translation>日誌以兩位數字表示一個格子，先列後欄：「13」就是第 1 列第 3 欄。日誌的防守部分把檢查的各列稱作「策略 1」到「策略 3」，把各欄稱作「第 1 列」到「第 3 列」，因此「在第 2 列發現漏洞」可能是指第 2 列，也可能是第 2 欄；思路視窗會用淺白的文字說明是哪一個。</translation>
     </message>
     <message>
-        <source>"Computer's reasoning" (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer's marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
+        <source>&quot;Computer&apos;s reasoning&quot; (%1) tells the game in a window of its own, move by move: the level and the strategy of each of the computer&apos;s marks, the cells it weighed, and whether each move, yours too, kept the win or the draw, with the idea behind it: a win missed, a threat not blocked, two lines at once made or allowed, the only move that held the draw. Its last card tells how the game ended.</source>
         <translation>「電腦的思路」（%1）會在獨立的視窗中逐步講解本局：電腦每個符號所用的等級和策略、它考慮過的格子，以及每一步（包括您的）是否保住了勝局或平手，並說明背後的道理：錯失的勝機、沒擋住的威脅、造成或放任的雙連線、唯一能守住平手的一步。最後一張卡片說明本局如何結束。</translation>
     </message>
     <message>
@@ -223,11 +223,11 @@
         <translation>%1 可以復原：對戰電腦時復原您的一步和電腦的回應，雙人對戰時復原一個符號；開始新遊戲後，它會把上一局完整地找回來。%2 可以重做。</translation>
     </message>
     <message>
-        <source>"Score" (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
+        <source>&quot;Score&quot; (%1) shows the wins, draws and losses against the computer at each level, and the games between two people.</source>
         <translation>「戰績」（%1）顯示對戰電腦時各等級的勝局、平手與敗局，以及雙人對戰的各局結果。</translation>
     </message>
     <message>
-        <source>"Never lose", in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
+        <source>&quot;Never lose&quot;, in the menu, has the computer play perfectly, so that it never loses: a partner to learn against. The level slider is set aside while it is on, and its games count in a row of their own in the score.</source>
         <translation>選單中的「永不落敗」會讓電腦下出完美的棋步，永遠不會輸，是讓您練習的好對手。開啟期間，等級滑桿無效，這些對局在戰績中會單獨佔一列。</translation>
     </message>
     <message>
@@ -239,12 +239,12 @@
         <translation>選單</translation>
     </message>
     <message>
-        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window's menu: a new game, undo and redo, the hint, the computer's reasoning, the options, the score, this help and the list of keys.</source>
+        <source>Right-click anywhere in the window but the log, or press the Menu key or %1, for the window&apos;s menu: a new game, undo and redo, the hint, the computer&apos;s reasoning, the options, the score, this help and the list of keys.</source>
         <translation>在視窗中除了日誌以外的任何位置按右鍵，或按選單鍵或 %1，即可開啟視窗選單：新遊戲、復原與重做、提示、電腦的思路、選項、戰績、本說明，以及按鍵清單。</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <extracomment>A line of How to play's list of keys: %1 the keys, %2 what they do.</extracomment>
+        <extracomment>A line of How to play&apos;s list of keys: %1 the keys, %2 what they do.</extracomment>
         <translation>&lt;b&gt;%1&lt;/b&gt;：%2</translation>
     </message>
     <message>
@@ -271,7 +271,7 @@
         <translation>數字鍵台 1 … 9</translation>
     </message>
     <message>
-        <source>Play the cell in the keypad's layout (7 8 9 on top)</source>
+        <source>Play the cell in the keypad&apos;s layout (7 8 9 on top)</source>
         <translation>依數字鍵台的排列下在對應的格子（7 8 9 在上方）</translation>
     </message>
     <message>
@@ -303,17 +303,17 @@
     <name>Levels</name>
     <message>
         <source>Easy</source>
-        <extracomment>Above the level slider's low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, "Level 0, Easy".</extracomment>
+        <extracomment>Above the level slider&apos;s low end, 23 pixels wide: a word of at most five or six letters. It also names level 0, &quot;Level 0, Easy&quot;.</extracomment>
         <translation>簡單</translation>
     </message>
     <message>
         <source>Hard</source>
-        <extracomment>Above the level slider's high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, "Level 3, Hard".</extracomment>
+        <extracomment>Above the level slider&apos;s high end, 23 pixels wide: a word of at most five or six letters. It also names level 3, &quot;Level 3, Hard&quot;.</extracomment>
         <translation>困難</translation>
     </message>
     <message>
         <source>Level %1, %2</source>
-        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end ("Easy", "Hard").</extracomment>
+        <extracomment>A level at an end of the slider: %1 its number, %2 the word at that end (&quot;Easy&quot;, &quot;Hard&quot;).</extracomment>
         <translation>等級 %1，%2</translation>
     </message>
     <message>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A level and what the computer does at it: "Level 1: takes the first free cell, …".</extracomment>
+        <extracomment>A level and what the computer does at it: &quot;Level 1: takes the first free cell, …&quot;.</extracomment>
         <translation>%1：%2</translation>
     </message>
 </context>
@@ -346,12 +346,12 @@
     <name>Log</name>
     <message>
         <source>Analyse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>分析：%1</translation>
     </message>
     <message>
         <source>Anylse: %1</source>
-        <extracomment>The computer's log; %1 is the board read as one number.</extracomment>
+        <extracomment>The computer&apos;s log; %1 is the board read as one number.</extracomment>
         <translation>分析：%1</translation>
     </message>
     <message>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Perfect play</source>
-        <extracomment>A line of the computer's log while "Never lose" is on, in place of its strategies' lines.</extracomment>
+        <extracomment>A line of the computer&apos;s log while &quot;Never lose&quot; is on, in place of its strategies&apos; lines.</extracomment>
         <translation>完美下法</translation>
     </message>
     <message>
@@ -369,7 +369,7 @@
         <translation>低等級選擇：%1-%2</translation>
     </message>
     <message>
-        <source>Check "Nonsenese" stragety: %1-%2</source>
+        <source>Check &quot;Nonsenese&quot; stragety: %1-%2</source>
         <extracomment>%1 and %2 are the row and the column of a cell.</extracomment>
         <translation>檢查「亂下」策略：%1-%2</translation>
     </message>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>Possibility to defend in: %1</source>
-        <extracomment>%1 is the free cell's place in its row or column.</extracomment>
+        <extracomment>%1 is the free cell&apos;s place in its row or column.</extracomment>
         <translation>可防守的位置：%1</translation>
     </message>
     <message>
@@ -437,7 +437,7 @@
         <translation>~ 啟動「交叉」策略 ~</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 inizialised:</source>
+        <source>Stragety &quot;Cross&quot; 13-22-31 inizialised:</source>
         <translation>「交叉」策略 13-22-31 已初始化：</translation>
     </message>
     <message>
@@ -445,11 +445,11 @@
         <translation>執行策略 13-22-31</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 13-22-31 canceled!</source>
+        <source>Stragety &quot;Cross&quot; 13-22-31 canceled!</source>
         <translation>「交叉」策略 13-22-31 已取消！</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 inizialised:</source>
+        <source>Stragety &quot;Cross&quot; 31-13-13 inizialised:</source>
         <translation>「交叉」策略 31-13-13 已初始化：</translation>
     </message>
     <message>
@@ -457,7 +457,7 @@
         <translation>執行策略 31-13-13</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 31-13-13 canceled</source>
+        <source>Stragety &quot;Cross&quot; 31-13-13 canceled</source>
         <translation>「交叉」策略 31-13-13 已取消</translation>
     </message>
     <message>
@@ -469,7 +469,7 @@
         <translation>執行策略 11-22-33</translation>
     </message>
     <message>
-        <source>Stragety "Cross" 33-11-11 canceled</source>
+        <source>Stragety &quot;Cross&quot; 33-11-11 canceled</source>
         <translation>「交叉」策略 33-11-11 已取消</translation>
     </message>
     <message>
@@ -485,29 +485,29 @@
         <translation>~ 「交叉」策略失敗！ ~</translation>
     </message>
     <message>
-        <source>~ Starting stragety "Horizontal" ~</source>
+        <source>~ Starting stragety &quot;Horizontal&quot; ~</source>
         <translation>~ 啟動「水平」策略 ~</translation>
     </message>
     <message>
-        <source>Playing stragety "Horizontal" in %1</source>
+        <source>Playing stragety &quot;Horizontal&quot; in %1</source>
         <extracomment>%1 is a row of the board.</extracomment>
         <translation>執行「水平」策略：%1</translation>
     </message>
     <message>
-        <source>~ Stragety "Horizontal" failed ~</source>
+        <source>~ Stragety &quot;Horizontal&quot; failed ~</source>
         <translation>~ 「水平」策略失敗 ~</translation>
     </message>
     <message>
-        <source>~ Begin stragety "Vertical" ~</source>
+        <source>~ Begin stragety &quot;Vertical&quot; ~</source>
         <translation>~ 開始「垂直」策略 ~</translation>
     </message>
     <message>
-        <source>Playing Stragety "Vertical" in %1</source>
+        <source>Playing Stragety &quot;Vertical&quot; in %1</source>
         <extracomment>%1 is a column of the board.</extracomment>
         <translation>執行「垂直」策略：%1</translation>
     </message>
     <message>
-        <source>~ Strategy "Vertical" failed ~</source>
+        <source>~ Strategy &quot;Vertical&quot; failed ~</source>
         <translation>~ 「垂直」策略失敗 ~</translation>
     </message>
 </context>
@@ -535,15 +535,15 @@
         <translation>棋盤</translation>
     </message>
     <message>
-        <source>Computer's log</source>
+        <source>Computer&apos;s log</source>
         <translation>電腦的日誌</translation>
     </message>
     <message>
-        <source>Computer's log, up and down</source>
+        <source>Computer&apos;s log, up and down</source>
         <translation>電腦的日誌，上下捲動</translation>
     </message>
     <message>
-        <source>Computer's log, left and right</source>
+        <source>Computer&apos;s log, left and right</source>
         <translation>電腦的日誌，左右捲動</translation>
     </message>
     <message>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Row %1, column %2: %3</source>
-        <extracomment>A cell of the board; %3 is its mark or "empty".</extracomment>
+        <extracomment>A cell of the board; %3 is its mark or &quot;empty&quot;.</extracomment>
         <translation>第 %1 列第 %2 欄：%3</translation>
     </message>
     <message>
@@ -585,7 +585,7 @@
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"LTR" in a language written from left to right, "RTL" in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
+        <extracomment>&quot;LTR&quot; in a language written from left to right, &quot;RTL&quot; in one written from right to left (Arabic, Hebrew, Persian): the window, its menu and dialogs are then mirrored.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -851,11 +851,11 @@
         <translation>第 %1 步：%2 下在%3</translation>
     </message>
     <message>
-        <source>The game's first mistake</source>
+        <source>The game&apos;s first mistake</source>
         <translation>本局的第一個失誤</translation>
     </message>
     <message>
-        <source>Computer's reasoning</source>
+        <source>Computer&apos;s reasoning</source>
         <translation>電腦的思路</translation>
     </message>
     <message>
@@ -863,7 +863,7 @@
         <translation>每個小棋盤上：所下的格子加上外框，電腦考慮過的格子加上陰影，更好的格子則以虛線畫出。</translation>
     </message>
     <message>
-        <source>&amp;Show the log's lines</source>
+        <source>&amp;Show the log&apos;s lines</source>
         <translation>顯示日誌內容(&amp;S)</translation>
     </message>
     <message>
@@ -891,7 +891,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>%1. The game's first mistake</source>
+        <source>%1. The game&apos;s first mistake</source>
         <translation>%1. 本局的第一個失誤</translation>
     </message>
     <message>
@@ -911,7 +911,7 @@
     <name>Result</name>
     <message>
         <source>%1 has won</source>
-        <extracomment>The result, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>%1 獲勝</translation>
     </message>
     <message>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>%1 has won!</source>
-        <extracomment>The result between two people, in large letters under the board; %1 is the mark "X" or "O".</extracomment>
+        <extracomment>The result between two people, in large letters under the board; %1 is the mark &quot;X&quot; or &quot;O&quot;.</extracomment>
         <translation>%1 獲勝！</translation>
     </message>
     <message>
@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>A row of the score as a screen reader reads it: %1 the row ("Level 3, Hard"), %2 its first count ("you won 1").</extracomment>
+        <extracomment>A row of the score as a screen reader reads it: %1 the row (&quot;Level 3, Hard&quot;), %2 its first count (&quot;you won 1&quot;).</extracomment>
         <translation>%1：%2</translation>
     </message>
     <message>
@@ -961,7 +961,7 @@
     </message>
     <message>
         <source>Never lose</source>
-        <extracomment>The score's row of the games played while "Never lose" was on.</extracomment>
+        <extracomment>The score&apos;s row of the games played while &quot;Never lose&quot; was on.</extracomment>
         <translation>永不落敗</translation>
     </message>
     <message>
@@ -978,32 +978,32 @@
     </message>
     <message>
         <source>you won %1</source>
-        <extracomment>A count of the score, read aloud: "you won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;you won 1&quot;.</extracomment>
         <translation>您獲勝 %1</translation>
     </message>
     <message>
         <source>drawn %1</source>
-        <extracomment>A count of the score, read aloud: "drawn 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;drawn 0&quot;.</extracomment>
         <translation>平手 %1</translation>
     </message>
     <message>
         <source>the computer won %1</source>
-        <extracomment>A count of the score, read aloud: "the computer won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;the computer won 0&quot;.</extracomment>
         <translation>電腦獲勝 %1</translation>
     </message>
     <message>
         <source>X won %1</source>
-        <extracomment>A count of the score, read aloud: "X won 1".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;X won 1&quot;.</extracomment>
         <translation>X 獲勝 %1</translation>
     </message>
     <message>
         <source>O won %1</source>
-        <extracomment>A count of the score, read aloud: "O won 0".</extracomment>
+        <extracomment>A count of the score, read aloud: &quot;O won 0&quot;.</extracomment>
         <translation>O 獲勝 %1</translation>
     </message>
     <message>
         <source>&amp;Reset scores</source>
-        <extracomment>The score dialog's button; &amp; marks its access letter.</extracomment>
+        <extracomment>The score dialog&apos;s button; &amp; marks its access letter.</extracomment>
         <translation>重設戰績(&amp;R)</translation>
     </message>
     <message>
@@ -1042,12 +1042,12 @@
     <name>Spoken</name>
     <message>
         <source>%1, row %2 column %3</source>
-        <extracomment>A mark just written; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>A mark just written; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>%1，第 %2 列第 %3 欄</translation>
     </message>
     <message>
         <source>Computer: %1, row %2 column %3</source>
-        <extracomment>The computer's reply; %1 is "X" or "O", %2 and %3 the cell's row and column.</extracomment>
+        <extracomment>The computer&apos;s reply; %1 is &quot;X&quot; or &quot;O&quot;, %2 and %3 the cell&apos;s row and column.</extracomment>
         <translation>電腦：%1，第 %2 列第 %3 欄</translation>
     </message>
     <message>
@@ -1110,22 +1110,22 @@
     </message>
     <message>
         <source>Undone: %1</source>
-        <extracomment>%1 is the marks taken back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks taken back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>已復原：%1</translation>
     </message>
     <message>
         <source>Redone: %1</source>
-        <extracomment>%1 is the marks put back: "X, row 2 column 2; O, row 1 column 1".</extracomment>
+        <extracomment>%1 is the marks put back: &quot;X, row 2 column 2; O, row 1 column 1&quot;.</extracomment>
         <translation>已重做：%1</translation>
     </message>
     <message>
         <source>%1: on</source>
-        <extracomment>%1 is an option of the menu, just ticked: "Never lose: on".</extracomment>
+        <extracomment>%1 is an option of the menu, just ticked: &quot;Never lose: on&quot;.</extracomment>
         <translation>%1：已開啟</translation>
     </message>
     <message>
         <source>%1: off</source>
-        <extracomment>%1 is an option of the menu, just unticked: "Never lose: off".</extracomment>
+        <extracomment>%1 is an option of the menu, just unticked: &quot;Never lose: off&quot;.</extracomment>
         <translation>%1：已關閉</translation>
     </message>
     <message>
@@ -1183,7 +1183,7 @@
         <translation>開始新遊戲；「復原」可找回目前這一局</translation>
     </message>
     <message>
-        <source>The computer's reasoning in this game, line by line</source>
+        <source>The computer&apos;s reasoning in this game, line by line</source>
         <translation>本局中電腦的思路，逐行列出</translation>
     </message>
     <message>
@@ -1191,7 +1191,7 @@
         <translation>下一步要寫下的符號</translation>
     </message>
     <message>
-        <source>The level does not apply while "Never lose" is on: the computer plays perfectly</source>
+        <source>The level does not apply while &quot;Never lose&quot; is on: the computer plays perfectly</source>
         <translation>開啟「永不落敗」時，等級設定無效：電腦會下出完美的棋步</translation>
     </message>
 </context>
@@ -1199,7 +1199,7 @@
     <name>Window</name>
     <message>
         <source>Spiel</source>
-        <extracomment>The title of the group of options beside the board (the English text is German for "game").</extracomment>
+        <extracomment>The title of the group of options beside the board (the English text is German for &quot;game&quot;).</extracomment>
         <translation>遊戲</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>Level:</source>
-        <extracomment>Above the computer's level slider, 29 pixels wide.</extracomment>
+        <extracomment>Above the computer&apos;s level slider, 29 pixels wide.</extracomment>
         <translation>等級</translation>
     </message>
     <message>

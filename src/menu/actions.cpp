@@ -69,7 +69,9 @@ void showShortcuts(QWidget *form, const Form1Actions &actions)
     QDialog dialog(form);
     dialog.setWindowTitle(Menu::tr("Keyboard shortcuts"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *table = new QLabel(QStringLiteral("<table cellspacing=\"6\">%1</table>").arg(rows), &dialog);
+    // The keys' column leads, on the right in a language written from right to left.
+    const QString direction = form->isRightToLeft() ? QStringLiteral(" dir=\"rtl\"") : QString();
+    auto *table = new QLabel(QStringLiteral("<table cellspacing=\"6\"%1>%2</table>").arg(direction, rows), &dialog);
     table->setObjectName(QStringLiteral("shortcutTable"));
     layout->addWidget(table);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
@@ -99,7 +101,7 @@ Form1Actions createActions(QWidget *form, QAbstractButton *reset)
     Offer offer(form, actions.menu);
     actions.newGame = offer.item(new QAction(Menu::tr("&New game"), form), {QKeySequence(Qt::CTRL | Qt::Key_N)});
     actions.undo = offer.item(new QAction(Menu::tr("&Undo"), form), {QKeySequence::Undo});
-    actions.redo = offer.item(new QAction(Menu::tr("&Redo"), form),
+    actions.redo = offer.item(new QAction(Menu::tr("R&edo"), form),
                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     offer.separator();
     actions.hint
@@ -213,7 +215,13 @@ void showMenu(QWidget *form, const Form1Actions &actions, const QPoint &where, b
     }
     if (byKey)
         static_cast<Deferred *>(menu->findChild<QObject *>(QStringLiteral("startOnFirstItem")))->request();
-    menu->exec(where);
+    // The toolkit flows a menu to the left of its point in a language written from right to left
+    // only when it opens at the mouse; opened by a key it would run over the board and off the
+    // window.
+    QPoint at = where;
+    if (byKey && menu->isRightToLeft())
+        at.rx() -= menu->sizeHint().width();
+    menu->exec(at);
     // A menu that is kept stays the application's active window once it has closed, where no
     // window manager hands the keyboard back; the keys would go nowhere.
     form->activateWindow();

@@ -10,7 +10,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -135,6 +137,13 @@ void showHowToPlay(QWidget *form, const Form1Actions &actions)
     auto *text = new QTextEdit(&dialog);
     text->setObjectName(QStringLiteral("howToPlayText"));
     text->setAccessibleName(HowToPlay::tr("How to play"));
+    // Lines that begin with a key or a mark in Latin letters would be laid out from the left in a
+    // language written from right to left; the whole text runs as the language does.
+    if (form->isRightToLeft()) {
+        QTextOption direction = text->document()->defaultTextOption();
+        direction.setTextDirection(Qt::RightToLeft);
+        text->document()->setDefaultTextOption(direction);
+    }
     text->setHtml(howToPlay(actions));
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);

@@ -6,6 +6,7 @@
 #include "session/account.h"
 #include "session/review.h"
 #include "window/deferred.h"
+#include "window/widgets.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -22,6 +23,8 @@
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <QtMath>
 
 #include <unordered_map>
 
@@ -99,7 +102,9 @@ public:
 
         const QTextDocument &document = laidOut(option, index);
         painter->save();
-        painter->translate(rightToLeft ? area.left() : area.left() + side + margin, area.top());
+        painter->translate(rightToLeft ? area.right() + 1 - side - margin - qCeil(document.textWidth())
+                                       : area.left() + side + margin,
+                           area.top());
         QAbstractTextDocumentLayout::PaintContext context;
         const bool selected = option.state & QStyle::State_Selected;
         context.palette = option.palette;
@@ -309,6 +314,8 @@ ReasoningWindow::ReasoningWindow(Session &session, QWidget *form)
                               this);
     legend->setWordWrap(true);
     logLines = new QCheckBox(tr("&Show the log's lines"), this);
+    // Read without its access letter: the toolkit leaves the brackets of "(&S)" in the name.
+    logLines->setAccessibleName(withoutAccessLetter(logLines->text()));
     logLines->setObjectName(QStringLiteral("reasoningShowLog"));
     logLines->setToolTip(tr("Each card with the lines the computer wrote to its log for that move"));
     logLines->setChecked(session.showsLogLines());

@@ -3,6 +3,7 @@
 
 #include "session/levels.h"
 #include "session/score.h"
+#include "window/widgets.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -129,6 +130,8 @@ void showScore(QWidget *form, Score &score, const std::function<void(const QStri
         //: The score dialog's button; & marks its access letter.
         ScoreTexts::tr("&Reset scores"), QDialogButtonBox::ResetRole);
     reset->setObjectName(QStringLiteral("resetScores"));
+    // Read without its access letter: the toolkit leaves the brackets of "(&R)" in the name.
+    reset->setAccessibleName(withoutAccessLetter(reset->text()));
     // Every count goes, so the button asks first; what it did is said, as the counts change only
     // in the tables.
     QObject::connect(reset, &QPushButton::clicked, &dialog, [&dialog, &score, say] {

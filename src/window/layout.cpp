@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 
@@ -49,10 +51,16 @@ bool rightToLeftLanguage()
 // edge instead of its left, the texts and controls drawn from right to left. The board's cells
 // keep their places in it, so that the keypad, the digits, the cells' names and codes and the
 // small boards of the reasoning window mean the same cell in every language.
-void mirror(QWidget *form, QWidget *board)
+void mirror(QWidget *form, QWidget *board, QPlainTextEdit *log)
 {
     form->setLayoutDirection(Qt::RightToLeft);
     board->setLayoutDirection(Qt::LeftToRight);
+    // A plain text box lays each line out by its own first letters, flush left even where they
+    // are right to left: the log's lines run from its right edge, as the language reads.
+    QTextOption lines = log->document()->defaultTextOption();
+    lines.setTextDirection(Qt::RightToLeft);
+    lines.setAlignment(Qt::AlignRight);
+    log->document()->setDefaultTextOption(lines);
     const auto mirrorChildren = [](QWidget *parent) {
         for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (child->isWindow())
@@ -133,7 +141,7 @@ void Form1Layout::setupUi(QWidget *form)
     scMind->setSingleStep(1);
     scMind->setPageStep(1);
     scMind->setFocusPolicy(Qt::StrongFocus);
-    scMind->setInvertedControls(false);              // Left lowers the level, Right raises it
+    scMind->setInvertedControls(false); // Left lowers the level, Right raises it (mirrored from right to left)
     scMind->setContextMenuPolicy(Qt::NoContextMenu); // the window's menu, not the scroll bar's own
     Label1 = place<QLabel>(gbPlaymode, "Label1", 48, 104, 23, 13);
     Label1->setText(Levels::lowEnd());
@@ -166,7 +174,7 @@ void Form1Layout::setupUi(QWidget *form)
     memAI->setTabChangesFocus(true);
 
     if (rightToLeftLanguage())
-        mirror(form, Panel1);
+        mirror(form, Panel1, memAI);
     keepDesignedLook(form);
     for (QWidget *widget : std::initializer_list<QWidget *>{rdHVsH, rdHVSC, chckHumanStarts, lblKILevel, Label1, Label2,
                                                             bllAmZug, Label3, Label4})
