@@ -24,7 +24,6 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <QtMath>
-#include <QtMath>
 
 #include <unordered_map>
 
