@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Sa&amp;y that again</source>
-        <translation>&amp;Repeteix l'últim avís</translation>
+        <translation>&amp;Repeteix l&apos;últim avís</translation>
     </message>
     <message>
         <source>&amp;Computer&apos;s reasoning</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>&amp;Pause before the computer replies</source>
-        <translation>Fes una pausa &amp;abans que l'ordinador respongui</translation>
+        <translation>Fes una pausa &amp;abans que l&apos;ordinador respongui</translation>
     </message>
     <message>
         <source>Ne&amp;ver lose</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Sa&amp;y that again</source>
-        <translation>&amp;Ripeti l'ultimo annuncio</translation>
+        <translation>&amp;Ripeti l&apos;ultimo annuncio</translation>
     </message>
     <message>
         <source>&amp;Computer&apos;s reasoning</source>
