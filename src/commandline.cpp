@@ -173,16 +173,22 @@ QString noWindowLine(const QStringList &arguments, const Translations &words)
         const QString name = platform.isEmpty() ? QStringLiteral("''") : platform;
         const QString base = platform.section(u':', 0, 0);
         QString one;
+        // The platforms tried, each as one of the three texts below, %1 its name ("xcb", "wayland"),
+        // joined by "%1, nor with %2" and put into "quoxel: cannot open a window with %1".
         if (base == u"xcb" && x11Display.isEmpty())
+            //: A platform tried, put after "with" in "quoxel: cannot open a window with %1".
             one = said(words, QT_TRANSLATE_NOOP("CommandLine", "the platform %1 with no display (DISPLAY is not set)"))
                       .arg(name);
         else if (base == u"xcb" || base == u"wayland")
+            //: A platform tried, %2 the display's name (":0", "wayland-0").
             one = said(words, QT_TRANSLATE_NOOP("CommandLine", "the platform %1 on the display %2"))
                       .arg(name, base == u"xcb" ? x11Display : waylandDisplay);
         else
             one = said(words, QT_TRANSLATE_NOOP("CommandLine", "the platform %1")).arg(name);
-        tried
-            = tried.isEmpty() ? one : said(words, QT_TRANSLATE_NOOP("CommandLine", "%1, nor with %2")).arg(tried, one);
+        tried = tried.isEmpty() ? one
+                                //: Two or more platforms tried: %1 those before (itself this text
+                                //: where three were tried), %2 the next one.
+                                : said(words, QT_TRANSLATE_NOOP("CommandLine", "%1, nor with %2")).arg(tried, one);
     }
     return said(words, QT_TRANSLATE_NOOP("CommandLine", "quoxel: cannot open a window with %1")).arg(tried);
 }

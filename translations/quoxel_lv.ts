@@ -116,10 +116,12 @@
     </message>
     <message>
         <source>the platform %1 with no display (DISPLAY is not set)</source>
+        <extracomment>A platform tried, put after &quot;with&quot; in &quot;quoxel: cannot open a window with %1&quot;.</extracomment>
         <translation>platformu %1 bez displeja (mainīgais DISPLAY nav iestatīts)</translation>
     </message>
     <message>
         <source>the platform %1 on the display %2</source>
+        <extracomment>A platform tried, %2 the display&apos;s name (&quot;:0&quot;, &quot;wayland-0&quot;).</extracomment>
         <translation>platformu %1 displejā %2</translation>
     </message>
     <message>
@@ -128,6 +130,7 @@
     </message>
     <message>
         <source>%1, nor with %2</source>
+        <extracomment>Two or more platforms tried: %1 those before (itself this text where three were tried), %2 the next one.</extracomment>
         <translation>%1, nedz arī ar %2</translation>
     </message>
     <message>

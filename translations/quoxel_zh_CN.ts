@@ -116,10 +116,12 @@
     </message>
     <message>
         <source>the platform %1 with no display (DISPLAY is not set)</source>
+        <extracomment>A platform tried, put after &quot;with&quot; in &quot;quoxel: cannot open a window with %1&quot;.</extracomment>
         <translation>没有显示器的平台 %1（未设置 DISPLAY 环境变量）</translation>
     </message>
     <message>
         <source>the platform %1 on the display %2</source>
+        <extracomment>A platform tried, %2 the display&apos;s name (&quot;:0&quot;, &quot;wayland-0&quot;).</extracomment>
         <translation>显示器 %2 上的平台 %1</translation>
     </message>
     <message>
@@ -128,6 +130,7 @@
     </message>
     <message>
         <source>%1, nor with %2</source>
+        <extracomment>Two or more platforms tried: %1 those before (itself this text where three were tried), %2 the next one.</extracomment>
         <translation>%1，也无法用%2</translation>
     </message>
     <message>
