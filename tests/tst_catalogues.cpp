@@ -2,6 +2,8 @@
 // The catalogues in translations/ against the sources as they are now: lupdate run over a copy of
 // them finds every text translated, none left over, and every %1 of a text in its translation;
 // each thing is named by the word the language's glossary gives it, and no text is left in English.
+#include "window/widgets.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -133,14 +135,6 @@ QString howToFix(const QString &language)
                "  3. make quick\n"
                "doc/TRANSLATING.md has the whole of it.")
         .arg(catalogueName(language), QStringLiteral("%1"), QStringLiteral("%2"));
-}
-
-// A text as it is read: without its access letter ("&New game", "新游戏(&N)").
-QString withoutAccessLetter(QString text)
-{
-    static const QRegularExpression bracketed(QStringLiteral("\\s*\\(&[^&\\s]\\)$"));
-    static const QRegularExpression letter(QStringLiteral("&(.)"));
-    return text.remove(bracketed).replace(letter, QStringLiteral("\\1"));
 }
 
 // The rows of a tab-separated table, comments and empty lines aside; none, and `missing` set, when

@@ -321,15 +321,21 @@ QChar accessLetter(const QString &caption)
     return {};
 }
 
-// The characters of `text` that the font `font` draws with no glyph of any of its faces.
-QString undrawn(const QString &text, const QFont &font)
+// The glyphs `font` draws `text` with, face by face.
+QList<QGlyphRun> glyphRunsOf(const QString &text, const QFont &font)
 {
     QTextLayout layout(text, font);
     layout.beginLayout();
     while (layout.createLine().isValid()) { }
     layout.endLayout();
+    return layout.glyphRuns();
+}
+
+// The characters of `text` that the font `font` draws with no glyph of any of its faces.
+QString undrawn(const QString &text, const QFont &font)
+{
     QString missing;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
+    for (const QGlyphRun &run : glyphRunsOf(text, font)) {
         if (run.glyphIndexes().contains(0))
             missing += QStringLiteral("[%1 in %2]").arg(text, run.rawFont().familyName());
     }
@@ -339,12 +345,8 @@ QString undrawn(const QString &text, const QFont &font)
 // The faces that draw `text` in `font`.
 QSet<QString> facesOf(const QString &text, const QFont &font)
 {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    while (layout.createLine().isValid()) { }
-    layout.endLayout();
     QSet<QString> faces;
-    for (const QGlyphRun &run : layout.glyphRuns())
+    for (const QGlyphRun &run : glyphRunsOf(text, font))
         faces.insert(run.rawFont().familyName());
     return faces;
 }

@@ -549,10 +549,6 @@ private:
     QPointer<QAction> action;
 };
 
-} // namespace
-
-namespace {
-
 // The window's menu, as the toolkit's own menu is but for one thing: it finds its items by their
 // actions whatever their role, where the toolkit's finds only plain items and separators, and lost
 // the options once they were told as items that can be ticked.
